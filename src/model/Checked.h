@@ -1,0 +1,59 @@
+// Checked arithmetic and indexing for the puzzle state.
+//
+// The rules work on small numbers, but a wrong index or an overflow must stop an operation before it
+// writes anything rather than corrupt the player's position. Every array of the state is indexed
+// through `TCheckedArray`, and every counter is changed through `CheckedAdd`.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace skerrow {
+
+// a + b, or std::overflow_error when the sum does not fit in 32 bits.
+inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b)
+{
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw std::overflow_error("integer overflow: " + std::to_string(a) + " + " + std::to_string(b));
+    return sum;
+}
+
+// Throws std::out_of_range unless Lo <= index <= Hi.
+inline void CheckIndex(int index, int Lo, int Hi, const char* what)
+{
+    if (index < Lo || index > Hi)
+        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " outside " +
+                                std::to_string(Lo) + ".." + std::to_string(Hi));
+}
+
+// A fixed array with the bounds Lo..Hi of its declaration; out-of-range access throws.
+template <typename T, int Lo, int Hi>
+class TCheckedArray {
+public:
+    static constexpr int Low = Lo;
+    static constexpr int High = Hi;
+
+    constexpr TCheckedArray() = default;
+    constexpr explicit TCheckedArray(const std::array<T, Hi - Lo + 1>& items) : Items(items) {}
+
+    constexpr T& operator[](int index)
+    {
+        CheckIndex(index, Lo, Hi, "array");
+        return Items[static_cast<std::size_t>(index - Lo)];
+    }
+    constexpr const T& operator[](int index) const
+    {
+        CheckIndex(index, Lo, Hi, "array");
+        return Items[static_cast<std::size_t>(index - Lo)];
+    }
+    constexpr bool operator==(const TCheckedArray&) const = default;
+
+private:
+    std::array<T, Hi - Lo + 1> Items{};
+};
+
+} // namespace skerrow

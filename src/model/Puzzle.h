@@ -1,0 +1,134 @@
+// The puzzle: the board's cell texts, the fleet table, the line counters and the given parts.
+//
+// The 11 x 11 cell texts are the one record of what lies on the board. Column 0 and row 0 are the
+// header cells ("total/placed"); the squares are columns 1-10 by rows 1-10, always addressed
+// column first. A square's text is empty (open), "X" (no part may go there) or a three-character
+// cell code: owner ('?' for a given part, else the class's Id digit), orientation ('H', 'V' or '?')
+// and part letter ('F' front, 'S' middle, 'L' last, 'C' one-square ship). Everything else here, the
+// counters and the marks, follows those texts.
+//
+// Nothing in this library knows about the window. A listener is told after every change of a cell
+// text and of the fleet table, so a view can repaint just that.
+#pragma once
+
+#include "model/Cases.h"
+#include "model/Checked.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skerrow {
+
+inline constexpr int GridSize = BoardSize + 1;  // cells in a line of the board, header included
+inline constexpr char Unavailable[] = "X";
+
+// One ship class: one entry of the fleet table.
+struct TShiprec {
+    char Id = '0';                      // owner character in cell codes: the class's index as a digit
+    std::string Name;
+    std::int32_t Total = 0;             // ships of this class in the fleet
+    std::int32_t Available = 0;         // ships of this class not yet on the board
+    std::int32_t Size = 0;              // squares of one ship
+    std::vector<TPlacement> Solution;   // where the class's ships lie in the case's solution
+
+    bool operator==(const TShiprec&) const = default;
+};
+
+using TGridColumn = TCheckedArray<std::string, 0, BoardSize>;
+using TGridTexts = TCheckedArray<TGridColumn, 0, BoardSize>;  // [ACol][ARow]
+
+// The whole position, comparable as a value.
+struct TPuzzleState {
+    std::vector<TShiprec> Ships;
+    TLineCounts ColPlaced;
+    TLineCounts RowPlaced;
+    TLineCounts ColTotal;
+    TLineCounts RowTotal;
+    std::vector<TPlacement> Givens;  // an entry whose Col is 0 is a blank slot
+    std::int32_t ShowMeCount = 0;    // "Show me" runs since the player last loaded a case
+    std::string CaseName;
+    TGridTexts Cells;
+
+    bool operator==(const TPuzzleState&) const = default;
+};
+
+// The cell code a given part of this kind is written with ("?HF", "??S", ...); empty for pkNone.
+const char* GivenCode(TPartKind Kind);
+
+// The text of a header cell: the line's total, a slash and its placed count.
+std::string HeaderText(std::int32_t Total, std::int32_t Placed);
+
+// A square holds a part exactly when its text is three characters long.
+inline bool IsPart(const std::string& Text) { return Text.size() == 3; }
+
+// True for the squares of the board, columns and rows 1-10.
+inline bool IsSquare(int ACol, int ARow)
+{
+    return ACol >= 1 && ACol <= BoardSize && ARow >= 1 && ARow <= BoardSize;
+}
+
+struct TPuzzleListener {
+    std::function<void(int ACol, int ARow)> CellWritten;  // a cell's text changed
+    std::function<void()> FleetChanged;                   // the fleet table changed
+};
+
+class TPuzzle {
+public:
+    explicit TPuzzle(const TCaseTables& Cases = SampleCases());
+
+    void SetListener(TPuzzleListener Listener);
+
+    const TPuzzleState& State() const { return S; }
+    const std::string& Cell(int ACol, int ARow) const { return S.Cells[ACol][ARow]; }
+    const std::vector<TShiprec>& Ships() const { return S.Ships; }
+    const TCaseTables& Cases() const { return CaseTables; }
+
+    // --- Counters and questions -------------------------------------------------------------
+    // Adds Delta to the placed counts of column ACol and row ARow (1-10) and rewrites both header
+    // cells, also for a Delta of 0. Throws, changing nothing, on a bad index or an overflow.
+    void AdjustCounts(int ACol, int ARow, std::int32_t Delta);
+    // Adds Delta to a class's available count. Throws, changing nothing, on a bad index or an overflow.
+    void AdjustAvailable(int ShipIndex, std::int32_t Delta);
+    // No class has a ship left to place (an empty fleet counts as all placed).
+    bool AllShipsPlaced() const;
+    // The square is one of the case's given parts, covered by a ship or not.
+    bool IsGiven(int ACol, int ARow) const;
+    // Every ship placed, every line at exactly its total and every given covered by a ship.
+    bool IsSolved() const;
+    void SetShowMeCount(std::int32_t Count) { S.ShowMeCount = Count; }
+
+    // --- Cases ------------------------------------------------------------------------------
+    // Puts the puzzle into the starting position of case CaseIndex; a bad index throws
+    // std::out_of_range before anything changes.
+    void LoadCase(int CaseIndex);
+
+    // --- Rules (src/rules) ------------------------------------------------------------------
+    // May one ship of class Ship start on (ACol, ARow) now, running right for Dir 'H' and down for
+    // any other Dir? Only reads; positions off the squares are refused.
+    bool CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const;
+    // Writes the ship's cell codes and counts each square that is not a given. Tests nothing: the
+    // caller has asked CanPlace, and runs MarkUnavailable and AdjustAvailable afterwards. A ship
+    // that would leave the board throws std::out_of_range before anything is written.
+    void PlaceShip(int ACol, int ARow, const TShiprec& Ship, char Dir);
+    // Takes off the placed ship that covers (ACol, ARow), giving every given part under it back its
+    // own code, and recomputes the marks. Returns false, changing nothing, for any other square.
+    bool RemoveShipAt(int ACol, int ARow);
+    // Does a part on one of the eight squares around the square (ACol, ARow) forbid a part there?
+    bool HasBlockingNeighbor(int ACol, int ARow) const;
+    // Recomputes the "X" marks of all squares that hold no part.
+    void MarkUnavailable();
+
+private:
+    void AddShip(std::string Name, std::int32_t Size, std::int32_t Count);
+    void SetCell(int ACol, int ARow, std::string Text);
+    void NotifyFleet() const;
+    const TPlacement* GivenAt(int ACol, int ARow) const;
+
+    const TCaseTables& CaseTables;
+    TPuzzleState S;
+    TPuzzleListener Listener;
+};
+
+} // namespace skerrow
