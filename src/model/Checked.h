@@ -13,21 +13,35 @@
 
 namespace skerrow {
 
+namespace detail {
+// The throws live out of line, so that the checks themselves stay small enough to be inlined
+// into every indexing and addition (the rules index the board a few hundred times per change).
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowOverflow(std::int32_t a, std::int32_t b)
+{
+    throw std::overflow_error("integer overflow: " + std::to_string(a) + " + " + std::to_string(b));
+}
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowOutOfRange(int index, int Lo, int Hi,
+                                                                   const char* what)
+{
+    throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " outside " +
+                            std::to_string(Lo) + ".." + std::to_string(Hi));
+}
+} // namespace detail
+
 // a + b, or std::overflow_error when the sum does not fit in 32 bits.
 inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b)
 {
     std::int32_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        throw std::overflow_error("integer overflow: " + std::to_string(a) + " + " + std::to_string(b));
+    if (__builtin_add_overflow(a, b, &sum)) [[unlikely]]
+        detail::ThrowOverflow(a, b);
     return sum;
 }
 
 // Throws std::out_of_range unless Lo <= index <= Hi.
 inline void CheckIndex(int index, int Lo, int Hi, const char* what)
 {
-    if (index < Lo || index > Hi)
-        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " outside " +
-                                std::to_string(Lo) + ".." + std::to_string(Hi));
+    if (index < Lo || index > Hi) [[unlikely]]
+        detail::ThrowOutOfRange(index, Lo, Hi, what);
 }
 
 // A fixed array with the bounds Lo..Hi of its declaration; out-of-range access throws.

@@ -110,12 +110,16 @@ public:
     bool CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const;
     // Writes the ship's cell codes and counts each square that is not a given. Tests nothing: the
     // caller has asked CanPlace, and runs MarkUnavailable and AdjustAvailable afterwards. A ship
-    // that would leave the board throws std::out_of_range before anything is written.
+    // that would leave the board throws std::out_of_range (a count that would overflow,
+    // std::overflow_error) before anything is written.
     void PlaceShip(int ACol, int ARow, const TShiprec& Ship, char Dir);
     // Takes off the placed ship that covers (ACol, ARow), giving every given part under it back its
-    // own code, and recomputes the marks. Returns false, changing nothing, for any other square.
+    // own code, and recomputes the marks. Returns false, changing nothing, for any other square or
+    // position, and when the search for the ship's front meets none. Throws, changing nothing, when
+    // the owner digit names no class of the fleet or the class's Size would run off the board.
     bool RemoveShipAt(int ACol, int ARow);
     // Does a part on one of the eight squares around the square (ACol, ARow) forbid a part there?
+    // (ACol, ARow) must be a square, 1-10 both ways; any other position throws std::out_of_range.
     bool HasBlockingNeighbor(int ACol, int ARow) const;
     // Recomputes the "X" marks of all squares that hold no part.
     void MarkUnavailable();

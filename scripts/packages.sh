@@ -1,0 +1,5 @@
+# The Debian packages the project needs, by use. Sourced by scripts/play and scripts/test.
+# shellcheck disable=SC2034
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev
+               desktop-file-utils appstream dpkg-dev fakeroot file python3)

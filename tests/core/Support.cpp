@@ -1,0 +1,320 @@
+#include "Support.h"
+
+#include <cctype>
+
+namespace skerrow::test {
+
+namespace {
+
+std::string Where(int ACol, int ARow)
+{
+    return "(" + std::to_string(ACol) + "," + std::to_string(ARow) + ")";
+}
+
+bool IsPlacedPart(const std::string& Text) { return Text.size() == 3 && Text[0] != '?'; }
+
+bool IsGivenPart(const std::string& Text) { return Text.size() == 3 && Text[0] == '?'; }
+
+// The sides of a part's square into which its own ship may still run :
+// 'L'eft, 'R'ight, 'A'bove, 'B'elow. "?" for a code the table does not know.
+std::string OpenSides(const std::string& Code)
+{
+    const std::string Letters = Code.substr(1);
+    if (Letters[1] == 'C')
+        return "";
+    if (Letters == "HF") return "R";
+    if (Letters == "HS") return "LR";
+    if (Letters == "HL") return "L";
+    if (Letters == "VF") return "B";
+    if (Letters == "VS") return "AB";
+    if (Letters == "VL") return "A";
+    if (Letters == "?S") return "LRAB";
+    return "?";
+}
+
+// Does a placed ship's code on a given square show a part of the given's kind?
+bool CoversKind(const std::string& Code, TPartKind Kind)
+{
+    switch (Kind) {
+    case pkHFront: return Code.substr(1) == "HF";
+    case pkHLast: return Code.substr(1) == "HL";
+    case pkVFront: return Code.substr(1) == "VF";
+    case pkVLast: return Code.substr(1) == "VL";
+    case pkMiddle: return Code[2] == 'S';
+    case pkSingle: return Code[2] == 'C';
+    case pkNone: break;
+    }
+    return false;
+}
+
+} // namespace
+
+const TCaseTables& AllKindsCases()
+{
+    static const TCaseTables Tables = [] {
+        TCaseTables T = SampleCases();
+        T.CaseNames = {"All kinds 1", "All kinds 2"};
+        const TLineCounts Fives({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        T.CaseColTotals = {Fives, Fives};
+        T.CaseRowTotals = {Fives, Fives};
+        T.CaseGivens[0] = {{{3, 3, pkHFront}, {8, 7, pkHLast}, {5, 9, pkVFront}}};
+        T.CaseGivens[1] = {{{3, 3, pkVLast}, {7, 3, pkMiddle}, {5, 8, pkSingle}}};
+        return T;
+    }();
+    return Tables;
+}
+
+std::string MarksMap(const TPuzzle& Puzzle)
+{
+    std::string Map;
+    for (int r = 1; r <= BoardSize; ++r) {
+        for (int c = 1; c <= BoardSize; ++c) {
+            const std::string& Text = Puzzle.Cell(c, r);
+            char Shown = '!';
+            if (Text.empty())
+                Shown = '.';
+            else if (Text == "X")
+                Shown = 'X';
+            else if (IsPlacedPart(Text))
+                Shown = Text[2];
+            else if (IsGivenPart(Text))
+                Shown = static_cast<char>(std::tolower(static_cast<unsigned char>(Text[2])));
+            Map += Shown;
+        }
+        Map += '\n';
+    }
+    return Map;
+}
+
+char SolutionDir(TPartKind Kind)
+{
+    if (Kind == pkHFront)
+        return 'H';
+    return Kind == pkVFront ? 'V' : '?';
+}
+
+void PlaceAsPlayer(TPuzzle& Puzzle, int ShipIndex, int ACol, int ARow, char Dir)
+{
+    Puzzle.PlaceShip(ACol, ARow, Puzzle.Ships().at(static_cast<std::size_t>(ShipIndex)), Dir);
+    Puzzle.MarkUnavailable();
+    Puzzle.AdjustAvailable(ShipIndex, -1);
+}
+
+std::vector<std::string> ReplaySolution(TPuzzle& Puzzle)
+{
+    std::vector<std::string> Refused;
+    for (int i = 0; i < static_cast<int>(Puzzle.Ships().size()); ++i) {
+        const std::vector<TPlacement> Solution = Puzzle.Ships()[static_cast<std::size_t>(i)].Solution;
+        for (const TPlacement& P : Solution) {
+            const char Dir = SolutionDir(P.Kind);
+            if (Puzzle.CanPlace(P.Col, P.Row, Puzzle.Ships()[static_cast<std::size_t>(i)], Dir))
+                PlaceAsPlayer(Puzzle, i, P.Col, P.Row, Dir);
+            else
+                Refused.push_back(Puzzle.Ships()[static_cast<std::size_t>(i)].Name + " at " +
+                                  Where(P.Col, P.Row) + " dir " + Dir);
+        }
+    }
+    return Refused;
+}
+
+TFoundShip ShipAt(const TPuzzle& Puzzle, int ACol, int ARow)
+{
+    TFoundShip Found;
+    if (!IsSquare(ACol, ARow) || !IsPlacedPart(Puzzle.Cell(ACol, ARow)))
+        return Found;
+    const std::string Code = Puzzle.Cell(ACol, ARow);
+    const int Index = Code[0] - '0';
+    if (Index < 0 || Index >= static_cast<int>(Puzzle.Ships().size()))
+        return Found;
+    const int dc = Code[1] == 'H' ? 1 : 0;
+    const int dr = 1 - dc;
+    int c = ACol, r = ARow;
+    while (IsSquare(c, r) && Puzzle.Cell(c, r).size() == 3 && Puzzle.Cell(c, r)[2] != 'F' &&
+           Puzzle.Cell(c, r)[2] != 'C') {
+        c -= dc;
+        r -= dr;
+    }
+    if (!IsSquare(c, r))
+        return Found;
+    Found.ShipIndex = Index;
+    Found.FrontCol = c;
+    Found.FrontRow = r;
+    Found.Dir = Code[1];
+    for (int k = 0; k < Puzzle.Ships()[static_cast<std::size_t>(Index)].Size; ++k)
+        Found.Squares.emplace_back(c + k * dc, r + k * dr);
+    return Found;
+}
+
+bool ExpectedMark(const TPuzzle& Puzzle, int ACol, int ARow)
+{
+    const TPuzzleState& S = Puzzle.State();
+    if (S.ColPlaced[ACol] >= S.ColTotal[ACol] || S.RowPlaced[ARow] >= S.RowTotal[ARow])
+        return true;
+    for (int dc = -1; dc <= 1; ++dc) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            const int c = ACol + dc, r = ARow + dr;
+            if ((dc == 0 && dr == 0) || !IsSquare(c, r) || Puzzle.Cell(c, r).size() != 3)
+                continue;
+            if (dc != 0 && dr != 0)
+                return true;  // a part on a diagonal
+            // The side of the part's square on which (ACol, ARow) lies.
+            const char Side = dc == 1 ? 'L' : dc == -1 ? 'R' : dr == 1 ? 'A' : 'B';
+            if (OpenSides(Puzzle.Cell(c, r)).find(Side) == std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ExpectedCanPlace(const TPuzzle& Puzzle, int ACol, int ARow, int ShipIndex, char Dir)
+{
+    const TShiprec& Ship = Puzzle.Ships().at(static_cast<std::size_t>(ShipIndex));
+    if (Ship.Available <= 0 || Ship.Size < 1)
+        return false;
+    const char O = Dir == 'H' ? 'H' : 'V';
+    for (int k = 0; k < Ship.Size; ++k) {
+        const int c = O == 'H' ? ACol + k : ACol;
+        const int r = O == 'H' ? ARow : ARow + k;
+        if (!IsSquare(c, r))
+            return false;
+        const std::string& Text = Puzzle.Cell(c, r);
+        if (Text.empty())
+            continue;
+        if (!IsGivenPart(Text))
+            return false;
+        std::string Wanted;  // the given letters that this square of the ship accepts
+        if (Ship.Size == 1)
+            Wanted = "?C";
+        else if (k == 0)
+            Wanted = {O, 'F'};
+        else if (k == Ship.Size - 1)
+            Wanted = {O, 'L'};
+        else
+            Wanted = "?S";
+        if (Wanted[0] != '?' && Text[1] != Wanted[0])
+            return false;
+        if (Text[2] != Wanted[1])
+            return false;
+    }
+    if (Ship.Size == 1)
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr)
+                if ((dc || dr) && IsSquare(ACol + dc, ARow + dr) &&
+                    Puzzle.Cell(ACol + dc, ARow + dr).size() == 3)
+                    return false;
+    return true;
+}
+
+std::string CheckInvariants(const TPuzzle& Puzzle)
+{
+    const TPuzzleState& S = Puzzle.State();
+
+    // 1. Placed counts equal the parts in each line.
+    for (int k = 1; k <= BoardSize; ++k) {
+        int InCol = 0, InRow = 0;
+        for (int j = 1; j <= BoardSize; ++j) {
+            InCol += S.Cells[k][j].size() == 3;
+            InRow += S.Cells[j][k].size() == 3;
+        }
+        if (S.ColPlaced[k] != InCol)
+            return "invariant 1: column " + std::to_string(k) + " counts " +
+                   std::to_string(S.ColPlaced[k]) + " but holds " + std::to_string(InCol) + " parts";
+        if (S.RowPlaced[k] != InRow)
+            return "invariant 1: row " + std::to_string(k) + " counts " +
+                   std::to_string(S.RowPlaced[k]) + " but holds " + std::to_string(InRow) + " parts";
+    }
+
+    // 2. Header texts.
+    if (!S.Cells[0][0].empty())
+        return "invariant 2: the corner holds '" + S.Cells[0][0] + "'";
+    for (int k = 1; k <= BoardSize; ++k) {
+        const std::string Col = std::to_string(S.ColTotal[k]) + "/" + std::to_string(S.ColPlaced[k]);
+        const std::string Row = std::to_string(S.RowTotal[k]) + "/" + std::to_string(S.RowPlaced[k]);
+        if (S.Cells[k][0] != Col)
+            return "invariant 2: column header " + std::to_string(k) + " reads '" + S.Cells[k][0] +
+                   "', not '" + Col + "'";
+        if (S.Cells[0][k] != Row)
+            return "invariant 2: row header " + std::to_string(k) + " reads '" + S.Cells[0][k] +
+                   "', not '" + Row + "'";
+    }
+
+    // Every placed part belongs to exactly one well-formed ship of its class.
+    TCheckedArray<TCheckedArray<int, 1, BoardSize>, 1, BoardSize> Cover;
+    std::vector<int> OnBoard(S.Ships.size(), 0);
+    for (int c = 1; c <= BoardSize; ++c) {
+        for (int r = 1; r <= BoardSize; ++r) {
+            const std::string& Text = S.Cells[c][r];
+            if (!IsPlacedPart(Text) || (Text[2] != 'F' && Text[2] != 'C'))
+                continue;
+            const int Index = Text[0] - '0';
+            if (Index < 0 || Index >= static_cast<int>(S.Ships.size()))
+                return "ship: owner '" + std::string(1, Text[0]) + "' at " + Where(c, r) +
+                       " is no class";
+            const TShiprec& Ship = S.Ships[static_cast<std::size_t>(Index)];
+            ++OnBoard[static_cast<std::size_t>(Index)];
+            const bool H = Text[1] == 'H';
+            if ((Ship.Size == 1) != (Text[2] == 'C'))
+                return "ship: front " + Text + " at " + Where(c, r) + " does not fit size " +
+                       std::to_string(Ship.Size);
+            for (int k = 0; k < Ship.Size; ++k) {
+                const int sc = H ? c + k : c, sr = H ? r : r + k;
+                const char Letter = Ship.Size == 1 ? 'C' : k == 0 ? 'F' : k == Ship.Size - 1 ? 'L' : 'S';
+                const std::string Want{Text[0], Text[1], Letter};
+                if (!IsSquare(sc, sr) || S.Cells[sc][sr] != Want)
+                    return "ship: the " + Ship.Name + " from " + Where(c, r) + " lacks " + Want +
+                           " at " + Where(sc, sr);
+                ++Cover[sc][sr];
+            }
+        }
+    }
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            if (IsPlacedPart(S.Cells[c][r]) && Cover[c][r] != 1)
+                return "ship: the part " + S.Cells[c][r] + " at " + Where(c, r) + " belongs to " +
+                       std::to_string(Cover[c][r]) + " ships";
+
+    // 3, 4. The fleet table.
+    for (std::size_t i = 0; i < S.Ships.size(); ++i) {
+        const TShiprec& Ship = S.Ships[i];
+        if (Ship.Available != Ship.Total - OnBoard[i])
+            return "invariant 3: " + Ship.Name + " available " + std::to_string(Ship.Available) +
+                   ", total " + std::to_string(Ship.Total) + ", on the board " +
+                   std::to_string(OnBoard[i]);
+        if (Ship.Id != static_cast<char>('0' + i))
+            return "invariant 4: class " + std::to_string(i) + " has Id '" + Ship.Id + "'";
+    }
+
+    // 5. Givens, in their own code while uncovered; no other square has owner '?'.
+    for (const TPlacement& Given : S.Givens) {
+        if (Given.Col <= 0)
+            continue;
+        const std::string& Text = S.Cells[Given.Col][Given.Row];
+        if (Text.size() != 3)
+            return "invariant 5: given " + Where(Given.Col, Given.Row) + " reads '" + Text + "'";
+        if (Text[0] == '?' && Text != GivenCode(Given.Kind))
+            return "invariant 5: given " + Where(Given.Col, Given.Row) + " reads " + Text +
+                   ", not its own code " + GivenCode(Given.Kind);
+        if (Text[0] != '?' && !CoversKind(Text, Given.Kind))
+            return "invariant 5: given " + Where(Given.Col, Given.Row) + " of kind " +
+                   GivenCode(Given.Kind) + " is covered by " + Text;
+    }
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            if (IsGivenPart(S.Cells[c][r]) && !Puzzle.IsGiven(c, r))
+                return "invariant 5: " + S.Cells[c][r] + " at " + Where(c, r) + " is no given";
+
+    // The marks.
+    for (int c = 1; c <= BoardSize; ++c) {
+        for (int r = 1; r <= BoardSize; ++r) {
+            const std::string& Text = S.Cells[c][r];
+            if (Text.size() == 3)
+                continue;
+            const std::string Want = ExpectedMark(Puzzle, c, r) ? "X" : "";
+            if (Text != Want)
+                return "marks: " + Where(c, r) + " reads '" + Text + "', not '" + Want + "'";
+        }
+    }
+    return "";
+}
+
+} // namespace skerrow::test

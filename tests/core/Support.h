@@ -1,0 +1,58 @@
+// Helpers shared by the core tests: boards as ASCII maps, the player's and the replay's moves, and
+// checkers that recompute the rules independently of src/rules (from the rules' own tables,
+// not by calling the code under test).
+#pragma once
+
+#include "model/Puzzle.h"
+
+#include <string>
+#include <vector>
+
+namespace skerrow::test {
+
+// Case tables with a given of each of the six kinds, apart from each other, and every line total 5
+// (so no line is full at load): case 0 "?HF" (3,3), "?HL" (8,7), "?VF" (5,9); case 1 "?VL" (3,3),
+// "??S" (7,3), "??C" (5,8). Their solutions are the sample ones (they do not fit these givens).
+const TCaseTables& AllKindsCases();
+
+// The board's 100 squares as ten lines of ten characters, row 1 first, each line ending in '\n':
+//   '.' open   'X' unavailable
+//   a part's letter, upper case for a placed ship ('F', 'S', 'L', 'C'), lower case for a given
+//   part that no ship covers ('f', 's', 'l', 'c')
+//   '!' anything else
+std::string MarksMap(const TPuzzle& Puzzle);
+
+// The direction the replay hands over for a solution entry.
+char SolutionDir(TPartKind Kind);
+
+// What PlaceShipClick does once the menu has offered the ship: PlaceShip,
+// MarkUnavailable, AdjustAvailable(-1).
+void PlaceAsPlayer(TPuzzle& Puzzle, int ShipIndex, int ACol, int ARow, char Dir);
+
+// Replays the stored solution as ShowMeBtnClick does; returns the entries CanPlace refused.
+std::vector<std::string> ReplaySolution(TPuzzle& Puzzle);
+
+// A ship found on the board by walking its cell codes (not through RemoveShipAt).
+struct TFoundShip {
+    int ShipIndex = -1;
+    int FrontCol = 0;
+    int FrontRow = 0;
+    char Dir = 'H';  // 'H' or 'V', as written
+    std::vector<std::pair<int, int>> Squares;
+};
+// The placed ship covering the square, or ShipIndex -1 when there is none.
+TFoundShip ShipAt(const TPuzzle& Puzzle, int ACol, int ARow);
+
+// The mark a square without a part must carry, recomputed from the parts and counters by the
+// "what one part marks around itself" table.
+bool ExpectedMark(const TPuzzle& Puzzle, int ACol, int ARow);
+
+// CanPlace's answer recomputed from the "what each square of a ship accepts" table.
+bool ExpectedCanPlace(const TPuzzle& Puzzle, int ACol, int ARow, int ShipIndex, char Dir);
+
+// The position's invariants (counts, headers, available ships, class ids, givens showing their
+// own codes), the well-formedness of every placed ship, and the mark invariant. Empty when all
+// hold; otherwise names the first broken one and where.
+std::string CheckInvariants(const TPuzzle& Puzzle);
+
+} // namespace skerrow::test
