@@ -1,0 +1,126 @@
+#include "ui/draw/CellPainting.h"
+
+#include "ui/draw/Glyphs.h"
+#include "ui/draw/StringGrid.h"
+#include "ui/draw/SystemColors.h"
+
+namespace skerrow {
+
+namespace {
+
+constexpr int TextInset = 4;
+const QColor LineComplete(0, 192, 0);
+
+void DrawPart(const std::string& Code, TCanvas& Canvas, TRect Rect)
+{
+    const char orientation = Code[1];
+    switch (Code[2]) {
+    case 'F': DrawFront(orientation, Canvas, Rect); break;
+    case 'S': DrawBlock('S', Canvas, Rect); break;
+    case 'L': DrawLast(orientation, Canvas, Rect); break;
+    case 'C': DrawBlock('C', Canvas, Rect); break;
+    default: break;
+    }
+}
+
+void DrawCross(TCanvas& Canvas, TRect Rect)
+{
+    Canvas.MoveTo(Rect.Left, Rect.Top);
+    Canvas.LineTo(Rect.Right, Rect.Bottom);
+    Canvas.MoveTo(Rect.Left, Rect.Bottom);
+    Canvas.LineTo(Rect.Right, Rect.Top);
+}
+
+// Too many parts is tested first: it is the one the player must act on.
+QColor HeaderColor(std::int32_t Total, std::int32_t Placed)
+{
+    if (Total < Placed)
+        return Qt::red;
+    if (Total == Placed)
+        return LineComplete;
+    return Qt::black;
+}
+
+void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect)
+{
+    const bool columnHeader = ARow == 0;
+    const std::int32_t total = columnHeader ? State.ColTotal[ACol] : State.RowTotal[ARow];
+    const std::int32_t placed = columnHeader ? State.ColPlaced[ACol] : State.RowPlaced[ARow];
+    Canvas.SetFontStyle({.Bold = true});
+    Canvas.SetFontColor(HeaderColor(total, placed));
+    Canvas.TextOut(Rect.Left + TextInset, Rect.Top + TextInset,
+                   QString::fromStdString(State.Cells[ACol][ARow]));
+    Canvas.SetFontColor(Qt::black);
+    Canvas.SetFontStyle({});
+}
+
+// Column 0 grows to the widest name painted so far, plus the text's inset on both sides.
+void FitNameColumn(TCanvas& Canvas, TStringGrid& Grid, const QString& Name)
+{
+    const int needed = Canvas.TextWidth(Name) + 2 * TextInset;
+    if (Grid.ColWidth(0) < needed)
+        Grid.SetColWidth(0, needed);
+}
+
+void DrawShipPicture(TCanvas& Canvas, const TShiprec& Ship, int ACol, TRect Rect)
+{
+    if (ACol == 3) {
+        if (Ship.Size > 1)
+            DrawFront('H', Canvas, Rect);
+        else
+            DrawBlock('C', Canvas, Rect);
+        return;
+    }
+    const int part = ACol - 2;  // 2 for the first part after the front
+    if (part < Ship.Size)
+        DrawBlock('S', Canvas, Rect);
+    else if (part == Ship.Size)
+        DrawLast('H', Canvas, Rect);
+}
+
+} // namespace
+
+void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
+                       int ARow, TRect Rect)
+{
+    const bool header = ACol * ARow == 0;
+    Canvas.SetBrushColor(header ? Cl3DLight() : QColor(Qt::white));
+    Canvas.SetPenColor(Qt::black);
+    Canvas.FillRect(Rect);
+    if (ACol + ARow == 0)
+        return;
+    if (header) {
+        DrawHeaderText(Canvas, State, ACol, ARow, Rect);
+        return;
+    }
+    const std::string& code = State.Cells[ACol][ARow];
+    if (IsPart(code))
+        DrawPart(code, Canvas, Rect);
+    else if (ShowUnavailable && code == Unavailable)
+        DrawCross(Canvas, Rect);
+}
+
+void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
+                      int ARow, TRect Rect)
+{
+    Canvas.SetBrushColor(Qt::white);
+    Canvas.FillRect(Rect);
+    if (ARow < 0 || ARow >= static_cast<int>(Ships.size()))
+        return;
+    const TShiprec& ship = Ships[static_cast<std::size_t>(ARow)];
+    const int textX = Rect.Left + TextInset;
+    const int textY = Rect.Top + TextInset;
+    switch (ACol) {
+    case 0: {
+        const QString name = QString::fromStdString(ship.Name);
+        FitNameColumn(Canvas, Grid, name);
+        Canvas.TextOut(textX, textY, name);
+        break;
+    }
+    case 1: Canvas.TextOut(textX, textY, QString::number(ship.Total)); break;
+    case 2: Canvas.TextOut(textX, textY, QString::number(ship.Available)); break;
+    default: DrawShipPicture(Canvas, ship, ACol, Rect); break;
+    }
+}
+
+} // namespace skerrow

@@ -1,0 +1,27 @@
+// Painting the cells of the board grid and the fleet grid from the puzzle state. Painting only
+// reads the state; the one lasting effect is that the fleet grid's first column may widen to fit
+// a class name.
+#pragma once
+
+#include "model/Puzzle.h"
+#include "ui/draw/Canvas.h"
+
+#include <vector>
+
+namespace skerrow {
+
+class TStringGrid;
+
+// A board cell (ACol, ARow), 0-10 each: the header cells of column 0 and row 0 show their text in
+// bold, red when the line holds more parts than its total, green when it holds exactly its total,
+// black otherwise; a square shows the glyph of its part, or a cross while ShowUnavailable is set
+// and the square is marked "X".
+void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
+                       int ARow, TRect Rect);
+
+// A fleet cell: row ARow shows the class Ships[ARow] (name, total, available, then its picture in
+// columns 3 on). A row with no class stays white. Column 0 of Grid widens to fit the name.
+void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
+                      int ARow, TRect Rect);
+
+} // namespace skerrow

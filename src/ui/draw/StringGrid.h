@@ -1,0 +1,89 @@
+// An owner-drawn grid of cells: a 2-pixel sunken frame around columns and rows of stored sizes,
+// each cell followed by a 1-pixel grid line. The grid paints only its frame and lines; every
+// cell is painted by OnDrawCell on a canvas at the screen's pixel ratio, so a scaled screen
+// stays sharp.
+#pragma once
+
+#include "ui/draw/Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace skerrow {
+
+// A cell of the grid, or -1, -1 for a point on no cell.
+struct TGridCell {
+    int Col = -1;
+    int Row = -1;
+
+    bool operator==(const TGridCell&) const = default;
+};
+
+class TStringGrid : public QWidget {
+public:
+    TStringGrid(int ColCount, int RowCount, int FixedCols, int FixedRows, int DefaultColWidth,
+                int DefaultRowHeight, QWidget* Parent = nullptr);
+
+    int ColCount() const { return static_cast<int>(ColWidths.size()); }
+    int RowCount() const { return static_cast<int>(RowHeights.size()); }
+    int FixedCols() const { return FixedColCount; }
+    int FixedRows() const { return FixedRowCount; }
+
+    // Column and row indexes outside the grid throw std::out_of_range, as does a negative width.
+    int ColWidth(int ACol) const;
+    // A new width repaints the whole grid.
+    void SetColWidth(int ACol, int Width);
+    int RowHeight(int ARow) const;
+
+    // The cell under a point in client coordinates; -1, -1 on a grid line, on the frame or
+    // outside the cells.
+    TGridCell MouseToCell(QPoint Client) const;
+    // The cell's rectangle in client coordinates.
+    TRect CellRect(int ACol, int ARow) const;
+    // Has the cell painted again at the next paint, and nothing else.
+    void InvalidateCell(int ACol, int ARow);
+    // Has every cell painted again at the next paint.
+    void Invalidate();
+
+    // The font of the canvas handed to OnDrawCell; the widget's own font is not used for cells.
+    const QFont& CanvasFont() const { return CellFont; }
+    void SetCanvasFont(const QFont& Font);
+
+    // Paints one cell; Rect is the cell's rectangle on the canvas. Drawing stays inside it.
+    std::function<void(TCanvas& Canvas, int ACol, int ARow, TRect Rect)> OnDrawCell;
+    // A left-button click on a cell that is not fixed; not raised by the release that ends a
+    // double-click.
+    std::function<void()> OnClick;
+    // A left-button double-click on any cell, fixed ones included.
+    std::function<void()> OnDblClick;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    int ColLeft(int ACol) const;
+    int RowTop(int ARow) const;
+    int CellsRight() const;
+    int CellsBottom() const;
+    bool PrepareBacking(QSize DeviceSize, qreal Ratio);
+    void PaintChrome(TCanvas& Canvas);
+    void PaintCells(TCanvas& Canvas, const QRect& Dirty);
+
+    std::vector<int> ColWidths;
+    std::vector<int> RowHeights;
+    int FixedColCount;
+    int FixedRowCount;
+    QFont CellFont;
+    QImage Backing;  // what was painted last, at the pixel ratio of the last paint
+    bool ClickPending = false;
+};
+
+} // namespace skerrow
