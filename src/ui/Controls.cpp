@@ -1,0 +1,36 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace skerrow {
+
+TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent)
+    : QGroupBox(Caption, Parent)
+{
+    constexpr int ItemLeft = 8, FirstItemTop = 18, ItemHeight = 24;
+    for (int i = 0; i < Items.size(); ++i) {
+        auto* button = new QRadioButton(Items[i], this);
+        button->move(ItemLeft, FirstItemTop + i * ItemHeight);
+        Buttons.addButton(button, i);
+    }
+    connect(&Buttons, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
+        if (Checked && OnClick)
+            OnClick();
+    });
+}
+
+void TRadioGroup::SetItemIndex(int Index)
+{
+    if (auto* button = Buttons.button(Index))
+        button->setChecked(true);
+}
+
+void TStaticText::mouseReleaseEvent(QMouseEvent* Event)
+{
+    QLabel::mouseReleaseEvent(Event);
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        OnClick();
+}
+
+} // namespace skerrow

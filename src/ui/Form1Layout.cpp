@@ -1,0 +1,146 @@
+// The window's controls at their stored places, sizes and texts (client pixels at 96 dpi).
+#include "ui/Form1.h"
+
+#include "AppInfo.h"
+#include "ui/Controls.h"
+#include "ui/draw/StringGrid.h"
+#include "ui/draw/SystemColors.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace skerrow {
+
+namespace {
+
+QFont ArialPixels(int PixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(PixelSize);
+    return font;
+}
+
+template <typename T>
+T* Place(T* Control, int Left, int Top, int Width, int Height)
+{
+    Control->setGeometry(Left, Top, Width, Height);
+    return Control;
+}
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    setWindowTitle(QStringLiteral("%1  V%2").arg(appinfo::Name, appinfo::ShortVersion));
+    setFont(ArialPixels(13));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, ClBtnFace());
+    setPalette(face);
+    setAutoFillBackground(true);
+    move(335, 65);
+    resize(854, 604);
+
+    Label1 = Place(new QLabel(QStringLiteral("Name                  Total      Available"), this),
+                   416, 24, 209, 16);
+
+    NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
+
+    Label2 = Place(new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this),
+                   584, 184, 177, 40);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    StaticText1 = new TStaticText(
+        QStringLiteral("Copyright \u00A9 2026 The Skerrow developers   %1").arg(appinfo::HomePage), this);
+    QFont link = ArialPixels(13);
+    link.setBold(true);
+    link.setUnderline(true);
+    StaticText1->setFont(link);
+    QPalette blue = StaticText1->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    StaticText1->setPalette(blue);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    PlaceFooter();
+
+    Memo1 = Place(new QPlainTextEdit(this), 16, 16, 377, 457);
+    CreateInstructions();
+
+    BoardGrid = Place(new TStringGrid(11, 11, 1, 1, 30, 30, this), 416, 224, 345, 345);
+    ShipGrid = Place(new TStringGrid(7, 4, 0, 0, 30, 30, this), 416, 40, 385, 129);
+
+    CheckBox1 = Place(new QCheckBox(QStringLiteral("Show unavailable squares. "), this), 160, 488, 177, 17);
+    CheckBox1->setChecked(true);
+
+    DefcaseBtn = Place(new QPushButton(QStringLiteral("Reload selected case"), this), 160, 512, 161, 25);
+
+    CasesGrp = Place(new TRadioGroup(QStringLiteral("Sample pruzzles"),
+                                     {QStringLiteral("Case 1"), QStringLiteral("Case 2")}, this),
+                     16, 488, 129, 81);
+    CasesGrp->SetItemIndex(0);
+
+    ShowMeBtn = Place(new QPushButton(QStringLiteral("Show me"), this), 160, 544, 161, 25);
+    ShowMeBtn->setToolTip(QStringLiteral("Display solution (longer for each click)"));
+
+    StaticText1->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(Memo1, BoardGrid);
+    setTabOrder(BoardGrid, ShipGrid);
+    setTabOrder(ShipGrid, CheckBox1);
+    setTabOrder(CheckBox1, DefcaseBtn);
+    setTabOrder(DefcaseBtn, CasesGrp->Item(0));
+    setTabOrder(CasesGrp->Item(0), ShowMeBtn);
+}
+
+void TForm1::CreateInstructions()
+{
+    static const char* const Lines[] = {
+        "The puzzles are adapted from a published book of logic",
+        "puzzles. Of the ten puzzles of this kind in that book, two",
+        "(numbers 202 and 229) are included here as samples; choose",
+        "one with the buttons below.",
+        "",
+        "The puzzle is based on the game of Battleships. Your task is",
+        "to find the vessels hidden in the diagram: one Carrier, two",
+        "Battleships, three Cruisers and four Destroyers. Some parts",
+        "of boats are already filled in. The numbers beside the rows",
+        "and above the columns give the number of cells occupied when",
+        "the puzzle is completed, and the number occupied now. They",
+        "are black at first, green when a row or column has the right",
+        "number of parts and red when it has too many.",
+        "",
+        "Ships may be positioned horizontally or vertically, but no two",
+        "ships or parts of ships are in adjacent squares - horizontally,",
+        "vertically, or diagonally.",
+        "",
+        "Click an available square to see a list of ships which may be",
+        "placed starting in that square. Select one to place it there.",
+        "Double click a placed boat to remove it.",
+        "",
+        "The check box below shows or hides the squares that cannot",
+        "receive a ship part. They are found with the logic you would",
+        "use with pencil and paper: placed pieces have no neighbours,",
+        "and no row or column may hold more parts than its number",
+        "says.",
+    };
+    QStringList text;
+    for (const char* line : Lines)
+        text << QString::fromLatin1(line);
+    Memo1->setPlainText(text.join(QChar('\n')));
+
+    QPalette paper = Memo1->palette();
+    paper.setColor(QPalette::Base, QColor(255, 255, 221));  // the stored colour 14548991
+    Memo1->setPalette(paper);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TForm1::PlaceFooter()
+{
+    constexpr int FooterHeight = 20;
+    StaticText1->setGeometry(0, height() - FooterHeight, width(), FooterHeight);
+}
+
+} // namespace skerrow

@@ -1,0 +1,28 @@
+// The few desktop services the window needs beyond its own widgets: a message box, a pause that
+// keeps the window painting, and opening the home page. Tests replace the pause and the URL
+// opener; the message box is the real one.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace skerrow {
+
+// A modal message box with an OK button. A carriage return in the text starts a new line.
+void ShowMessage(QWidget* Parent, const QString& Text);
+
+// Waits Milliseconds while the window goes on painting; user input made meanwhile stays queued
+// until the pause is over.
+void Pause(int Milliseconds);
+
+// Replaces the pause (nullptr restores the real one); returns the previous replacement.
+using TPauseHandler = std::function<void(int Milliseconds)>;
+TPauseHandler SetPauseHandler(TPauseHandler Handler);
+
+// Opens an http or https address with the desktop's browser; anything else is refused.
+bool OpenWebPage(const QString& Address);
+
+} // namespace skerrow

@@ -1,0 +1,144 @@
+#include "FormDriver.h"
+
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+#include "ui/draw/StringGrid.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace skerrow::test {
+
+namespace {
+
+// The headless platform says at every popup menu that it cannot raise windows or grab the
+// keyboard; those lines would drown the test's own output.
+QtMessageHandler TestLogHandler = nullptr;
+
+void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (Type == QtWarningMsg && Message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    TestLogHandler(Type, Context, Message);
+}
+
+} // namespace
+
+TFormDriver::TFormDriver(const TCaseTables& Cases) : Window(std::make_unique<TForm1>(Cases))
+{
+    if (!TestLogHandler)
+        TestLogHandler = qInstallMessageHandler(DropHeadlessPlatformNotes);
+
+    // The offscreen screen is small; keep the whole window on it.
+    Window->move(0, 0);
+    Window->show();
+    Window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Window.get()))
+        qWarning("the main window was not exposed");
+
+    MessageWatch.setInterval(5);
+    QObject::connect(&MessageWatch, &QTimer::timeout, [this] { CloseMessageBoxes(); });
+    MessageWatch.start();
+
+    SetPauseHandler([this](int Milliseconds) {
+        Pauses.push_back(Milliseconds);
+        if (DuringPause)
+            DuringPause();
+    });
+}
+
+TFormDriver::~TFormDriver()
+{
+    SetPauseHandler(nullptr);
+}
+
+void TFormDriver::CloseMessageBoxes()
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Messages << box->text();
+        box->accept();
+    }
+}
+
+QPoint TFormDriver::SquareCentre(int ACol, int ARow) const
+{
+    const TRect cell = Window->BoardGrid->CellRect(ACol, ARow);
+    return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+}
+
+QStringList TFormDriver::ClickSquare(int ACol, int ARow, const QString& Choice)
+{
+    return ClickBoardAt(SquareCentre(ACol, ARow), Choice);
+}
+
+QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
+{
+    QStringList offered;
+    MenuPos = {};
+    // Runs inside the menu's own event loop if a menu opens, or right after the click if none does.
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        MenuPos = menu->pos();
+        QAction* chosen = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (!item->isVisible())
+                continue;
+            offered << item->text();
+            if (item->text() == Choice)
+                chosen = item;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    CursorPos = Window->BoardGrid->mapToGlobal(Point);
+    QCursor::setPos(CursorPos);
+    QTest::mouseClick(Window->BoardGrid, Qt::LeftButton, {}, Point);
+    QCoreApplication::processEvents();
+    return offered;
+}
+
+bool TFormDriver::DoubleClickSquare(int ACol, int ARow)
+{
+    const QPoint point = SquareCentre(ACol, ARow);
+    QCursor::setPos(Window->BoardGrid->mapToGlobal(point));
+    // A menu opened by the first click would stand in the way of the double-click; note and close it.
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+    // The sequence a real double-click delivers: press, release, double-click, release.
+    QWidget* grid = Window->BoardGrid;
+    QTest::mousePress(grid, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+    return menuOpened;
+}
+
+void TFormDriver::ClickWidget(QWidget* Widget, QPoint Point)
+{
+    if (Point.isNull())
+        Point = Widget->rect().center();
+    QCursor::setPos(Widget->mapToGlobal(Point));
+    QTest::mouseClick(Widget, Qt::LeftButton, {}, Point);
+    QCoreApplication::processEvents();
+}
+
+void TFormDriver::SelectCase(int Index)
+{
+    ClickWidget(Window->CasesGrp->Item(Index));
+}
+
+} // namespace skerrow::test

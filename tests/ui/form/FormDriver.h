@@ -1,0 +1,55 @@
+// Drives the real main window as a player would: the real cursor, real clicks, the real ship menu
+// and real message boxes, which are read and closed as they appear.
+#pragma once
+
+#include "ui/Form1.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace skerrow::test {
+
+class TFormDriver {
+public:
+    explicit TFormDriver(const TCaseTables& Cases = SampleCases());
+    ~TFormDriver();
+
+    TForm1& Form() { return *Window; }
+    const TPuzzle& Puzzle() const { return Window->Puzzle(); }
+
+    // Clicks square (ACol, ARow) of the board (header cells too). Returns the captions of the items
+    // the ship menu offered, empty when no menu opened. Chooses the item captioned Choice when
+    // given, else dismisses the menu.
+    QStringList ClickSquare(int ACol, int ARow, const QString& Choice = {});
+    // Clicks at a point of the board grid given in its own coordinates.
+    QStringList ClickBoardAt(QPoint Point, const QString& Choice = {});
+    // Double-clicks a cell; true when the double-click's first click opened the ship menu.
+    bool DoubleClickSquare(int ACol, int ARow);
+    void ClickWidget(QWidget* Widget, QPoint Point = {});
+    void SelectCase(int Index);
+
+    // Where the last menu opened, in screen coordinates, and where the pointer was.
+    QPoint LastMenuPos() const { return MenuPos; }
+    QPoint LastCursorPos() const { return CursorPos; }
+
+    // Texts of the message boxes shown (and closed) so far, lines joined by '\n'.
+    QStringList Messages;
+    // Pauses requested by the replay, in milliseconds; the pause itself is skipped.
+    std::vector<int> Pauses;
+    // Runs during each pause, while the solution is on screen.
+    std::function<void()> DuringPause;
+
+private:
+    QPoint SquareCentre(int ACol, int ARow) const;
+    void CloseMessageBoxes();
+
+    std::unique_ptr<TForm1> Window;
+    QTimer MessageWatch;
+    QPoint MenuPos;
+    QPoint CursorPos;
+};
+
+} // namespace skerrow::test

@@ -1,0 +1,82 @@
+// The desktop services behind the window: the pause and opening the home page.
+#include "TestMain.h"
+
+#include "ui/Platform.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+using namespace skerrow;
+
+namespace {
+
+// Counts its paints.
+class TPaintCounter : public QWidget {
+public:
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+public slots:
+    void Open(const QUrl& Url) { Opened << Url; }
+
+private:
+    QList<QUrl> Opened;
+
+private slots:
+    void PauseKeepsTheWindowPainting()
+    {
+        TPaintCounter window;
+        window.resize(50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int paintsBefore = window.Paints;
+        QTimer repaint;
+        QObject::connect(&repaint, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
+        repaint.start(10);
+
+        QElapsedTimer clock;
+        clock.start();
+        Pause(200);
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY2(window.Paints >= paintsBefore + 3, qPrintable(QString::number(window.Paints - paintsBefore)));
+    }
+
+    void OpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://skerrow.example.org/" << true;
+        QTest::newRow("http") << "http://skerrow.example.org/help" << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://skerrow.example.org/" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("program") << "/usr/bin/xterm" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void OpensOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        Opened.clear();
+        for (const char* scheme : {"http", "https", "file", "javascript"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+        QCOMPARE(OpenWebPage(address), opened);
+        QCOMPARE(Opened.size(), opened ? 1 : 0);
+        for (const char* scheme : {"http", "https", "file", "javascript"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+};
+
+SKERROW_TEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"
