@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks what a Linux desktop reads from it: the
+# program in bin, a desktop entry and AppStream metainfo that pass their validators without a
+# single remark, and the icons in the hicolor theme under the names the desktop entry uses.
+# Usage: check-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+
+stage=$(mktemp -d "${TMPDIR:-/tmp}/skerrow-install.XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1 ||
+  { cat "$stage/install.log" >&2; fail "cmake --install"; }
+root=$stage/root/usr
+desktop=$root/share/applications/$id.desktop
+metainfo=$root/share/metainfo/$id.metainfo.xml
+svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+
+[ -x "$root/bin/skerrow" ] || fail "no executable usr/bin/skerrow"
+for f in "$desktop" "$metainfo" "$svg" \
+         "$root/share/icons/hicolor/48x48/apps/$id.png" \
+         "$root/share/icons/hicolor/256x256/apps/$id.png"; do
+  [ -s "$f" ] || fail "missing ${f#"$stage/root/"}"
+done
+
+# Validators: any remark counts as a failure, warnings and hints included. AppStream's pedantic
+# level is left out: it only objects to the capital letter in the reverse-DNS id.
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
+out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
+  fail "appstreamcli validate: $out"
+grep -q 'Validation was successful' <<<"$out" || fail "appstreamcli validate: $out"
+if grep -Eq '^[EWIP]: ' <<<"$out"; then fail "appstreamcli has remarks: $out"; fi
+
+# The pieces must point at each other: Exec at the installed program, Icon at the icon files,
+# the metainfo at the desktop entry; the icons must be real images of the right size.
+python3 - "$root" "$id" <<'PY'
+import struct, sys, xml.etree.ElementTree as ET
+root, app_id = sys.argv[1], sys.argv[2]
+errors = []
+
+entry = {}
+with open(f"{root}/share/applications/{app_id}.desktop", encoding="utf-8") as f:
+    for line in f:
+        if "=" in line and not line.startswith("#"):
+            key, value = line.rstrip("\n").split("=", 1)
+            entry[key] = value
+if entry.get("Exec", "").split()[:1] != ["skerrow"]:
+    errors.append(f"desktop Exec is {entry.get('Exec')!r}, not skerrow")
+if entry.get("Icon") != app_id:
+    errors.append(f"desktop Icon is {entry.get('Icon')!r}, not {app_id}")
+if set(filter(None, entry.get("Categories", "").split(";"))) != {"Game", "LogicGame"}:
+    errors.append(f"desktop Categories are {entry.get('Categories')!r}")
+
+meta = ET.parse(f"{root}/share/metainfo/{app_id}.metainfo.xml").getroot()
+if meta.findtext("id") != app_id:
+    errors.append(f"metainfo id is {meta.findtext('id')!r}")
+if meta.findtext("launchable[@type='desktop-id']") != f"{app_id}.desktop":
+    errors.append("metainfo launchable does not name the desktop entry")
+
+svg = ET.parse(f"{root}/share/icons/hicolor/scalable/apps/{app_id}.svg").getroot()
+if svg.tag != "{http://www.w3.org/2000/svg}svg":
+    errors.append(f"icon root element is {svg.tag}, not an SVG")
+elif not svg.get("viewBox") or len(list(svg.iter())) < 3:
+    errors.append("icon SVG has no viewBox or no drawing")
+
+for size in (48, 256):
+    with open(f"{root}/share/icons/hicolor/{size}x{size}/apps/{app_id}.png", "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        errors.append(f"{size} px icon is not a PNG")
+    elif struct.unpack(">II", head[16:24]) != (size, size):
+        errors.append(f"{size} px icon is {struct.unpack('>II', head[16:24])}")
+
+for e in errors:
+    print("FAIL:", e, file=sys.stderr)
+sys.exit(1 if errors else 0)
+PY
+echo "installed tree OK"
