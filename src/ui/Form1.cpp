@@ -11,6 +11,9 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace skerrow {
 
@@ -57,6 +60,16 @@ void TForm1::showEvent(QShowEvent* Event)
         Activated = true;
         Guarded([this] { FormActivate(); })();
     }
+}
+
+void TForm1::paintEvent(QPaintEvent* Event)
+{
+    QWidget::paintEvent(Event);
+    if (!std::exchange(Painted, true))
+        QTimer::singleShot(0, this, [this] {
+            if (OnFirstPainted)
+                OnFirstPainted();
+        });
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event)

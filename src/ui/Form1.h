@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -59,9 +61,13 @@ public:
     // Loads a case and shows its name.
     void LoadCase(int CaseIndex);
 
+    // Runs once, after the window's first paint: for work the first picture does not need.
+    std::function<void()> OnFirstPainted;
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     void CreateControls();
@@ -74,6 +80,7 @@ private:
     TPuzzle Board;
     QMenu* Menu = nullptr;
     bool Activated = false;
+    bool Painted = false;
 };
 
 } // namespace skerrow

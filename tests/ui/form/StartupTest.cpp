@@ -85,6 +85,25 @@ private slots:
         QCOMPARE(form.BoardGrid->geometry(), QRect(416, 224, 345, 345));
     }
 
+    void WorkAfterTheFirstPaintRunsOnce()
+    {
+        TForm1 form;
+        int runs = 0;
+        bool loadedWhenRun = false;
+        form.OnFirstPainted = [&] {
+            ++runs;
+            loadedWhenRun = form.NameLbl->text() == "Puzzle 202";
+        };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(loadedWhenRun);
+        form.update();
+        form.BoardGrid->Invalidate();
+        QTest::qWait(20);
+        QCOMPARE(runs, 1);
+    }
+
     void LaterActivationsLoadNothing()
     {
         TFormDriver driver;
