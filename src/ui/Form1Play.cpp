@@ -80,7 +80,8 @@ void TForm1::ShowMeBtnClick()
     LoadCase(CasesGrp->ItemIndex());
 
     for (int i = 0; i < static_cast<int>(Board.Ships().size()); ++i) {
-        // A copy: placing ships changes the fleet table being walked.
+        // A copy: a message box below runs the event loop, and a case loaded meanwhile rebuilds
+        // the fleet table.
         const std::vector<TPlacement> solution = Board.Ships()[static_cast<std::size_t>(i)].Solution;
         for (int j = 0; j < static_cast<int>(solution.size()); ++j) {
             const TPlacement& ship = solution[static_cast<std::size_t>(j)];
