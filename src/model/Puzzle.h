@@ -129,6 +129,10 @@ private:
     void SetCell(int ACol, int ARow, std::string Text);
     void NotifyFleet() const;
     const TPlacement* GivenAt(int ACol, int ARow) const;
+    // Throws std::overflow_error, changing nothing, when moving the counts of the ship's squares
+    // that are not given by Delta would overflow a counter.
+    void CheckCountsCanMove(int FrontCol, int FrontRow, std::int32_t Size, bool Horizontal,
+                            std::int32_t Delta) const;
 
     const TCaseTables& CaseTables;
     TPuzzleState S;

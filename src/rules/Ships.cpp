@@ -48,6 +48,21 @@ char PartLetter(int k, std::int32_t Size)
 
 } // namespace
 
+void TPuzzle::CheckCountsCanMove(int FrontCol, int FrontRow, std::int32_t Size, bool Horizontal,
+                                 std::int32_t Delta) const
+{
+    std::int32_t InOwnLine = 0;  // the ship's squares that its own row (or column) counts
+    for (int k = 0; k < Size; ++k) {
+        const int c = Horizontal ? FrontCol + k : FrontCol;
+        const int r = Horizontal ? FrontRow : FrontRow + k;
+        if (!IsGiven(c, r)) {
+            InOwnLine = CheckedAdd(InOwnLine, Delta);
+            CheckedAdd(Horizontal ? S.ColPlaced[c] : S.RowPlaced[r], Delta);
+        }
+    }
+    CheckedAdd(Horizontal ? S.RowPlaced[FrontRow] : S.ColPlaced[FrontCol], InOwnLine);
+}
+
 void TPuzzle::PlaceShip(int ACol, int ARow, const TShiprec& Ship, char Dir)
 {
     if (Ship.Size < 1)
@@ -56,16 +71,7 @@ void TPuzzle::PlaceShip(int ACol, int ARow, const TShiprec& Ship, char Dir)
     CheckShipOnBoard(ACol, ARow, Ship.Size, Horizontal);
 
     // The counts that SetPart will raise must not overflow half-way through the ship.
-    std::int32_t Uncounted = 0;
-    for (int k = 0; k < Ship.Size; ++k) {
-        const int c = Horizontal ? ACol + k : ACol;
-        const int r = Horizontal ? ARow : ARow + k;
-        if (!IsGiven(c, r)) {
-            ++Uncounted;
-            CheckedAdd(Horizontal ? S.ColPlaced[c] : S.RowPlaced[r], 1);
-        }
-    }
-    CheckedAdd(Horizontal ? S.RowPlaced[ARow] : S.ColPlaced[ACol], Uncounted);
+    CheckCountsCanMove(ACol, ARow, Ship.Size, Horizontal, +1);
 
     auto SetPart = [this](int c, int r, std::string Code) {
         SetCell(c, r, std::move(Code));
@@ -111,16 +117,7 @@ bool TPuzzle::RemoveShipAt(int ACol, int ARow)
     const TShiprec& Ship = S.Ships[static_cast<std::size_t>(ShipIndex)];
     CheckShipOnBoard(FrontCol, FrontRow, Ship.Size, Horizontal);
     CheckedAdd(Ship.Available, 1);
-    std::int32_t Counted = 0;
-    for (int k = 0; k < Ship.Size; ++k) {
-        const int c = Horizontal ? FrontCol + k : FrontCol;
-        const int r = Horizontal ? FrontRow : FrontRow + k;
-        if (!IsGiven(c, r)) {
-            ++Counted;
-            CheckedAdd(Horizontal ? S.ColPlaced[c] : S.RowPlaced[r], -1);
-        }
-    }
-    CheckedAdd(Horizontal ? S.RowPlaced[FrontRow] : S.ColPlaced[FrontCol], -Counted);
+    CheckCountsCanMove(FrontCol, FrontRow, Ship.Size, Horizontal, -1);
 
     // 5. Clear the squares; a given part under the ship gets its own code back and stays counted.
     for (int k = 0; k < Ship.Size; ++k) {
