@@ -37,6 +37,15 @@ inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b)
     return sum;
 }
 
+// a * b, or std::overflow_error when the product does not fit in 32 bits.
+inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
+{
+    std::int32_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) [[unlikely]]
+        throw std::overflow_error("integer overflow: " + std::to_string(a) + " * " + std::to_string(b));
+    return product;
+}
+
 // Throws std::out_of_range unless Lo <= index <= Hi.
 inline void CheckIndex(int index, int Lo, int Hi, const char* what)
 {

@@ -83,7 +83,6 @@ public:
     const TPuzzleState& State() const { return S; }
     const std::string& Cell(int ACol, int ARow) const { return S.Cells[ACol][ARow]; }
     const std::vector<TShiprec>& Ships() const { return S.Ships; }
-    const TCaseTables& Cases() const { return CaseTables; }
 
     // --- Counters and questions -------------------------------------------------------------
     // Adds Delta to the placed counts of column ACol and row ARow (1-10) and rewrites both header

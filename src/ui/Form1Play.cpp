@@ -103,10 +103,7 @@ void TForm1::ShowMeBtnClick()
     }
 
     QCoreApplication::processEvents();
-    std::int32_t milliseconds = 0;
-    if (__builtin_mul_overflow(shows, 1000, &milliseconds))
-        throw std::overflow_error("pause too long");
-    Pause(milliseconds);
+    Pause(CheckedMul(shows, 1000));
     LoadCase(CasesGrp->ItemIndex());
     ShipGrid->Invalidate();
     QCoreApplication::processEvents();

@@ -199,9 +199,10 @@ QFont TCanvas::DrawnFont() const
 
 void TCanvas::TextOut(int X, int Y, const QString& Text)
 {
-    const QFontMetrics metrics(DrawnFont(), &Image);
+    const QFont font = DrawnFont();
+    const QFontMetrics metrics(font, &Image);
     Surface.fillRect(QRect(X, Y, metrics.horizontalAdvance(Text), metrics.height()), Brush);
-    Surface.setFont(DrawnFont());
+    Surface.setFont(font);
     Surface.setPen(TextColor);
     Surface.drawText(QPoint(X, Y + metrics.ascent()), Text);
 }

@@ -29,8 +29,6 @@ public:
 
     int ColCount() const { return static_cast<int>(ColWidths.size()); }
     int RowCount() const { return static_cast<int>(RowHeights.size()); }
-    int FixedCols() const { return FixedColCount; }
-    int FixedRows() const { return FixedRowCount; }
 
     // Column and row indexes outside the grid throw std::out_of_range, as does a negative width.
     int ColWidth(int ACol) const;
