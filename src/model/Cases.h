@@ -2,31 +2,12 @@
 #pragma once
 
 #include "model/Checked.h"
+#include "model/PuzzleDef.h"
 
 #include <array>
 #include <cstdint>
 
 namespace skerrow {
-
-// What a TPlacement names, read by the table it stands in (see the comments per value).
-enum TPartKind : std::uint8_t {
-    pkHFront = 0,  // given: front (left end) of a horizontal ship; solution: the ship runs right
-    pkHLast = 1,   // given: last (right end) part of a horizontal ship
-    pkVFront = 2,  // given: front (top end) of a vertical ship; solution: the ship runs down
-    pkVLast = 3,   // given: last (bottom end) part of a vertical ship
-    pkMiddle = 4,  // given: a middle segment, orientation open
-    pkSingle = 5,  // given: a complete one-square ship
-    pkNone = 6,    // given: a blank slot (Col and Row 0); solution: a one-square ship
-};
-
-// A square with a part kind.
-struct TPlacement {
-    std::int32_t Col = 0;  // 1-10, or 0 in a blank given slot
-    std::int32_t Row = 0;
-    TPartKind Kind = pkNone;
-
-    constexpr bool operator==(const TPlacement&) const = default;
-};
 
 inline constexpr int BoardSize = 10;  // squares in a line of the board
 inline constexpr int CaseCount = 2;

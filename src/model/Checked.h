@@ -46,6 +46,14 @@ inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
     return product;
 }
 
+// Throws std::logic_error when a rule the program relies on does not hold. The operation stops
+// before it changes anything, and the player is told, instead of the program going on wrongly.
+inline void Require(bool Holds, const char* What)
+{
+    if (!Holds) [[unlikely]]
+        throw std::logic_error(std::string("internal error: ") + What);
+}
+
 // Throws std::out_of_range unless Lo <= index <= Hi.
 inline void CheckIndex(int index, int Lo, int Hi, const char* what)
 {

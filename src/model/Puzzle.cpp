@@ -18,7 +18,9 @@ const char* GivenCode(TPartKind Kind)
     case pkVLast: return "?VL";
     case pkMiddle: return "??S";
     case pkSingle: return "??C";
-    case pkNone: break;
+    case pkNone:
+    case pkWater:
+    case pkShipPart: break;
     }
     return "";
 }

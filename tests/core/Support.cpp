@@ -42,7 +42,9 @@ bool CoversKind(const std::string& Code, TPartKind Kind)
     case pkVLast: return Code.substr(1) == "VL";
     case pkMiddle: return Code[2] == 'S';
     case pkSingle: return Code[2] == 'C';
-    case pkNone: break;
+    case pkNone:
+    case pkWater:
+    case pkShipPart: break;
     }
     return false;
 }

@@ -50,7 +50,7 @@ int InkOf(const QString& Text, const QFont& Font, bool Bold)
     return CountPixels(image, image.rect(), Black);
 }
 
-std::vector<TShiprec> StandardFleet()
+std::vector<TShiprec> StandardFleetTable()
 {
     return {{'0', "Carrier", 1, 1, 4, {}},
             {'1', "Battleship", 2, 2, 3, {}},
@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(int, Row);
         QFETCH(QString, Pictures);
-        const std::vector<TShiprec> ships = StandardFleet();
+        const std::vector<TShiprec> ships = StandardFleetTable();
         TStringGrid grid(7, 4, 0, 0, 30, 30);
         grid.resize(385, 129);
         grid.SetCanvasFont(FleetFont());
@@ -238,7 +238,7 @@ private slots:
 
     void FleetRowWithoutAClassStaysWhite()
     {
-        const std::vector<TShiprec> ships = {StandardFleet()[0]};
+        const std::vector<TShiprec> ships = {StandardFleetTable()[0]};
         TStringGrid grid(7, 4, 0, 0, 30, 30);
         QImage image = FilledImage(50, 50, Magenta);
         TCanvas canvas(image);
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(int, Spare);
         QFETCH(int, Widening);
-        const std::vector<TShiprec> ships = StandardFleet();
+        const std::vector<TShiprec> ships = StandardFleetTable();
         QImage image = FilledImage(200, 40, White);
         TCanvas canvas(image);
         canvas.SetFont(FleetFont());
