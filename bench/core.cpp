@@ -1,13 +1,19 @@
-// How long the rules take, for the three things a person waits on: the menu decision at a click,
-// one recomputation of the marks, and a whole "Show me" replay (without its pause).
+// How long the rules and the game take, for what a person waits on: the menu decision at a click,
+// one recomputation of the marks, a whole "Show me" replay (without its pause), a move with its
+// change set, undo and redo; and what the history of a long game costs in memory.
 //
 //   build-core/bench/bench_core --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include "game/Game.h"
 #include "model/Puzzle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
+using skerrow::TGame;
+using skerrow::TMove;
 using skerrow::TPuzzle;
 
 // BoardGridClick's seven questions: each class 'H', and 'V' for the longer ones.
@@ -46,25 +52,86 @@ void BM_Replay(benchmark::State& State)
     const int Case = static_cast<int>(State.range(0));
     for (auto _ : State) {
         Puzzle.LoadCase(Case);
-        for (int i = 0; i < static_cast<int>(Puzzle.Ships().size()); ++i) {
-            const skerrow::TShiprec& Ship = Puzzle.Ships()[static_cast<std::size_t>(i)];
-            for (const skerrow::TPlacement& P : Ship.Solution) {
-                const char Dir = P.Kind == skerrow::pkHFront   ? 'H'
-                                 : P.Kind == skerrow::pkVFront ? 'V'
-                                                               : '?';
-                if (!Puzzle.CanPlace(P.Col, P.Row, Ship, Dir)) {
-                    State.SkipWithError("a stored ship was refused");
-                    return;
-                }
-                Puzzle.PlaceShip(P.Col, P.Row, Ship, Dir);
-                Puzzle.MarkUnavailable();
-                Puzzle.AdjustAvailable(i, -1);
+        for (const TMove& Ship : skerrow::SolutionMoves(Puzzle))
+            if (!skerrow::Perform(Puzzle, Ship)) {
+                State.SkipWithError("a stored ship was refused");
+                return;
             }
-        }
         benchmark::DoNotOptimize(Puzzle.State());
     }
 }
 BENCHMARK(BM_Replay)->Arg(0)->Arg(1);
+
+// A game of case 0 with half its solution placed, telling a listener what changed as the window's
+// would be told.
+struct TMidGame {
+    TMidGame()
+    {
+        Game.LoadCase(0);
+        const std::vector<TMove> Solution = Game.SolutionMoves();
+        for (std::size_t k = 0; k < Solution.size() / 2; ++k)
+            Game.Apply(Solution[k]);
+        Game.OnChanged = [this](const skerrow::TChanges& Changes) { Cells += Changes.Cells.count(); };
+        Next = Solution[Solution.size() / 2];
+    }
+    TGame Game;
+    TMove Next;
+    std::size_t Cells = 0;
+};
+
+// One move with its change set, and its undo: two changes per iteration.
+void BM_ApplyAndUndo(benchmark::State& State)
+{
+    TMidGame Mid;
+    for (auto _ : State) {
+        if (!Mid.Game.Apply(Mid.Next) || !Mid.Game.Undo()) {
+            State.SkipWithError("the move did not fit");
+            return;
+        }
+    }
+    benchmark::DoNotOptimize(Mid.Cells);
+    State.SetItemsProcessed(2 * State.iterations());
+}
+BENCHMARK(BM_ApplyAndUndo);
+
+// Undo then redo of a placement: two changes per iteration.
+void BM_UndoAndRedo(benchmark::State& State)
+{
+    TMidGame Mid;
+    Mid.Game.Apply(Mid.Next);
+    for (auto _ : State) {
+        if (!Mid.Game.Undo() || !Mid.Game.Redo()) {
+            State.SkipWithError("nothing to undo");
+            return;
+        }
+    }
+    benchmark::DoNotOptimize(Mid.Cells);
+    State.SetItemsProcessed(2 * State.iterations());
+}
+BENCHMARK(BM_UndoAndRedo);
+
+// The heap a history of 1,000 moves takes (placements and removals of a Cruiser, turn about),
+// reported as the counter history_bytes.
+void BM_HistoryOf1000Moves(benchmark::State& State)
+{
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        TGame Game;
+        Game.LoadCase(0);
+        const std::size_t Before = mallinfo2().uordblks;
+        for (int k = 0; k < 500; ++k) {
+            Game.Apply(TMove::Place(2, 4, 4, 'H'));
+            Game.Apply(TMove::Remove(4, 4));
+        }
+        Bytes = mallinfo2().uordblks - Before;
+        if (Game.UndoCount() != 1000) {
+            State.SkipWithError("the moves did not all enter the history");
+            return;
+        }
+    }
+    State.counters["history_bytes"] = static_cast<double>(Bytes);
+}
+BENCHMARK(BM_HistoryOf1000Moves)->Iterations(1);
 
 } // namespace
 

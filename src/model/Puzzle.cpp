@@ -1,9 +1,10 @@
-// The puzzle state, its small operations and case loading.
+// The puzzle state, its small operations and loading a puzzle.
 //
 // Every operation that can fail (a checked index, a checked 32-bit addition) does all its checks
 // and arithmetic before its first write, so a throw leaves the position exactly as it was.
 #include "model/Puzzle.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,17 @@ const char* GivenCode(TPartKind Kind)
     case pkVLast: return "?VL";
     case pkMiddle: return "??S";
     case pkSingle: return "??C";
-    case pkNone:
-    case pkWater:
-    case pkShipPart: break;
+    case pkShipPart: return "??P";
+    case pkWater: return WaterCode;
+    case pkNone: break;
     }
     return "";
+}
+
+const char* ClassName(int Length)
+{
+    static const char* const Names[] = {"", "Destroyer", "Cruiser", "Battleship", "Carrier", "Dreadnought"};
+    return Length >= 1 && Length <= MaxShipLength ? Names[Length] : "Ship";
 }
 
 std::string HeaderText(std::int32_t Total, std::int32_t Placed)
@@ -30,7 +37,31 @@ std::string HeaderText(std::int32_t Total, std::int32_t Placed)
     return std::to_string(Total) + '/' + std::to_string(Placed);
 }
 
-TPuzzle::TPuzzle(const TCaseTables& Cases) : CaseTables(Cases) {}
+TPuzzle::TPuzzle(TCaseList Cases) : CaseList(std::move(Cases)) {}
+
+// The listener stays with the object it was set on: a scratch copy must not repaint the window.
+TPuzzle::TPuzzle(const TPuzzle& Other) : CaseList(Other.CaseList), Current(Other.Current), S(Other.S) {}
+
+TPuzzle& TPuzzle::operator=(const TPuzzle& Other)
+{
+    CaseList = Other.CaseList;
+    Current = Other.Current;
+    S = Other.S;
+    return *this;
+}
+
+TPuzzle::TPuzzle(TPuzzle&& Other) noexcept
+    : CaseList(std::move(Other.CaseList)), Current(std::move(Other.Current)), S(std::move(Other.S))
+{
+}
+
+TPuzzle& TPuzzle::operator=(TPuzzle&& Other) noexcept
+{
+    CaseList = std::move(Other.CaseList);
+    Current = std::move(Other.Current);
+    S = std::move(Other.S);
+    return *this;
+}
 
 void TPuzzle::SetListener(TPuzzleListener NewListener) { Listener = std::move(NewListener); }
 
@@ -78,12 +109,11 @@ bool TPuzzle::AllShipsPlaced() const
     return true;
 }
 
-// A blank slot (Col 0) is no given: it never matches, so IsGiven(0, 0) is false like every other
-// position off the squares.
+// Givens lie on squares only, so every position off the squares, (0, 0) included, has none.
 const TPlacement* TPuzzle::GivenAt(int ACol, int ARow) const
 {
     for (const TPlacement& Given : S.Givens)
-        if (Given.Col > 0 && Given.Col == ACol && Given.Row == ARow)
+        if (Given.Col == ACol && Given.Row == ARow)
             return &Given;
     return nullptr;
 }
@@ -98,16 +128,14 @@ bool TPuzzle::IsSolved() const
         if (S.ColPlaced[k] != S.ColTotal[k] || S.RowPlaced[k] != S.RowTotal[k])
             return false;
     for (const TPlacement& Given : S.Givens) {
-        if (Given.Col <= 0)
-            continue;
         const std::string& Text = S.Cells[Given.Col][Given.Row];
-        if (!IsPart(Text) || Text[0] == '?')
+        if (Given.Kind == pkWater ? Text != WaterCode : !IsPart(Text) || Text[0] == '?')
             return false;
     }
     return true;
 }
 
-// --- Cases ----------------------------------------------------------------------------------
+// --- Loading --------------------------------------------------------------------------------
 
 void TPuzzle::AddShip(std::string Name, std::int32_t Size, std::int32_t Count)
 {
@@ -119,39 +147,51 @@ void TPuzzle::AddShip(std::string Name, std::int32_t Size, std::int32_t Count)
     Ship.Size = Size;
 }
 
+std::string TPuzzle::Unplayable(const TPuzzleDef& Def)
+{
+    if (Def.Width() != BoardSize || Def.Height() != BoardSize)
+        return "the board plays 10 x 10 puzzles, and this one is " + std::to_string(Def.Width()) +
+               " x " + std::to_string(Def.Height());
+    for (int Total : Def.ColTotals())
+        if (Total == UnknownTotal)
+            return "the board plays puzzles that tell every column's total";
+    for (int Total : Def.RowTotals())
+        if (Total == UnknownTotal)
+            return "the board plays puzzles that tell every row's total";
+    return {};
+}
+
 void TPuzzle::LoadCase(int CaseIndex)
 {
-    // 1. Everything that can refuse the load is checked before the first change: the index, and
-    //    (for tables other than the built-in ones) that every given names a square and a part.
-    CheckIndex(CaseIndex, 0, CaseCount - 1, "case");
-    const auto Case = static_cast<std::size_t>(CaseIndex);
-    const auto& CaseGivens = CaseTables.CaseGivens[Case];
-    for (const TPlacement& Given : CaseGivens) {
-        if (Given.Col <= 0)
-            continue;
-        CheckIndex(Given.Col, 1, BoardSize, "given column");
-        CheckIndex(Given.Row, 1, BoardSize, "given row");
-        CheckIndex(Given.Kind, pkHFront, pkSingle, "given kind");
-    }
+    CheckIndex(CaseIndex, 0, static_cast<int>(CaseList.size()) - 1, "case");
+    Load(CaseList[static_cast<std::size_t>(CaseIndex)]);
+}
 
-    // 2. The case's name.
-    S.CaseName = CaseTables.CaseNames[Case];
+void TPuzzle::Load(TPuzzleDefPtr Def)
+{
+    // 1. Everything that can refuse the load is checked before the first change.
+    if (!Def)
+        throw TBadPuzzle("there is no puzzle to load");
+    if (const std::string Why = Unplayable(*Def); !Why.empty())
+        throw TBadPuzzle(Why);
+    Current = std::move(Def);
+    const TPuzzleDef& D = *Current;
 
-    // 3. The fleet table, rebuilt whole.
+    // 2. The puzzle's name.
+    S.CaseName = D.Name();
+
+    // 3, 4. The fleet table, rebuilt whole: one class per ship length, longest first, each with
+    //    its ships of the solution in the definition's order.
     S.Ships.clear();
-    AddShip("Carrier", 4, 1);
-    AddShip("Battleship", 3, 2);
-    AddShip("Cruiser", 2, 3);
-    AddShip("Destroyer", 1, 4);
-
-    // 4. The stored solution, in table order: class i gets i + 1 entries.
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < S.Ships.size(); ++i) {
-        auto& Solution = S.Ships[i].Solution;
-        Solution.clear();
-        for (std::size_t n = 0; n <= i; ++n)
-            Solution.push_back(CaseTables.CaseSolutions[Case].at(j++));
-    }
+    std::map<int, int, std::greater<>> Lengths;  // length -> ships of that length
+    for (int Length : D.Fleet())
+        ++Lengths[Length];
+    for (const auto& [Length, Count] : Lengths)
+        AddShip(ClassName(Length), Length, Count);
+    for (std::size_t j = 0; j < D.Solution().size(); ++j)
+        for (TShiprec& Ship : S.Ships)
+            if (Ship.Size == D.Fleet()[j])
+                Ship.Solution.push_back(D.Solution()[j]);
 
     // 5. Every cell empty, headers and the corner included.
     for (int c = 0; c < GridSize; ++c)
@@ -162,18 +202,17 @@ void TPuzzle::LoadCase(int CaseIndex)
     for (int k = 1; k <= BoardSize; ++k) {
         S.ColPlaced[k] = 0;
         S.RowPlaced[k] = 0;
-        S.ColTotal[k] = CaseTables.CaseColTotals[Case][k];
-        S.RowTotal[k] = CaseTables.CaseRowTotals[Case][k];
+        S.ColTotal[k] = D.ColTotals()[static_cast<std::size_t>(k - 1)];
+        S.RowTotal[k] = D.RowTotals()[static_cast<std::size_t>(k - 1)];
         AdjustCounts(k, k, 0);
     }
 
-    // 7. The given parts, written and counted; a blank slot is skipped whole.
-    S.Givens.assign(CaseGivens.begin(), CaseGivens.end());
+    // 7. The givens, written; the given parts are counted, water is not.
+    S.Givens = D.Givens();
     for (const TPlacement& Given : S.Givens) {
-        if (Given.Col <= 0)
-            continue;
         SetCell(Given.Col, Given.Row, GivenCode(Given.Kind));
-        AdjustCounts(Given.Col, Given.Row, +1);
+        if (Given.Kind != pkWater)
+            AdjustCounts(Given.Col, Given.Row, +1);
     }
 
     // 8. The unavailable marks.

@@ -4,8 +4,9 @@
 // header cells ("total/placed"); the squares are columns 1-10 by rows 1-10, always addressed
 // column first. A square's text is empty (open), "X" (no part may go there) or a three-character
 // cell code: owner ('?' for a given part, else the class's Id digit), orientation ('H', 'V' or '?')
-// and part letter ('F' front, 'S' middle, 'L' last, 'C' one-square ship). Everything else here, the
-// counters and the marks, follows those texts.
+// and part letter ('F' front, 'S' middle, 'L' last, 'C' one-square ship, 'P' a given part of
+// unknown kind), or "~", a given water square, which no ship may take and no recompute clears.
+// Everything else here, the counters and the marks, follows those texts.
 //
 // Nothing in this library knows about the window. A listener is told after every change of a cell
 // text and of the fleet table, so a view can repaint just that.
@@ -13,6 +14,7 @@
 
 #include "model/Cases.h"
 #include "model/Checked.h"
+#include "model/PuzzleDef.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +23,13 @@
 
 namespace skerrow {
 
+inline constexpr int BoardSize = 10;            // squares in a line of the board
 inline constexpr int GridSize = BoardSize + 1;  // cells in a line of the board, header included
 inline constexpr char Unavailable[] = "X";
+inline constexpr char WaterCode[] = "~";        // a given water square
+
+// Per-line numbers of the board, indexed by column or row 1-10.
+using TLineCounts = TCheckedArray<std::int32_t, 1, BoardSize>;
 
 // One ship class: one entry of the fleet table.
 struct TShiprec {
@@ -31,7 +38,7 @@ struct TShiprec {
     std::int32_t Total = 0;             // ships of this class in the fleet
     std::int32_t Available = 0;         // ships of this class not yet on the board
     std::int32_t Size = 0;              // squares of one ship
-    std::vector<TPlacement> Solution;   // where the class's ships lie in the case's solution
+    std::vector<TPlacement> Solution;   // where the class's ships lie in the puzzle's solution
 
     bool operator==(const TShiprec&) const = default;
 };
@@ -46,7 +53,7 @@ struct TPuzzleState {
     TLineCounts RowPlaced;
     TLineCounts ColTotal;
     TLineCounts RowTotal;
-    std::vector<TPlacement> Givens;  // an entry whose Col is 0 is a blank slot
+    std::vector<TPlacement> Givens;  // the puzzle's given squares, water included
     std::int32_t ShowMeCount = 0;    // "Show me" runs since the player last loaded a case
     std::string CaseName;
     TGridTexts Cells;
@@ -54,8 +61,11 @@ struct TPuzzleState {
     bool operator==(const TPuzzleState&) const = default;
 };
 
-// The cell code a given part of this kind is written with ("?HF", "??S", ...); empty for pkNone.
+// The cell code a given of this kind is written with ("?HF", "??S", "??P", "~"); empty for pkNone.
 const char* GivenCode(TPartKind Kind);
+
+// The name of a ship class by its length: "Carrier" for 4, "Battleship" for 3, ...
+const char* ClassName(int Length);
 
 // The text of a header cell: the line's total, a slash and its placed count.
 std::string HeaderText(std::int32_t Total, std::int32_t Placed);
@@ -74,15 +84,28 @@ struct TPuzzleListener {
     std::function<void()> FleetChanged;                   // the fleet table changed
 };
 
+// The position on the board of one puzzle, and the rules that change it.
+//
+// A puzzle is a value: copies and assignments take the position and the puzzle definitions (which
+// are shared and never change) but not the listener, which belongs to the object it was set on.
 class TPuzzle {
 public:
-    explicit TPuzzle(const TCaseTables& Cases = SampleCases());
+    // A puzzle whose cases are Cases; nothing is loaded until LoadCase or Load.
+    explicit TPuzzle(TCaseList Cases = SampleCases());
+    TPuzzle(const TPuzzle& Other);
+    TPuzzle& operator=(const TPuzzle& Other);
+    TPuzzle(TPuzzle&& Other) noexcept;
+    TPuzzle& operator=(TPuzzle&& Other) noexcept;
+    ~TPuzzle() = default;
 
     void SetListener(TPuzzleListener Listener);
 
     const TPuzzleState& State() const { return S; }
     const std::string& Cell(int ACol, int ARow) const { return S.Cells[ACol][ARow]; }
     const std::vector<TShiprec>& Ships() const { return S.Ships; }
+    // The definition of the puzzle on the board; null before the first load.
+    const TPuzzleDefPtr& Definition() const { return Current; }
+    const TCaseList& Cases() const { return CaseList; }
 
     // --- Counters and questions -------------------------------------------------------------
     // Adds Delta to the placed counts of column ACol and row ARow (1-10) and rewrites both header
@@ -92,16 +115,21 @@ public:
     void AdjustAvailable(int ShipIndex, std::int32_t Delta);
     // No class has a ship left to place (an empty fleet counts as all placed).
     bool AllShipsPlaced() const;
-    // The square is one of the case's given parts, covered by a ship or not.
+    // The square is one of the puzzle's given squares (a part, covered by a ship or not, or water).
     bool IsGiven(int ACol, int ARow) const;
-    // Every ship placed, every line at exactly its total and every given covered by a ship.
+    // Every ship placed, every line at exactly its total and every given part covered by a ship.
     bool IsSolved() const;
     void SetShowMeCount(std::int32_t Count) { S.ShowMeCount = Count; }
 
-    // --- Cases ------------------------------------------------------------------------------
+    // --- Loading ----------------------------------------------------------------------------
     // Puts the puzzle into the starting position of case CaseIndex; a bad index throws
     // std::out_of_range before anything changes.
     void LoadCase(int CaseIndex);
+    // Puts the puzzle into the starting position of Def. The board plays 10 x 10 puzzles whose
+    // line totals are all told; any other throws TBadPuzzle before anything changes.
+    void Load(TPuzzleDefPtr Def);
+    // Why the board cannot play Def, or empty when it can.
+    static std::string Unplayable(const TPuzzleDef& Def);
 
     // --- Rules (src/rules) ------------------------------------------------------------------
     // May one ship of class Ship start on (ACol, ARow) now, running right for Dir 'H' and down for
@@ -133,7 +161,8 @@ private:
     void CheckCountsCanMove(int FrontCol, int FrontRow, std::int32_t Size, bool Horizontal,
                             std::int32_t Delta) const;
 
-    const TCaseTables& CaseTables;
+    TCaseList CaseList;
+    TPuzzleDefPtr Current;
     TPuzzleState S;
     TPuzzleListener Listener;
 };

@@ -6,7 +6,11 @@
 // direction blocks, an end facing the square blocks, a one-square ship blocks on every side, and a
 // given "??S" of open orientation blocks none of its four sides. That is why a given end part leaves
 // exactly one neighbour open, the square into which its ship must run, and why a placed ship is
-// ringed by "X" on every square that is not its own.
+// ringed by "X" on every square that is not its own. A given part of unknown kind ("??P") may be
+// a one-square ship or any part of a longer one, so like "??S" it blocks only its diagonals.
+//
+// A given water square ("~") is neither a part nor a mark: it blocks nothing, and the recompute
+// leaves it as it is, like a part.
 //
 // The marks are derived data and are rebuilt whole after every change, never patched: they are a
 // function of the parts and the counters alone, so no stale mark can survive and the result does
@@ -67,7 +71,8 @@ void TPuzzle::MarkUnavailable()
     }
     for (int c = 1; c <= BoardSize; ++c) {
         for (int r = 1; r <= BoardSize; ++r) {
-            if (IsPart(Cell(c, r)))
+            const std::string& Text = Cell(c, r);
+            if (IsPart(Text) || Text == WaterCode)
                 continue;
             const bool Marked = ColFull[c] || RowFull[r] || HasBlockingNeighbor(c, r);
             SetCell(c, r, Marked ? Unavailable : "");

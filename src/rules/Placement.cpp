@@ -10,6 +10,10 @@
 // away from the given. A one-square ship is the exception: the square beyond a given end and the
 // squares around a given "??S" are left open by the marks, so it also refuses any part beside it.
 //
+// A given part of unknown kind ("??P") is taken by any square of any ship: it may turn out to be
+// a front, a middle, a last end or a whole one-square ship. A given water square ("~") is neither
+// open nor a part, so every ship is refused on it.
+//
 // Positions off the squares 1-10 (headers, -1 from a pointer off the grid) are refused before any
 // text is read, and so is a class without squares.
 #include "model/Puzzle.h"
@@ -33,6 +37,11 @@ bool IsGivenLetter(const std::string& Text, char PartLetter)
     return IsGivenPart(Text) && Text[2] == PartLetter;
 }
 
+bool IsGivenUnknownPart(const std::string& Text) { return IsGivenLetter(Text, 'P'); }
+
+// May this square of a new ship go here: open, or a given of the kind the ship has there.
+bool Accepts(const std::string& Text, bool GivenFits) { return IsOpen(Text) || GivenFits || IsGivenUnknownPart(Text); }
+
 } // namespace
 
 bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
@@ -42,7 +51,7 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
 
     if (Ship.Size == 1) {
         const std::string& Start = Cell(ACol, ARow);
-        if (!IsOpen(Start) && !IsGivenLetter(Start, 'C'))
+        if (!Accepts(Start, IsGivenLetter(Start, 'C')))
             return false;
         for (int c = ACol - 1; c <= ACol + 1; ++c)
             for (int r = ARow - 1; r <= ARow + 1; ++r)
@@ -60,12 +69,12 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
         return Horizontal ? Cell(ACol + k, ARow) : Cell(ACol, ARow + k);
     };
     const int Last = Ship.Size - 1;
-    if (!IsOpen(At(0)) && !IsGivenWith(At(0), Horizontal ? "HF" : "VF"))
+    if (!Accepts(At(0), IsGivenWith(At(0), Horizontal ? "HF" : "VF")))
         return false;
     for (int k = 1; k < Last; ++k)
-        if (!IsOpen(At(k)) && !IsGivenLetter(At(k), 'S'))
+        if (!Accepts(At(k), IsGivenLetter(At(k), 'S')))
             return false;
-    return IsOpen(At(Last)) || IsGivenWith(At(Last), Horizontal ? "HL" : "VL");
+    return Accepts(At(Last), IsGivenWith(At(Last), Horizontal ? "HL" : "VL"));
 }
 
 } // namespace skerrow

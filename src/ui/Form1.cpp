@@ -17,7 +17,7 @@
 
 namespace skerrow {
 
-TForm1::TForm1(const TCaseTables& Cases, QWidget* Parent) : QWidget(Parent), Board(Cases)
+TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Board(std::move(Cases))
 {
     CreateControls();
     ConnectPuzzle();

@@ -26,7 +26,7 @@ class TStringGrid;
 
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(const TCaseTables& Cases = SampleCases(), QWidget* Parent = nullptr);
+    explicit TForm1(TCaseList Cases = SampleCases(), QWidget* Parent = nullptr);
     ~TForm1() override;
 
     // Components, named after the window's stored description.

@@ -77,15 +77,19 @@ TEST(Checked, LoadCaseRefusesAnUnknownCaseBeforeAnythingChanges)
     ExpectRefused<std::out_of_range>("case INT_MIN", [](TPuzzle& P) { P.LoadCase(INT_MIN); });
 }
 
-TEST(Checked, LoadCaseRefusesAGivenOffTheBoardBeforeAnythingChanges)
+TEST(Checked, LoadRefusesAPuzzleTheBoardCannotPlayBeforeAnythingChanges)
 {
-    TCaseTables Broken = SampleCases();
-    Broken.CaseGivens[1][2] = {11, 9, pkVFront};
-    TPuzzle Puzzle(Broken);
+    TPuzzleData Small = SampleCases()[1]->Data();
+    Small.Width = 9;
+    Small.ColTotals.pop_back();
+    Small.ColTotals[0] += 1;
+    Small.Solution.clear();
+    TPuzzle Puzzle(TCaseList{SampleCases()[0], MakePuzzle(Small)});
     Puzzle.LoadCase(0);
     const TPuzzleState Before = Puzzle.State();
-    EXPECT_THROW(Puzzle.LoadCase(1), std::out_of_range);
+    EXPECT_THROW(Puzzle.LoadCase(1), TBadPuzzle);
     EXPECT_EQ(Puzzle.State(), Before);
+    EXPECT_EQ(Puzzle.Definition(), SampleCases()[0]);
 }
 
 TEST(Checked, PlaceShipRefusesAShipLeavingTheBoardBeforeWritingAny)

@@ -84,6 +84,48 @@ TEST(Marks, EachKindOfGivenPartMarksItsOwnRing)
               "..........\n");
 }
 
+// Given water is never rewritten and blocks nothing; a given part of unknown kind counts as placed,
+// closes its diagonals and leaves its four sides open (it may be any part), and comes back as
+// itself when the ship that covers it goes.
+TEST(Marks, GivenWaterAndAPartOfUnknownKind)
+{
+    TPuzzle Puzzle(TCaseList{test::WithGivens(SampleCases()[0], {{4, 4, pkWater}, {4, 8, pkShipPart}})});
+    Puzzle.LoadCase(0);
+    const char* Loaded =
+        ".....X....\n"
+        "XX...X....\n"
+        "fXXXXXXXXX\n"
+        ".X.~.X....\n"
+        "XXXXXXXXXX\n"
+        ".....X..s.\n"
+        "XXXXXXXXXX\n"
+        "...p.X....\n"
+        "..X.XX....\n"
+        ".....X....\n";
+    EXPECT_EQ(MarksMap(Puzzle), Loaded);
+    EXPECT_EQ(Puzzle.Cell(0, 8), "5/1");
+    EXPECT_EQ(Puzzle.Cell(4, 0), "3/1");
+    EXPECT_EQ(Puzzle.Cell(0, 4), "2/0") << "water is no part";
+
+    PlaceAsPlayer(Puzzle, 3, 4, 8, 'H');  // a Destroyer on the part
+    EXPECT_EQ(Puzzle.Cell(0, 8), "5/1") << "the given was counted at load";
+    EXPECT_EQ(MarksMap(Puzzle),
+              ".....X....\n"
+              "XX...X....\n"
+              "fXXXXXXXXX\n"
+              ".X.~.X....\n"
+              "XXXXXXXXXX\n"
+              ".....X..s.\n"
+              "XXXXXXXXXX\n"
+              "..XCXX....\n"
+              "..XXXX....\n"
+              ".....X....\n");
+    ASSERT_TRUE(Puzzle.RemoveShipAt(4, 8));
+    EXPECT_EQ(Puzzle.Cell(4, 8), "??P");
+    EXPECT_EQ(MarksMap(Puzzle), Loaded);
+    EXPECT_EQ(test::CheckInvariants(Puzzle), "");
+}
+
 TEST(Marks, AOneSquareShipClosesEverySquareAroundIt)
 {
     const char* Expected =

@@ -14,17 +14,19 @@ enum class TSetup {
     Case1,
     Case0CarrierPlaced,     // the only Carrier lies at (2,1)-(5,1)
     Case1BattleshipPlaced,  // a Battleship from the given "?HF" at (2,6) to (4,6)
-    Case0SingleGiven,       // case 0 with a given "??C" at (4,4) in its blank slot
+    Case0SingleGiven,       // case 0 with a given "??C" at (4,4) as well
+    Case0WaterAndPart,      // case 0 with given water at (4,4) and a part of unknown kind at (4,8)
 };
 
 TPuzzle MakePuzzle(TSetup Setup)
 {
-    static const TCaseTables WithSingle = [] {
-        TCaseTables T = SampleCases();
-        T.CaseGivens[0][2] = {4, 4, pkSingle};
-        return T;
-    }();
-    TPuzzle Puzzle(Setup == TSetup::Case0SingleGiven ? WithSingle : SampleCases());
+    static const TCaseList WithSingle{test::WithGivens(SampleCases()[0], {{4, 4, pkSingle}}),
+                                      SampleCases()[1]};
+    static const TCaseList WithWaterAndPart{
+        test::WithGivens(SampleCases()[0], {{4, 4, pkWater}, {4, 8, pkShipPart}}), SampleCases()[1]};
+    TPuzzle Puzzle(Setup == TSetup::Case0SingleGiven    ? WithSingle
+                   : Setup == TSetup::Case0WaterAndPart ? WithWaterAndPart
+                                                        : SampleCases());
     const bool One = Setup == TSetup::Case1 || Setup == TSetup::Case1BattleshipPlaced;
     Puzzle.LoadCase(One ? 1 : 0);
     if (Setup == TSetup::Case0CarrierPlaced)
@@ -104,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(Rules, CanPlaceTable, testing::Values(
     TCanPlaceRow{"CruiserH_OnGivenSingle", S::Case0SingleGiven, 4, 4, 2, 'H', false},
     TCanPlaceRow{"CruiserV_OnGivenSingle", S::Case0SingleGiven, 4, 4, 2, 'V', false},
     TCanPlaceRow{"CarrierV_OnGivenSingle", S::Case0SingleGiven, 4, 4, 0, 'V', false},
+    // A given part of unknown kind takes any square of any ship; given water takes none.
+    TCanPlaceRow{"Destroyer_OnUnknownPart", S::Case0WaterAndPart, 4, 8, 3, EveryDir, true},
+    TCanPlaceRow{"CruiserH_EndingOnUnknownPart", S::Case0WaterAndPart, 3, 8, 2, 'H', true},
+    TCanPlaceRow{"CruiserH_StartingOnUnknownPart", S::Case0WaterAndPart, 4, 8, 2, 'H', true},
+    TCanPlaceRow{"BattleshipH_OverUnknownPart", S::Case0WaterAndPart, 3, 8, 1, 'H', true},
+    TCanPlaceRow{"BattleshipV_StartingOnUnknownPart", S::Case0WaterAndPart, 4, 8, 1, 'V', true},
+    TCanPlaceRow{"Destroyer_BesideUnknownPart", S::Case0WaterAndPart, 5, 8, 3, EveryDir, false},
+    TCanPlaceRow{"EveryClass_OnWater", S::Case0WaterAndPart, 4, 4, EveryClass, EveryDir, false},
+    TCanPlaceRow{"CruiserH_EndingOnWater", S::Case0WaterAndPart, 3, 4, 2, 'H', false},
+    TCanPlaceRow{"Destroyer_BesideWater", S::Case0WaterAndPart, 5, 4, 3, EveryDir, true},
     // Placed ship, and a class with none left.
     TCanPlaceRow{"SecondBattleship_OnTheFirstsFront", S::Case1BattleshipPlaced, 2, 6, 1, 'H', false},
     TCanPlaceRow{"EveryClass_OnPlacedFront", S::Case1BattleshipPlaced, 2, 6, EveryClass, 'H', false},

@@ -7,6 +7,8 @@
 // length.
 #include "Support.h"
 
+#include "game/Move.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,7 +35,7 @@ struct TCandidate {
 
 class TWalk {
 public:
-    TWalk(const TCaseTables& Tables, std::uint64_t Seed)
+    TWalk(const TCaseList& Tables, std::uint64_t Seed)
         : Puzzle(Tables), Rng(Seed), Fresh{TPuzzle(Tables), TPuzzle(Tables)}
     {
         for (int Case = 0; Case < CaseCount; ++Case)
@@ -136,8 +138,8 @@ private:
                 Broken = "a refused removal changed the position";
         } else {
             ++Removals;
-            TPuzzle Redone = Puzzle;  // remove-then-place is a round trip as well
-            test::PlaceAsPlayer(Redone, Ship.ShipIndex, Ship.FrontCol, Ship.FrontRow, Ship.Dir);
+            TPuzzle Redone = Puzzle;  // remove-then-put-back is a round trip as well
+            Reapply(Redone, TMove::Place(Ship.ShipIndex, Ship.FrontCol, Ship.FrontRow, Ship.Dir));
             if (Redone.State() != Before.State())
                 Broken = "remove-then-place did not give back the position";
         }
@@ -148,7 +150,7 @@ private:
     TPuzzle Fresh[CaseCount];
 };
 
-void RandomWalk(const TCaseTables& Tables, std::uint64_t DefaultSteps)
+void RandomWalk(const TCaseList& Tables, std::uint64_t DefaultSteps)
 {
     const std::uint64_t Seed = FromEnv("SKERROW_TEST_SEED", 20240611);
     const std::uint64_t Steps = FromEnv("SKERROW_TEST_STEPS", DefaultSteps);
@@ -176,6 +178,15 @@ TEST(Property, RandomWalkOverTheSampleCases) { RandomWalk(SampleCases(), 20000);
 // Givens of all six kinds with open neighbours, and lines that fill late: rules that the two
 // sample cases never put to the test (a "?HF" with an open square below it, a "??C").
 TEST(Property, RandomWalkOverGivensOfEveryKind) { RandomWalk(test::AllKindsCases(), 10000); }
+
+// Given water among the squares, and parts of unknown kind that any ship may take.
+TEST(Property, RandomWalkOverWaterAndPartsOfUnknownKind)
+{
+    const TCaseList Cases{
+        test::WithGivens(SampleCases()[0], {{4, 4, pkWater}, {4, 8, pkShipPart}, {8, 1, pkShipPart}, {1, 10, pkWater}}),
+        test::WithGivens(SampleCases()[1], {{5, 5, pkWater}, {7, 7, pkShipPart}, {3, 1, pkShipPart}})};
+    RandomWalk(Cases, 6000);
+}
 
 } // namespace
 } // namespace skerrow

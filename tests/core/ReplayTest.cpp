@@ -51,11 +51,12 @@ TEST(Solved, NeedsEveryShipEveryLineAtItsTotalAndEveryGivenCovered)
     EXPECT_FALSE(MissingShip.IsSolved());
 
     // All ships placed, but the lines off their totals: a Destroyer moved from (1,1) to (10,10).
+    // A full fleet is not yet a solution, and earns no congratulation.
     TPuzzle Moved = MissingShip;
     Moved.PlaceShip(10, 10, Moved.Ships()[3], 'H');
     Moved.MarkUnavailable();
     Moved.AdjustAvailable(3, -1);
-    EXPECT_TRUE(Moved.AllShipsPlaced());  // the congratulation depends on the fleet only
+    EXPECT_TRUE(Moved.AllShipsPlaced());
     EXPECT_FALSE(Moved.IsSolved());
 
     // Lines right and fleet placed, but the given "?HF" at (2,6) left uncovered: the Cruiser that

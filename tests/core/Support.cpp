@@ -1,6 +1,9 @@
 #include "Support.h"
 
+#include "game/Move.h"
+
 #include <cctype>
+#include <stdexcept>
 
 namespace skerrow::test {
 
@@ -28,7 +31,7 @@ std::string OpenSides(const std::string& Code)
     if (Letters == "VF") return "B";
     if (Letters == "VS") return "AB";
     if (Letters == "VL") return "A";
-    if (Letters == "?S") return "LRAB";
+    if (Letters == "?S" || Letters == "?P") return "LRAB";
     return "?";
 }
 
@@ -42,28 +45,36 @@ bool CoversKind(const std::string& Code, TPartKind Kind)
     case pkVLast: return Code.substr(1) == "VL";
     case pkMiddle: return Code[2] == 'S';
     case pkSingle: return Code[2] == 'C';
-    case pkNone:
+    case pkShipPart: return true;
     case pkWater:
-    case pkShipPart: break;
+    case pkNone: break;
     }
     return false;
 }
 
 } // namespace
 
-const TCaseTables& AllKindsCases()
+const TCaseList& AllKindsCases()
 {
-    static const TCaseTables Tables = [] {
-        TCaseTables T = SampleCases();
-        T.CaseNames = {"All kinds 1", "All kinds 2"};
-        const TLineCounts Fives({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
-        T.CaseColTotals = {Fives, Fives};
-        T.CaseRowTotals = {Fives, Fives};
-        T.CaseGivens[0] = {{{3, 3, pkHFront}, {8, 7, pkHLast}, {5, 9, pkVFront}}};
-        T.CaseGivens[1] = {{{3, 3, pkVLast}, {7, 3, pkMiddle}, {5, 8, pkSingle}}};
-        return T;
+    static const TCaseList Cases = [] {
+        TPuzzleData Data = SampleCases()[0]->Data();
+        Data.ColTotals = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+        Data.RowTotals = {1, 2, 3, 2, 2, 2, 2, 2, 2, 2};
+        Data.Name = "All kinds 1";
+        Data.Givens = {{3, 3, pkHFront}, {8, 7, pkHLast}, {5, 9, pkVFront}};
+        TPuzzleDefPtr First = MakePuzzle(Data);
+        Data.Name = "All kinds 2";
+        Data.Givens = {{3, 3, pkVLast}, {7, 3, pkMiddle}, {5, 8, pkSingle}};
+        return TCaseList{First, MakePuzzle(Data)};
     }();
-    return Tables;
+    return Cases;
+}
+
+TPuzzleDefPtr WithGivens(const TPuzzleDefPtr& Base, std::vector<TPlacement> Extra)
+{
+    TPuzzleData Data = Base->Data();
+    Data.Givens.insert(Data.Givens.end(), Extra.begin(), Extra.end());
+    return MakePuzzle(std::move(Data));
 }
 
 std::string MarksMap(const TPuzzle& Puzzle)
@@ -77,6 +88,8 @@ std::string MarksMap(const TPuzzle& Puzzle)
                 Shown = '.';
             else if (Text == "X")
                 Shown = 'X';
+            else if (Text == "~")
+                Shown = '~';
             else if (IsPlacedPart(Text))
                 Shown = Text[2];
             else if (IsGivenPart(Text))
@@ -97,25 +110,18 @@ char SolutionDir(TPartKind Kind)
 
 void PlaceAsPlayer(TPuzzle& Puzzle, int ShipIndex, int ACol, int ARow, char Dir)
 {
-    Puzzle.PlaceShip(ACol, ARow, Puzzle.Ships().at(static_cast<std::size_t>(ShipIndex)), Dir);
-    Puzzle.MarkUnavailable();
-    Puzzle.AdjustAvailable(ShipIndex, -1);
+    if (!Perform(Puzzle, TMove::Place(ShipIndex, ACol, ARow, Dir)))
+        throw std::logic_error("the rules refuse the " + Puzzle.Ships().at(static_cast<std::size_t>(ShipIndex)).Name +
+                               " " + Dir + " at " + Where(ACol, ARow));
 }
 
 std::vector<std::string> ReplaySolution(TPuzzle& Puzzle)
 {
     std::vector<std::string> Refused;
-    for (int i = 0; i < static_cast<int>(Puzzle.Ships().size()); ++i) {
-        const std::vector<TPlacement> Solution = Puzzle.Ships()[static_cast<std::size_t>(i)].Solution;
-        for (const TPlacement& P : Solution) {
-            const char Dir = SolutionDir(P.Kind);
-            if (Puzzle.CanPlace(P.Col, P.Row, Puzzle.Ships()[static_cast<std::size_t>(i)], Dir))
-                PlaceAsPlayer(Puzzle, i, P.Col, P.Row, Dir);
-            else
-                Refused.push_back(Puzzle.Ships()[static_cast<std::size_t>(i)].Name + " at " +
-                                  Where(P.Col, P.Row) + " dir " + Dir);
-        }
-    }
+    for (const TMove& Ship : SolutionMoves(Puzzle))
+        if (!Perform(Puzzle, Ship))
+            Refused.push_back(Puzzle.Ships()[static_cast<std::size_t>(Ship.ShipIndex)].Name + " at " +
+                              Where(Ship.Col, Ship.Row) + " dir " + Ship.Dir);
     return Refused;
 }
 
@@ -184,6 +190,8 @@ bool ExpectedCanPlace(const TPuzzle& Puzzle, int ACol, int ARow, int ShipIndex, 
             continue;
         if (!IsGivenPart(Text))
             return false;
+        if (Text[2] == 'P')
+            continue;  // a part of unknown kind takes any square of any ship
         std::string Wanted;  // the given letters that this square of the ship accepts
         if (Ship.Size == 1)
             Wanted = "?C";
@@ -288,9 +296,12 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
 
     // 5. Givens, in their own code while uncovered; no other square has owner '?'.
     for (const TPlacement& Given : S.Givens) {
-        if (Given.Col <= 0)
-            continue;
         const std::string& Text = S.Cells[Given.Col][Given.Row];
+        if (Given.Kind == pkWater) {
+            if (Text != "~")
+                return "invariant 5: water given " + Where(Given.Col, Given.Row) + " reads '" + Text + "'";
+            continue;
+        }
         if (Text.size() != 3)
             return "invariant 5: given " + Where(Given.Col, Given.Row) + " reads '" + Text + "'";
         if (Text[0] == '?' && Text != GivenCode(Given.Kind))
@@ -302,14 +313,14 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
     }
     for (int c = 1; c <= BoardSize; ++c)
         for (int r = 1; r <= BoardSize; ++r)
-            if (IsGivenPart(S.Cells[c][r]) && !Puzzle.IsGiven(c, r))
+            if ((IsGivenPart(S.Cells[c][r]) || S.Cells[c][r] == "~") && !Puzzle.IsGiven(c, r))
                 return "invariant 5: " + S.Cells[c][r] + " at " + Where(c, r) + " is no given";
 
     // The marks.
     for (int c = 1; c <= BoardSize; ++c) {
         for (int r = 1; r <= BoardSize; ++r) {
             const std::string& Text = S.Cells[c][r];
-            if (Text.size() == 3)
+            if (Text.size() == 3 || Text == "~")
                 continue;
             const std::string Want = ExpectedMark(Puzzle, c, r) ? "X" : "";
             if (Text != Want)

@@ -10,26 +10,29 @@
 
 namespace skerrow::test {
 
-// Case tables with a given of each of the six kinds, apart from each other, and every line total 5
-// (so no line is full at load): case 0 "?HF" (3,3), "?HL" (8,7), "?VF" (5,9); case 1 "?VL" (3,3),
-// "??S" (7,3), "??C" (5,8). Their solutions are the sample ones (they do not fit these givens).
-const TCaseTables& AllKindsCases();
+// Two cases with a given of each of the six part kinds, apart from each other, and line totals
+// that leave every line open at load: case 0 "?HF" (3,3), "?HL" (8,7), "?VF" (5,9); case 1 "?VL"
+// (3,3), "??S" (7,3), "??C" (5,8). Their solutions are the sample ones (they do not fit these givens).
+const TCaseList& AllKindsCases();
+
+// A definition like Base with Extra givens added (and, when Name is given, renamed).
+TPuzzleDefPtr WithGivens(const TPuzzleDefPtr& Base, std::vector<TPlacement> Extra);
 
 // The board's 100 squares as ten lines of ten characters, row 1 first, each line ending in '\n':
-//   '.' open   'X' unavailable
+//   '.' open   'X' unavailable   '~' given water
 //   a part's letter, upper case for a placed ship ('F', 'S', 'L', 'C'), lower case for a given
-//   part that no ship covers ('f', 's', 'l', 'c')
+//   part that no ship covers ('f', 's', 'l', 'c', and 'p' for a part of unknown kind)
 //   '!' anything else
 std::string MarksMap(const TPuzzle& Puzzle);
 
 // The direction the replay hands over for a solution entry.
 char SolutionDir(TPartKind Kind);
 
-// What PlaceShipClick does once the menu has offered the ship: PlaceShip,
-// MarkUnavailable, AdjustAvailable(-1).
+// The player's placement, as the game makes it (PlaceShip, MarkUnavailable, AdjustAvailable(-1));
+// throws std::logic_error when the rules refuse it.
 void PlaceAsPlayer(TPuzzle& Puzzle, int ShipIndex, int ACol, int ARow, char Dir);
 
-// Replays the stored solution as ShowMeBtnClick does; returns the entries CanPlace refused.
+// Places the stored solution's ships as "Show me" does; returns the ones the rules refused.
 std::vector<std::string> ReplaySolution(TPuzzle& Puzzle);
 
 // A ship found on the board by walking its cell codes (not through RemoveShipAt).

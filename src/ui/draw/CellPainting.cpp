@@ -19,6 +19,7 @@ void DrawPart(const std::string& Code, TCanvas& Canvas, TRect Rect)
     case 'S': DrawBlock('S', Canvas, Rect); break;
     case 'L': DrawLast(orientation, Canvas, Rect); break;
     case 'C': DrawBlock('C', Canvas, Rect); break;
+    case 'P': DrawShipPart(Canvas, Rect); break;
     default: break;
     }
 }
@@ -96,6 +97,8 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
     const std::string& code = State.Cells[ACol][ARow];
     if (IsPart(code))
         DrawPart(code, Canvas, Rect);
+    else if (code == WaterCode)
+        DrawWater(Canvas, Rect);
     else if (ShowUnavailable && code == Unavailable)
         DrawCross(Canvas, Rect);
 }

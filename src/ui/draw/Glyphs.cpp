@@ -1,5 +1,7 @@
 #include "ui/draw/Glyphs.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
 namespace {
@@ -98,6 +100,46 @@ void DrawBlock(char PartLetter, TCanvas& Canvas, TRect Rect)
         Canvas.Rectangle(cx - r, cy - r, cx + r, cy + r);
     else
         Canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    EndGlyph(Canvas);
+}
+
+void DrawShipPart(TCanvas& Canvas, TRect Rect)
+{
+    const int r = Radius(Rect);
+    const int cx = Rect.Left + (Rect.Width() * 5) / 10;
+    const int cy = (Rect.Top + Rect.Bottom) / 2;
+    BeginGlyph(Canvas);
+    Canvas.MoveTo(cx, cy - r);
+    Canvas.LineTo(cx + r, cy);
+    Canvas.LineTo(cx, cy + r);
+    Canvas.LineTo(cx - r, cy);
+    Canvas.LineTo(cx, cy - r);
+    Canvas.FloodFill(cx, cy, Qt::white);
+    EndGlyph(Canvas);
+}
+
+QColor WaterTint() { return {214, 234, 248}; }
+QColor WaveBlue() { return {30, 110, 200}; }
+
+void DrawWater(TCanvas& Canvas, TRect Rect)
+{
+    Canvas.SetBrushColor(WaterTint());
+    Canvas.FillRect(Rect);
+    Canvas.SetPenColor(WaveBlue());
+    Canvas.SetPenWidth(2);
+    // Each wave is a row of half circles, over the top and under the bottom by turns.
+    const int r = std::max(2, Rect.Width() / 10);
+    const int firstX = Rect.Left + Rect.Width() / 2 - 4 * r;
+    for (int y : {Rect.Top + Rect.Height() / 3, Rect.Top + (Rect.Height() * 2) / 3}) {
+        for (int k = 0; k < 4; ++k) {
+            const int cx = firstX + r + 2 * k * r;
+            if (k % 2 == 0)
+                Canvas.Arc(cx - r, y - r, cx + r, y + r, cx + r, y, cx - r, y);  // over the top
+            else
+                Canvas.Arc(cx - r, y - r, cx + r, y + r, cx - r, y, cx + r, y);  // under the bottom
+        }
+    }
+    Canvas.SetPenColor(Qt::black);
     EndGlyph(Canvas);
 }
 

@@ -16,5 +16,15 @@ void DrawFront(char Dir, TCanvas& Canvas, TRect Rect);
 void DrawLast(char Dir, TCanvas& Canvas, TRect Rect);
 // A middle segment (a square) for PartLetter 'S', a one-square ship (a circle) for any other.
 void DrawBlock(char PartLetter, TCanvas& Canvas, TRect Rect);
+// A given ship part of unknown kind: a gray diamond with the ships' black outline, its corners
+// where the circle of a one-square ship would touch its box.
+void DrawShipPart(TCanvas& Canvas, TRect Rect);
+// Given water: the square tinted pale blue with two blue waves across it, nothing like the black
+// cross of a square that is merely unavailable.
+void DrawWater(TCanvas& Canvas, TRect Rect);
+
+// The colours of the water glyph.
+QColor WaterTint();
+QColor WaveBlue();
 
 } // namespace skerrow

@@ -188,9 +188,22 @@ private slots:
         QTest::newRow("given middle, orientation open") << QStringLiteral("??S") << 'S';
         QTest::newRow("given one-square ship") << QStringLiteral("??C") << 'C';
         QTest::newRow("one-square ship") << QStringLiteral("3HC") << 'C';
+        QTest::newRow("given part of unknown kind") << QStringLiteral("??P") << 'P';
+        QTest::newRow("given water") << QStringLiteral("~") << 'W';
         QTest::newRow("unknown part letter") << QStringLiteral("4HQ") << ' ';
         QTest::newRow("open square") << QString() << ' ';
     }
+    // Water is a given: it shows whether or not the unavailable squares are.
+    void GivenWaterShowsWithTheCrossesHidden()
+    {
+        TPuzzleState state;
+        state.Cells[2][9] = "~";
+        TBoardCell board;
+        board.Paint(state, false, 2, 9);
+        QCOMPARE(GlyphIn(board.Image, TBoardCell::Cell), 'W');
+        QCOMPARE(board.Count(Black), 0);
+    }
+
     void SquareShowsTheGlyphOfItsPartLetter()
     {
         QFETCH(QString, Code);

@@ -1,5 +1,7 @@
 #include "DrawTestSupport.h"
 
+#include "ui/draw/Glyphs.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -63,8 +65,15 @@ char GlyphIn(const QImage& Image, TRect Cell)
     // Square and circle share their box; the box's corner tells them apart.
     if (Shows(Image, Cell, {{{3, 3}, Black}, {{26, 26}, Black}, {{15, 15}, ShipGray}, {{2, 2}, White}}))
         return 'S';
-    if (Shows(Image, Cell, {{{3, 3}, White}, {{15, 3}, Black}, {{3, 15}, Black}, {{15, 15}, ShipGray}}))
+    // The circle and the diamond share their extremes; inside the circle's curve they differ.
+    if (Shows(Image, Cell, {{{3, 3}, White}, {{15, 3}, Black}, {{3, 15}, Black}, {{15, 15}, ShipGray},
+                            {{8, 8}, ShipGray}}))
         return 'C';
+    if (Shows(Image, Cell, {{{3, 3}, White}, {{15, 3}, Black}, {{3, 15}, Black}, {{15, 15}, ShipGray},
+                            {{7, 7}, White}}))
+        return 'P';
+    if (Shows(Image, Cell, {{{0, 0}, WaterTint()}, {{15, 15}, WaterTint()}, {{6, 6}, WaveBlue()}}))
+        return 'W';
     return '?';
 }
 

@@ -24,8 +24,8 @@ QColor PixelAt(const QImage& Image, int X, int Y);
 int CountPixels(const QImage& Image, const QRect& Area, const QColor& Color);
 
 // Which ship-part picture a 30 x 30 cell shows, told by a few pixels of each picture:
-// 'F' / 'f' front (horizontal / vertical), 'L' / 'l' last end, 'S' square, 'C' circle,
-// ' ' an all-white cell, '?' anything else.
+// 'F' / 'f' front (horizontal / vertical), 'L' / 'l' last end, 'S' square, 'C' circle, 'P' the
+// diamond of a part of unknown kind, 'W' water, ' ' an all-white cell, '?' anything else.
 char GlyphIn(const QImage& Image, TRect Cell);
 
 } // namespace skerrow::test

@@ -13,7 +13,7 @@ namespace {
 
 // Which routine to call, with its character argument.
 struct TGlyphCall {
-    char Routine = 'F';  // 'F' DrawFront, 'L' DrawLast, 'B' DrawBlock
+    char Routine = 'F';  // 'F' DrawFront, 'L' DrawLast, 'B' DrawBlock, 'P' DrawShipPart, 'W' DrawWater
     char Arg = 'H';
 };
 
@@ -22,6 +22,8 @@ void Draw(TGlyphCall Call, TCanvas& Canvas, TRect Rect)
     switch (Call.Routine) {
     case 'F': DrawFront(Call.Arg, Canvas, Rect); break;
     case 'L': DrawLast(Call.Arg, Canvas, Rect); break;
+    case 'P': DrawShipPart(Canvas, Rect); break;
+    case 'W': DrawWater(Canvas, Rect); break;
     default: DrawBlock(Call.Arg, Canvas, Rect); break;
     }
 }
@@ -34,12 +36,18 @@ struct TProbe {
 const TRect Cell30{0, 0, 30, 30};
 
 const QList<TGlyphCall> HalfDiscs = {{'F', 'H'}, {'F', 'V'}, {'L', 'H'}, {'L', 'V'}};
-const QList<TGlyphCall> AllGlyphs = {{'F', 'H'}, {'F', 'V'}, {'L', 'H'}, {'L', 'V'}, {'B', 'S'}, {'B', 'C'}};
+const QList<TGlyphCall> AllGlyphs = {{'F', 'H'}, {'F', 'V'}, {'L', 'H'}, {'L', 'V'}, {'B', 'S'},
+                                     {'B', 'C'}, {'P', ' '}, {'W', ' '}};
 
 QByteArray Name(TGlyphCall Call)
 {
-    const char* routine = Call.Routine == 'F' ? "DrawFront" : Call.Routine == 'L' ? "DrawLast" : "DrawBlock";
-    return QByteArray(routine) + ' ' + Call.Arg;
+    switch (Call.Routine) {
+    case 'F': return QByteArray("DrawFront ") + Call.Arg;
+    case 'L': return QByteArray("DrawLast ") + Call.Arg;
+    case 'P': return "DrawShipPart";
+    case 'W': return "DrawWater";
+    default: return QByteArray("DrawBlock ") + Call.Arg;
+    }
 }
 
 } // namespace
@@ -89,6 +97,21 @@ private slots:
             << QList<TProbe>{{{15, 3}, B}, {{15, 26}, B}, {{3, 15}, B}, {{26, 15}, B}, {{15, 15}, G},
                              {{15, 6}, G}, {{15, 2}, W}, {{15, 27}, W}, {{2, 15}, W}, {{27, 15}, W},
                              {{3, 3}, W}, {{5, 5}, W}, {{25, 25}, W}};
+
+        // A part of unknown kind: a diamond whose corners touch the circle's box, so white where the
+        // circle's outline runs (7, 7) and where the square's corner would be black (3, 3).
+        QTest::newRow("ship part: a diamond, corners 12 from the centre")
+            << TGlyphCall{'P', ' '} << Cell30
+            << QList<TProbe>{{{15, 3}, B}, {{3, 15}, B}, {{26, 15}, B}, {{15, 26}, B}, {{15, 15}, G},
+                             {{15, 6}, G}, {{8, 15}, G}, {{19, 19}, G}, {{7, 7}, W}, {{3, 3}, W},
+                             {{22, 22}, W}, {{15, 28}, W}, {{0, 0}, W}};
+        // Water: the tint everywhere but on two waves; no black anywhere, so never a cross.
+        const QColor T = WaterTint(), Wave = WaveBlue();
+        QTest::newRow("water: tinted, two waves, no black")
+            << TGlyphCall{'W', ' '} << Cell30
+            << QList<TProbe>{{{0, 0}, T}, {{29, 29}, T}, {{1, 28}, T}, {{28, 1}, T}, {{15, 15}, T},
+                             {{6, 6}, Wave}, {{9, 9}, Wave}, {{15, 10}, Wave}, {{6, 16}, Wave},
+                             {{15, 20}, Wave}, {{15, 4}, T}, {{15, 26}, T}};
 
         // Any Dir but 'H' is vertical; any letter but 'S' is a circle.
         QTest::newRow("front '?' is vertical")
@@ -141,10 +164,22 @@ private slots:
         QCOMPARE(whiteOutside, 100 * 100 - Rect.Width() * Rect.Height());
     }
 
+    void WaterHasNoBlackPixel()
+    {
+        QImage image = FilledImage(30, 30, White);
+        {
+            TCanvas canvas(image);
+            DrawWater(canvas, Cell30);
+        }
+        QCOMPARE(CountPixels(image, image.rect(), Black), 0);
+        QVERIFY(CountPixels(image, image.rect(), WaveBlue()) > 60);
+        QVERIFY(CountPixels(image, image.rect(), WaterTint()) > 30 * 30 / 2);
+    }
+
     void OnlyOutlinesOnAnotherBackground_data()
     {
         QTest::addColumn<TGlyphCall>("Call");
-        for (const TGlyphCall call : HalfDiscs)
+        for (const TGlyphCall call : HalfDiscs + QList<TGlyphCall>{{'P', ' '}})
             QTest::newRow(Name(call)) << call;
     }
     void OnlyOutlinesOnAnotherBackground()

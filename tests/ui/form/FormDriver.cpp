@@ -28,7 +28,7 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 
 } // namespace
 
-TFormDriver::TFormDriver(const TCaseTables& Cases) : Window(std::make_unique<TForm1>(Cases))
+TFormDriver::TFormDriver(TCaseList Cases) : Window(std::make_unique<TForm1>(std::move(Cases)))
 {
     if (!TestLogHandler)
         TestLogHandler = qInstallMessageHandler(DropHeadlessPlatformNotes);

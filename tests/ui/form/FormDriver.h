@@ -14,7 +14,7 @@ namespace skerrow::test {
 
 class TFormDriver {
 public:
-    explicit TFormDriver(const TCaseTables& Cases = SampleCases());
+    explicit TFormDriver(TCaseList Cases = SampleCases());
     ~TFormDriver();
 
     TForm1& Form() { return *Window; }

@@ -133,14 +133,16 @@ private slots:
         TFormDriver driver;
         if (caseIndex != 0)
             driver.SelectCase(caseIndex);
-        const auto& solution = SampleCases().CaseSolutions[static_cast<std::size_t>(caseIndex)];
+        const auto& solution = SampleCases()[static_cast<std::size_t>(caseIndex)]->Solution();
         const int classOf[] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3};
-        for (int j = 0; j < ShipsPerCase; ++j) {
+        const int ships = static_cast<int>(solution.size());
+        QCOMPARE(ships, 10);
+        for (int j = 0; j < ships; ++j) {
             const TPlacement& ship = solution[static_cast<std::size_t>(j)];
             const QString caption = CaptionFor(classOf[j], ship.Kind);
             const QStringList offered = driver.ClickSquare(ship.Col, ship.Row, caption);
             QVERIFY2(offered.contains(caption), qPrintable(caption + " not offered"));
-            QCOMPARE(driver.Messages.size(), j == ShipsPerCase - 1 ? 1 : 0);
+            QCOMPARE(driver.Messages.size(), j == ships - 1 ? 1 : 0);
         }
         QCOMPARE(driver.Messages, QStringList{Congratulation});
         QVERIFY(driver.Puzzle().IsSolved());

@@ -114,10 +114,10 @@ private slots:
     {
         // The second Cruiser moved next to the Battleship at (2, 8)-(2, 10), and the last
         // Destroyer onto the Carrier: both are refused, the other eight are shown.
-        TCaseTables cases = SampleCases();
-        cases.CaseSolutions[0][4] = {3, 8, pkHFront};
-        cases.CaseSolutions[0][9] = {3, 1, pkNone};
-        TFormDriver driver(cases);
+        TPuzzleData broken = SampleCases()[0]->Data();
+        broken.Solution[4] = {3, 8, pkHFront};
+        broken.Solution[9] = {3, 1, pkNone};
+        TFormDriver driver({MakePuzzle(broken), SampleCases()[1]});
         int placedDuringPause = -1;
         driver.DuringPause = [&] {
             placedDuringPause = 0;

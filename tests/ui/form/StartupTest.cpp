@@ -154,10 +154,12 @@ private slots:
 
     void RunTimeErrorIsReportedAndChangesNothing()
     {
-        // A broken second case: its first given lies off the board, so loading it must fail.
-        TCaseTables cases = SampleCases();
-        cases.CaseGivens[1][0] = {11, 2, pkVFront};
-        TFormDriver driver(cases);
+        // A second case the board cannot play (9 columns), so loading it must fail.
+        TPuzzleData narrow = SampleCases()[1]->Data();
+        narrow.Width = 9;
+        narrow.ColTotals = {3, 1, 3, 2, 2, 2, 4, 2, 1};
+        narrow.Solution.clear();
+        TFormDriver driver({SampleCases()[0], MakePuzzle(narrow)});
         const int errorsBefore = TApplication::ErrorsReported();
         const TPuzzleState before = driver.Puzzle().State();
 

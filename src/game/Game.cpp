@@ -1,0 +1,212 @@
+// The game layer: moves as steps, the history, and what each change did to the board.
+//
+// Design note. A move step keeps the move and the move that takes it back (placing and removing a
+// ship are exact inverses of each other), so undo and redo cost one move each. A load step keeps
+// the positions before and after, each only the puzzle and its placed ships, which is all a
+// position needs: the board is rebuilt from them by the same rules the player's moves use.
+//
+// A change set is the difference between the board and what the listener was told last, so it
+// names exactly the cells whose text changed, however many times a move wrote them.
+#include "game/Game.h"
+
+#include <utility>
+
+namespace skerrow {
+
+namespace {
+
+bool SameDef(const TPuzzleDefPtr& A, const TPuzzleDefPtr& B)
+{
+    return A == B || (A && B && *A == *B);
+}
+
+} // namespace
+
+bool TPosition::operator==(const TPosition& Other) const
+{
+    return SameDef(Def, Other.Def) && Ships == Other.Ships;
+}
+
+TGame::TGame(TCaseList Cases) : Board(std::move(Cases)) {}
+
+TPosition TGame::Position() const { return {Board.Definition(), PlacedShips(Board)}; }
+
+// --- Puzzles ------------------------------------------------------------------------------------
+
+void TGame::LoadCase(int CaseIndex)
+{
+    LoadAsStep([CaseIndex](TPuzzle& Next) { Next.LoadCase(CaseIndex); });
+}
+
+void TGame::Load(TPuzzleDefPtr Def)
+{
+    LoadAsStep([&Def](TPuzzle& Next) { Next.Load(Def); });
+}
+
+void TGame::Restart()
+{
+    if (!Board.Definition())
+        return;
+    LoadAsStep([this](TPuzzle& Next) { Next.Load(Board.Definition()); });
+}
+
+int TGame::CurrentCase() const
+{
+    const TCaseList& Cases = Board.Cases();
+    for (std::size_t i = 0; i < Cases.size(); ++i)
+        if (Board.Definition() && SameDef(Cases[i], Board.Definition()))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TGame::LoadAsStep(const std::function<void(TPuzzle&)>& LoadInto)
+{
+    TPuzzle Next = Board;
+    LoadInto(Next);
+    TPosition Before = Position();
+    TPosition After{Next.Definition(), {}};
+    // The first puzzle has nothing before it to go back to, and a restart of an untouched puzzle
+    // is nothing to undo.
+    if (Before.Def && !(Before == After))
+        Record(TLoadStep{std::move(Before), std::move(After)});
+    Commit(std::move(Next));
+}
+
+// --- Moves --------------------------------------------------------------------------------------
+
+bool TGame::Apply(const TMove& Move)
+{
+    if (!skerrow::Fits(Board, Move))
+        return false;
+    const TMove Back = Inverse(Board, Move);
+    MakeRoomForStep();
+    Perform(Board, Move);  // a move that fits completes, or throws before its first write
+    Record(TMoveStep{Move, Back});
+    Announce(true, false);
+    return true;
+}
+
+// --- History ------------------------------------------------------------------------------------
+
+void TGame::MakeRoomForStep()
+{
+    if (!Replaying())
+        Steps.reserve(Steps.size() + 1);
+}
+
+void TGame::Record(TStep Step)
+{
+    if (Replaying())
+        return;
+    MakeRoomForStep();
+    Steps.resize(Done);  // a new step ends what could be redone
+    Steps.push_back(std::move(Step));
+    ++Done;
+}
+
+bool TGame::Undo()
+{
+    if (!CanUndo())
+        return false;
+    if (const auto* Move = std::get_if<TMoveStep>(&Steps[Done - 1])) {
+        Reapply(Board, Move->Undo);  // checks before its first write
+        --Done;
+        Announce(true, false);
+    } else {
+        TPuzzle Next = Board;
+        Rebuild(Next, std::get<TLoadStep>(Steps[Done - 1]).Before);
+        --Done;
+        Commit(std::move(Next));
+    }
+    return true;
+}
+
+bool TGame::Redo()
+{
+    if (!CanRedo())
+        return false;
+    if (const auto* Move = std::get_if<TMoveStep>(&Steps[Done])) {
+        Reapply(Board, Move->Done);
+        ++Done;
+        Announce(true, false);
+    } else {
+        TPuzzle Next = Board;
+        Rebuild(Next, std::get<TLoadStep>(Steps[Done]).After);
+        ++Done;
+        Commit(std::move(Next));
+    }
+    return true;
+}
+
+void TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const
+{
+    const std::int32_t Shows = Next.State().ShowMeCount;
+    Next.Load(Position.Def);
+    for (const TMove& Ship : Position.Ships)
+        Reapply(Next, Ship);
+    Next.SetShowMeCount(Shows);
+}
+
+void TGame::Commit(TPuzzle&& Next)
+{
+    const bool FleetChanged = Board.Ships() != Next.Ships();
+    const bool PuzzleChanged = Board.Definition() != Next.Definition();
+    Board = std::move(Next);
+    Announce(FleetChanged, PuzzleChanged);
+}
+
+void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
+{
+    TChanges Changes;
+    Changes.Fleet = FleetChanged;
+    Changes.Puzzle = PuzzleChanged;
+    for (int c = 0; c < GridSize; ++c)
+        for (int r = 0; r < GridSize; ++r) {
+            const std::string& Text = Board.Cell(c, r);
+            if (Told[c][r] != Text) {
+                Told[c][r] = Text;
+                Changes.Cells.set(static_cast<std::size_t>(c * GridSize + r));
+            }
+        }
+    if (OnChanged && Changes.Any())
+        OnChanged(Changes);
+}
+
+// --- "Show me" ----------------------------------------------------------------------------------
+
+TGame::TReplay::TReplay(TGame& Owner) : Game(Owner), Before(Owner.Position())
+{
+    TPuzzle Next = Game.Board;
+    Next.Load(Game.Board.Definition());
+    ++Game.ReplayDepth;
+    Game.Commit(std::move(Next));
+}
+
+void TGame::TReplay::Finish()
+{
+    TPuzzle Next = Game.Board;
+    Next.Load(Game.Board.Definition());
+    TPosition After{Next.Definition(), {}};
+    Finished = true;
+    if (--Game.ReplayDepth == 0 && !(Before == After))
+        Game.Record(TLoadStep{Before, std::move(After)});
+    Game.Commit(std::move(Next));
+}
+
+TGame::TReplay::~TReplay()
+{
+    if (Finished)
+        return;
+    --Game.ReplayDepth;
+    if (Game.ReplayDepth > 0)
+        return;  // the outer replay puts the position back
+    try {
+        TPuzzle Next = Game.Board;
+        Game.Rebuild(Next, Before);
+        Game.Commit(std::move(Next));
+    } catch (...) {
+        // The position the player had could not be rebuilt; the board keeps what it shows.
+    }
+}
+
+} // namespace skerrow

@@ -1,0 +1,403 @@
+// The game layer: moves as whole steps, undo and redo, loads and "Show me" in the history, and
+// the change sets the window repaints from.
+//
+// The random walk prints its seed; SKERROW_GAME_SEED=N replays another, SKERROW_GAME_STEPS=N
+// changes its length.
+#include "Support.h"
+
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace skerrow {
+namespace {
+
+// Listens to a game and checks each change set it is told against the cells that really changed.
+class TChangeCheck {
+public:
+    explicit TChangeCheck(TGame& Watched) : Game(Watched), Before(Watched.Puzzle())
+    {
+        Game.OnChanged = [this](const TChanges& Changes) { Compare(Changes); };
+    }
+    ~TChangeCheck() { Game.OnChanged = nullptr; }
+
+    // Empty when every change set so far was right and no change went untold.
+    std::string Verify()
+    {
+        if (Problem.empty() && Before.State() != Game.Puzzle().State())
+            Problem = "a change was not told";
+        Before = Game.Puzzle();
+        return std::exchange(Problem, std::string());
+    }
+
+private:
+    void Compare(const TChanges& Told)
+    {
+        const TPuzzle& Now = Game.Puzzle();
+        std::bitset<GridSize * GridSize> Cells;
+        for (int c = 0; c < GridSize; ++c)
+            for (int r = 0; r < GridSize; ++r)
+                if (Before.Cell(c, r) != Now.Cell(c, r))
+                    Cells.set(static_cast<std::size_t>(c * GridSize + r));
+        if (!Problem.empty())
+            return;
+        if (Told.Cells != Cells)
+            Problem = "told of " + std::to_string(Told.Cells.count()) + " cells, " +
+                      std::to_string(Cells.count()) + " changed";
+        else if (Told.Fleet != (Before.Ships() != Now.Ships()))
+            Problem = "the fleet change was not told right";
+        else if (Told.Puzzle != (Before.Definition() != Now.Definition()))
+            Problem = "the puzzle change was not told right";
+        else if (!Told.Any())
+            Problem = "told of a change that changed nothing";
+        Before = Now;
+    }
+
+    TGame& Game;
+    TPuzzle Before;
+    std::string Problem;
+};
+
+// The position as the player sees it: the board without the "Show me" count, which undo keeps.
+TPuzzleState Seen(const TGame& Game)
+{
+    TPuzzleState State = Game.Puzzle().State();
+    State.ShowMeCount = 0;
+    return State;
+}
+
+std::uint64_t FromEnv(const char* Name, std::uint64_t Default)
+{
+    const char* Text = std::getenv(Name);
+    return Text && *Text ? std::strtoull(Text, nullptr, 0) : Default;
+}
+
+class TGameWalk {
+public:
+    explicit TGameWalk(std::uint64_t Seed) : Rng(Seed) {}
+
+    // One random action; returns what it was. Broken says what went wrong, if anything.
+    std::string Step()
+    {
+        const int Roll = Pick(100);
+        if (Roll < 40)
+            return Place();
+        if (Roll < 55)
+            return Remove(Pick(13) - 1, Pick(13) - 1);
+        if (Roll < 70) {
+            const bool Possible = UndoBefore() > 0;
+            return Expect(Game.Undo() == Possible, "undo");
+        }
+        if (Roll < 82) {
+            const bool Possible = RedoBefore() > 0;
+            return Expect(Game.Redo() == Possible, "redo");
+        }
+        if (Roll < 86)
+            return Load();
+        if (Roll < 89)
+            return Restart();
+        if (Roll < 93)
+            return ShowMe(Pick(2) == 0);
+        return Refused();
+    }
+
+    TGame Game;
+    std::string Broken;
+    int Moves = 0;
+
+private:
+    int Pick(int Below) { return std::uniform_int_distribution<int>(0, Below - 1)(Rng); }
+    std::size_t UndoBefore() const { return Game.UndoCount(); }
+    std::size_t RedoBefore() const { return Game.RedoCount(); }
+
+    std::string Expect(bool Holds, const char* What)
+    {
+        if (!Holds)
+            Broken = std::string(What) + " did not do what the history promised";
+        return What;
+    }
+
+    std::string Place()
+    {
+        const int c = 1 + Pick(BoardSize), r = 1 + Pick(BoardSize);
+        const std::vector<TMove> Offers = Game.Offers(c, r);
+        if (Offers.empty())
+            return "no offer at " + SquareName(c, r);
+        const TMove Move = Offers[static_cast<std::size_t>(Pick(static_cast<int>(Offers.size())))];
+        const std::size_t Steps = UndoBefore();
+        if (!Game.Apply(Move) || Game.UndoCount() != Steps + 1 || Game.RedoCount() != 0)
+            Broken = "an offered ship was not placed as one step";
+        ++Moves;
+        return "place at " + SquareName(c, r);
+    }
+
+    std::string Remove(int c, int r)
+    {
+        const bool OnShip = IsSquare(c, r) && IsPart(Game.Puzzle().Cell(c, r)) && Game.Puzzle().Cell(c, r)[0] != '?';
+        const std::size_t Steps = UndoBefore();
+        const TPuzzleState Before = Game.Puzzle().State();
+        const bool Removed = Game.Apply(TMove::Remove(c, r));
+        if (Removed != OnShip)
+            Broken = "a removal answered wrong";
+        else if (!Removed && (Game.Puzzle().State() != Before || Game.UndoCount() != Steps))
+            Broken = "a removal that did not fit changed something";
+        Moves += Removed;
+        return "remove at " + SquareName(c, r);
+    }
+
+    std::string Load()
+    {
+        const int Case = Pick(CaseCount);
+        Game.LoadCase(Case);
+        return "load case " + std::to_string(Case);
+    }
+
+    std::string Restart()
+    {
+        Game.Restart();
+        return "restart";
+    }
+
+    // A replay that places the solution, then finishes or is cut short by an error.
+    std::string ShowMe(bool Finish)
+    {
+        const TPuzzleState Before = Seen(Game);
+        const std::size_t Steps = UndoBefore();
+        {
+            TGame::TReplay Replay(Game);
+            for (const TMove& Ship : Game.SolutionMoves())
+                Game.Apply(Ship);
+            if (!Game.Puzzle().IsSolved() || Game.CanUndo() || Game.UndoCount() != Steps)
+                Broken = "during a replay: not solved, or undo allowed, or history changed";
+            if (Finish)
+                Replay.Finish();
+        }
+        if (!Finish && Seen(Game) != Before)
+            Broken = "a replay cut short did not put the position back";
+        if (Finish && !PlacedShips(Game.Puzzle()).empty())
+            Broken = "a finished replay left ships on the board";
+        return Finish ? "show me" : "show me, cut short";
+    }
+
+    // Moves and loads that throw: nothing may change, and the history stays as it was.
+    std::string Refused()
+    {
+        const TPuzzleState Before = Game.Puzzle().State();
+        const std::size_t Undo = UndoBefore(), Redo = RedoBefore();
+        const int Which = Pick(3);
+        try {
+            if (Which == 0)
+                Game.Apply(TMove::Place(7, 1 + Pick(BoardSize), 1 + Pick(BoardSize), 'H'));
+            else if (Which == 1)
+                Game.LoadCase(CaseCount + Pick(3));
+            else
+                Game.Load(Narrow());
+            Broken = "a refused change did not throw";
+        } catch (const std::exception&) {
+            if (Game.Puzzle().State() != Before || Game.UndoCount() != Undo || Game.RedoCount() != Redo)
+                Broken = "a refused change left something behind";
+        }
+        return "refused change";
+    }
+
+    static TPuzzleDefPtr Narrow()
+    {
+        TPuzzleData Data = SampleCases()[0]->Data();
+        Data.Width = 9;
+        Data.ColTotals = {2, 4, 2, 3, 2, 0, 1, 1, 5};
+        Data.Solution.clear();
+        return MakePuzzle(Data);
+    }
+
+    std::mt19937_64 Rng;
+};
+
+TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact)
+{
+    const std::uint64_t Seed = FromEnv("SKERROW_GAME_SEED", 20261222);
+    const std::uint64_t Steps = FromEnv("SKERROW_GAME_STEPS", 6000);
+    std::cout << "game walk: seed " << Seed << ", " << Steps
+              << " steps (SKERROW_GAME_SEED / SKERROW_GAME_STEPS to change)\n";
+
+    TGameWalk Walk(Seed);
+    Walk.Game.LoadCase(0);
+    TChangeCheck Check(Walk.Game);
+    const TPuzzleState Start = Seen(Walk.Game);
+    for (std::uint64_t Step = 1; Step <= Steps; ++Step) {
+        const std::string What = Walk.Step();
+        std::string Broken = Walk.Broken;
+        if (Broken.empty())
+            Broken = test::CheckInvariants(Walk.Game.Puzzle());
+        if (Broken.empty())
+            Broken = Check.Verify();
+        ASSERT_EQ(Broken, "") << "seed " << Seed << ", step " << Step << " (" << What << ")\n"
+                              << test::MarksMap(Walk.Game.Puzzle());
+    }
+    EXPECT_GT(Walk.Moves, static_cast<int>(Steps / 10));
+
+    // Every step taken back leads to the start; every one made again, to the end.
+    const TPuzzleState End = Seen(Walk.Game);
+    const std::size_t Done = Walk.Game.UndoCount();
+    const std::size_t Pending = Walk.Game.RedoCount();
+    while (Walk.Game.Undo())
+        ASSERT_EQ(Check.Verify(), "");
+    EXPECT_EQ(Seen(Walk.Game), Start);
+    ASSERT_EQ(Walk.Game.RedoCount(), Done + Pending);
+    for (std::size_t k = 0; k < Done; ++k) {
+        ASSERT_TRUE(Walk.Game.Redo());
+        ASSERT_EQ(Check.Verify(), "");
+    }
+    EXPECT_EQ(Seen(Walk.Game), End);
+}
+
+TEST(Game, UndoAndRedoAMoveEach)
+{
+    TGame Game;
+    Game.LoadCase(1);
+    EXPECT_FALSE(Game.CanUndo()) << "the first puzzle has nothing before it";
+    const TPuzzleState Start = Game.Puzzle().State();
+    ASSERT_TRUE(Game.Apply(TMove::Place(1, 2, 6, 'H')));  // a Battleship from the given "?HF"
+    const TPuzzleState Placed = Game.Puzzle().State();
+    ASSERT_TRUE(Game.Apply(TMove::Remove(3, 6)));
+    EXPECT_EQ(Game.Puzzle().State(), Start);
+
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Placed);
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Start);
+    EXPECT_FALSE(Game.Undo());
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Puzzle().State(), Placed);
+
+    // A new move ends what could have been redone.
+    ASSERT_TRUE(Game.Apply(TMove::Place(3, 10, 10, 'H')));
+    EXPECT_FALSE(Game.CanRedo());
+    EXPECT_FALSE(Game.Apply(TMove::Place(3, 10, 10, 'H'))) << "the square is taken";
+    EXPECT_EQ(Game.UndoCount(), 2u);
+}
+
+// Ships placed after a ship can fill its lines beyond their totals, so the rules would refuse it
+// now; taking its removal back must still put it where it was.
+TEST(Game, UndoPutsBackAShipTheRulesWouldNowRefuse)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(2, 3, 8, 'H')));  // a Cruiser: column 3 counts 1 of 2
+    ASSERT_TRUE(Game.Apply(TMove::Place(2, 3, 1, 'V')));  // another Cruiser: column 3 now 3 of 2
+    EXPECT_EQ(Game.Puzzle().Cell(3, 0), "2/3");
+    const TPuzzleState Full = Game.Puzzle().State();
+    ASSERT_TRUE(Game.Apply(TMove::Remove(4, 8)));
+    EXPECT_FALSE(Game.Fits(TMove::Place(2, 3, 8, 'H'))) << "column 3 is over-full";
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Full);
+}
+
+TEST(Game, LoadsAndRestartsAreStepsThatGiveTheShipsBack)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(1, 2, 8, 'V')));
+    const TPuzzleState Played = Game.Puzzle().State();
+
+    Game.LoadCase(1);  // another case, as the radio group's arrow keys choose one
+    EXPECT_EQ(Game.CurrentCase(), 1);
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Played);
+    EXPECT_EQ(Game.CurrentCase(), 0);
+
+    Game.Restart();
+    EXPECT_TRUE(Game.Puzzle().Ships()[1].Available == 2);
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Played);
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Puzzle().Ships()[1].Available, 2);
+
+    // Restarting a puzzle nobody has touched is no step.
+    const std::size_t Steps = Game.UndoCount();
+    Game.Restart();
+    EXPECT_EQ(Game.UndoCount(), Steps);
+}
+
+TEST(Game, ShowMeIsOneStepAndKeepsItsCount)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(3, 10, 10, 'H')));
+    const TPuzzleState Played = Game.Puzzle().State();
+    {
+        TGame::TReplay Replay(Game);
+        EXPECT_EQ(Game.Puzzle().Cell(10, 10), "") << "the replay starts from the givens";
+        for (const TMove& Ship : Game.SolutionMoves())
+            ASSERT_TRUE(Game.Apply(Ship));
+        EXPECT_TRUE(Game.Puzzle().IsSolved());
+        EXPECT_FALSE(Game.Undo());
+        {
+            TGame::TReplay Inner(Game);  // a press queued while the first one runs
+            Inner.Finish();
+        }
+        Replay.Finish();
+    }
+    Game.SetShowMeCount(1);
+    EXPECT_EQ(Game.UndoCount(), 2u) << "the move and one replay";
+    ASSERT_TRUE(Game.Undo());
+    TPuzzleState Expected = Played;
+    Expected.ShowMeCount = 1;
+    EXPECT_EQ(Game.Puzzle().State(), Expected) << "the ships are back, the count stays";
+}
+
+TEST(Game, AReplayStoppedByAnErrorPutsThePositionBack)
+{
+    TGame Game;
+    Game.LoadCase(1);
+    ASSERT_TRUE(Game.Apply(TMove::Place(3, 10, 10, 'H')));
+    const TPuzzleState Played = Game.Puzzle().State();
+    try {
+        TGame::TReplay Replay(Game);
+        for (const TMove& Ship : Game.SolutionMoves())
+            Game.Apply(Ship);
+        throw std::overflow_error("the pause is too long");
+    } catch (const std::overflow_error&) {
+    }
+    EXPECT_EQ(Game.Puzzle().State(), Played);
+    EXPECT_EQ(Game.UndoCount(), 1u);
+}
+
+TEST(Game, OffersFollowTheShipMenusOrder)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    EXPECT_EQ(Game.Offers(2, 8), (std::vector<TMove>{TMove::Place(0, 2, 8, 'H'), TMove::Place(1, 2, 8, 'H'),
+                                                     TMove::Place(1, 2, 8, 'V'), TMove::Place(2, 2, 8, 'H'),
+                                                     TMove::Place(2, 2, 8, 'V'), TMove::Place(3, 2, 8, 'H')}));
+    EXPECT_EQ(Game.Offers(10, 10), std::vector<TMove>{TMove::Place(3, 10, 10, 'H')});
+    EXPECT_TRUE(Game.Offers(0, 4).empty());
+    EXPECT_TRUE(Game.Offers(-1, -1).empty());
+    EXPECT_THROW(Game.Apply(TMove::Place(4, 5, 5, 'H')), std::out_of_range);
+}
+
+TEST(Game, ChangeSetsNameTheChangedCellsOfEveryKindOfStep)
+{
+    TGame Game;
+    TChangeCheck Check(Game);
+    Game.LoadCase(0);
+    EXPECT_EQ(Check.Verify(), "");
+    ASSERT_TRUE(Game.Apply(TMove::Place(1, 2, 8, 'V')));
+    EXPECT_EQ(Check.Verify(), "");
+    Game.LoadCase(1);
+    EXPECT_EQ(Check.Verify(), "");
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Check.Verify(), "");
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Check.Verify(), "");
+    Game.LoadCase(1);  // the same untouched case again: nothing to tell
+    EXPECT_EQ(Check.Verify(), "");
+}
+
+} // namespace
+} // namespace skerrow
