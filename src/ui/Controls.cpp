@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace skerrow {
 
@@ -22,8 +23,15 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidg
 
 void TRadioGroup::SetItemIndex(int Index)
 {
-    if (auto* button = Buttons.button(Index))
+    const QSignalBlocker quiet(Buttons);
+    if (auto* button = Buttons.button(Index)) {
         button->setChecked(true);
+    } else if (QAbstractButton* checked = Buttons.checkedButton()) {
+        // An exclusive group keeps one button checked; let go of it for a moment.
+        Buttons.setExclusive(false);
+        checked->setChecked(false);
+        Buttons.setExclusive(true);
+    }
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* Event)

@@ -16,7 +16,9 @@ class TRadioGroup : public QGroupBox {
 public:
     TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent);
 
+    // The selected item, or -1 when none is.
     int ItemIndex() const { return Buttons.checkedId(); }
+    // Selects an item, or none for an index outside the items; OnClick is not raised.
     void SetItemIndex(int Index);
     QAbstractButton* Item(int Index) const { return Buttons.button(Index); }
 

@@ -7,19 +7,64 @@
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <utility>
 
 namespace skerrow {
 
-TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Board(std::move(Cases))
+namespace {
+
+QList<QKeySequence> UndoKeys() { return QKeySequence::keyBindings(QKeySequence::Undo); }
+
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+// The instructions box takes Ctrl+Z for its own text only while it has an edit to undo (and the
+// redo keys while it has one to redo); otherwise the keys reach the game, whichever control has
+// the focus.
+class TUndoKeysToGame : public QObject {
+public:
+    explicit TUndoKeysToGame(QPlainTextEdit* Memo) : QObject(Memo), Text(Memo->document()) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(Watched, Event);
+        const QKeySequence key(static_cast<QKeyEvent*>(Event)->keyCombination());
+        const bool gameUndo = UndoKeys().contains(key) && !Text->isUndoAvailable();
+        const bool gameRedo = RedoKeys().contains(key) && !Text->isRedoAvailable();
+        if (!gameUndo && !gameRedo)
+            return false;
+        Event->ignore();
+        return true;
+    }
+
+private:
+    QTextDocument* Text;
+};
+
+} // namespace
+
+TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Play(std::move(Cases))
 {
     CreateControls();
+    CreateShortcuts();
     ConnectPuzzle();
 
     StaticText1->OnClick = Guarded([this] { StaticText1Click(); });
@@ -34,21 +79,37 @@ TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Board(std::m
 TForm1::~TForm1()
 {
     // The grids are destroyed with the window; nothing may repaint them after this point.
-    Board.SetListener({});
+    Play.OnChanged = nullptr;
 }
 
 void TForm1::ConnectPuzzle()
 {
     BoardGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
-        BoardGridDrawCell(Canvas, Board.State(), CheckBox1->isChecked(), ACol, ARow, Rect);
+        BoardGridDrawCell(Canvas, Puzzle().State(), CheckBox1->isChecked(), ACol, ARow, Rect);
     };
     ShipGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
-        ShipGridDrawCell(Canvas, Board.Ships(), *ShipGrid, ACol, ARow, Rect);
+        ShipGridDrawCell(Canvas, Puzzle().Ships(), *ShipGrid, ACol, ARow, Rect);
     };
-    Board.SetListener({
-        .CellWritten = [this](int ACol, int ARow) { BoardGrid->InvalidateCell(ACol, ARow); },
-        .FleetChanged = [this] { ShipGrid->Invalidate(); },
-    });
+    Play.OnChanged = [this](const TChanges& Changes) { ShowChanges(Changes); };
+}
+
+void TForm1::ShowChanges(const TChanges& Changes)
+{
+    for (int c = 0; c < GridSize; ++c)
+        for (int r = 0; r < GridSize; ++r)
+            if (Changes.Cell(c, r))
+                BoardGrid->InvalidateCell(c, r);
+    if (Changes.Fleet)
+        ShipGrid->Invalidate();
+    if (Changes.Puzzle)
+        ShowPuzzle();
+}
+
+void TForm1::ShowPuzzle()
+{
+    NameLbl->setText(QString::fromStdString(Puzzle().State().CaseName));
+    NameLbl->adjustSize();
+    CasesGrp->SetItemIndex(Play.CurrentCase());
 }
 
 void TForm1::showEvent(QShowEvent* Event)
@@ -91,14 +152,28 @@ void TForm1::FormActivate()
 
 void TForm1::LoadCase(int CaseIndex)
 {
-    Board.LoadCase(CaseIndex);
-    NameLbl->setText(QString::fromStdString(Board.State().CaseName));
-    NameLbl->adjustSize();
+    Play.LoadCase(CaseIndex);
 }
 
 void TForm1::DefcaseBtnClick()
 {
-    LoadCase(CasesGrp->ItemIndex());
+    try {
+        LoadCase(CasesGrp->ItemIndex());
+    } catch (...) {
+        // The selection goes back to the puzzle still on the board, so "Reload" plays that one.
+        ShowPuzzle();
+        throw;
+    }
+}
+
+void TForm1::UndoStep()
+{
+    Play.Undo();
+}
+
+void TForm1::RedoStep()
+{
+    Play.Redo();
 }
 
 void TForm1::CheckBox1Click()
@@ -115,6 +190,20 @@ std::pair<int, int> TForm1::SquareUnderPointer() const
 {
     const auto cell = BoardGrid->MouseToCell(BoardGrid->mapFromGlobal(QCursor::pos()));
     return {cell.Col, cell.Row};
+}
+
+void TForm1::CreateShortcuts()
+{
+    auto add = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(Keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, Guarded([this, Handler] { (this->*Handler)(); }));
+    };
+    add(UndoKeys(), &TForm1::UndoStep);
+    add(RedoKeys(), &TForm1::RedoStep);
+    Memo1->installEventFilter(new TUndoKeysToGame(Memo1));
 }
 
 QMenu* TForm1::ShipsMenu()

@@ -1,11 +1,12 @@
 // The main window: the board, the fleet, the sample cases and the instructions.
 //
-// The window owns the puzzle and shows it; it keeps no picture of the board of its own. Every cell
-// is painted from the puzzle's texts and counters, and the puzzle tells the window which cell or
-// whether the fleet changed, so only that is repainted.
+// The window owns the game and shows it; it keeps no picture of the board of its own. Every cell
+// is painted from the puzzle's texts and counters. The handlers turn clicks into moves for the
+// game, and the game tells the window after every change which cells and whether the fleet
+// changed, so only those are repainted.
 #pragma once
 
-#include "model/Puzzle.h"
+#include "game/Game.h"
 
 #include <QWidget>
 
@@ -55,10 +56,14 @@ public:
     void DefcaseBtnClick();
     void CheckBox1Click();
     void ShowMeBtnClick();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the last step taken back, or made again.
+    void UndoStep();
+    void RedoStep();
 
-    // The puzzle shown in the window.
-    const TPuzzle& Puzzle() const { return Board; }
-    // Loads a case and shows its name.
+    // The game and the puzzle shown in the window.
+    const TGame& Game() const { return Play; }
+    const TPuzzle& Puzzle() const { return Play.Puzzle(); }
+    // Loads a case; the game's change shows its name.
     void LoadCase(int CaseIndex);
 
     // Runs once, after the window's first paint: for work the first picture does not need.
@@ -72,12 +77,17 @@ protected:
 private:
     void CreateControls();
     void CreateInstructions();
+    void CreateShortcuts();
     void ConnectPuzzle();
     void PlaceFooter();
+    // Repaints what a change of the game touched.
+    void ShowChanges(const TChanges& Changes);
+    // The puzzle's name, and the case it is in the radio group (none for another puzzle).
+    void ShowPuzzle();
     // The board square under the mouse pointer, or -1, -1.
     std::pair<int, int> SquareUnderPointer() const;
 
-    TPuzzle Board;
+    TGame Play;
     QMenu* Menu = nullptr;
     bool Activated = false;
     bool Painted = false;

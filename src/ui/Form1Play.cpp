@@ -16,15 +16,8 @@ namespace {
 // An item's tag carries the clicked square and the item: column * 1000 + row * 10 + item index.
 int MenuTag(int ACol, int ARow, int ItemIndex) { return ACol * 1000 + ARow * 10 + ItemIndex; }
 
-// The direction a stored solution entry is placed in.
-char SolutionDirection(TPartKind Kind)
-{
-    switch (Kind) {
-    case pkHFront: return 'H';
-    case pkVFront: return 'V';
-    default: return '?';
-    }
-}
+// Items 2i and 2i + 1 place ship class i running right and running down.
+int MenuItemIndex(const TMove& Offer) { return 2 * Offer.ShipIndex + (Offer.Dir == 'H' ? 0 : 1); }
 
 } // namespace
 
@@ -32,21 +25,16 @@ void TForm1::BoardGridClick()
 {
     const auto [col, row] = SquareUnderPointer();
     const QList<QAction*> items = ShipsMenu()->actions();
-    bool offered = false;
-    auto offer = [&](int ItemIndex, bool Fits) {
-        items[ItemIndex]->setVisible(Fits);
-        if (Fits) {
-            items[ItemIndex]->setData(MenuTag(col, row, ItemIndex));
-            offered = true;
-        }
-    };
-    for (int i = 0; i < static_cast<int>(Board.Ships().size()); ++i) {
-        const TShiprec& ship = Board.Ships()[static_cast<std::size_t>(i)];
-        offer(2 * i, Board.CanPlace(col, row, ship, 'H'));
-        if (ship.Size > 1)
-            offer(2 * i + 1, Board.CanPlace(col, row, ship, 'V'));
+    for (QAction* item : items)
+        item->setVisible(false);
+    const std::vector<TMove> offers = Play.Offers(col, row);
+    for (const TMove& offer : offers) {
+        const int index = MenuItemIndex(offer);
+        CheckIndex(index, 0, static_cast<int>(items.size()) - 1, "ship menu item");
+        items[index]->setVisible(true);
+        items[index]->setData(MenuTag(col, row, index));
     }
-    if (offered)
+    if (!offers.empty())
         ShipsMenu()->exec(QCursor::pos() + QPoint(4, -20));
 }
 
@@ -56,58 +44,49 @@ void TForm1::PlaceShipClick(QAction* Item)
     const int itemIndex = tag % 10;
     const int col = tag / 1000;
     const int row = (tag / 10) % 100;
-    const int shipIndex = itemIndex / 2;
     const char dir = itemIndex % 2 == 1 ? 'V' : 'H';
-
-    Board.PlaceShip(col, row, Board.Ships().at(static_cast<std::size_t>(shipIndex)), dir);
-    Board.MarkUnavailable();
-    Board.AdjustAvailable(shipIndex, -1);
+    Require(Play.Apply(TMove::Place(itemIndex / 2, col, row, dir)), "the ship menu offered a ship that does not fit");
     // Only a real solution earns the congratulation, not merely a full fleet.
-    if (Board.IsSolved())
+    if (Puzzle().IsSolved())
         ShowMessage(this, QStringLiteral("Congratulations!\rKeep up the good work and you will soon make Admiral!"));
 }
 
 void TForm1::BoardGridDblClick()
 {
     const auto [col, row] = SquareUnderPointer();
-    Board.RemoveShipAt(col, row);
+    Play.Apply(TMove::Remove(col, row));
 }
 
 void TForm1::ShowMeBtnClick()
 {
-    // Read first: the load below starts the count again from 0.
-    const std::int32_t shows = CheckedAdd(Board.State().ShowMeCount, 1);
-    LoadCase(CasesGrp->ItemIndex());
-
-    for (int i = 0; i < static_cast<int>(Board.Ships().size()); ++i) {
-        // A copy: a message box below runs the event loop, and a case loaded meanwhile rebuilds
-        // the fleet table.
-        const std::vector<TPlacement> solution = Board.Ships()[static_cast<std::size_t>(i)].Solution;
-        for (int j = 0; j < static_cast<int>(solution.size()); ++j) {
-            const TPlacement& ship = solution[static_cast<std::size_t>(j)];
-            const char dir = SolutionDirection(ship.Kind);
-            const TShiprec& shipClass = Board.Ships()[static_cast<std::size_t>(i)];
-            if (Board.CanPlace(ship.Col, ship.Row, shipClass, dir)) {
-                Board.PlaceShip(ship.Col, ship.Row, shipClass, dir);
-                Board.MarkUnavailable();
-                Board.AdjustAvailable(i, -1);
-            } else {
-                ShowMessage(this, QStringLiteral("Can't place %1 #%2 at(%3,%4} in dir, %5\rCheck program")
-                                      .arg(QString::fromStdString(shipClass.Name))
-                                      .arg(j + 1)
-                                      .arg(ship.Col)
-                                      .arg(ship.Row)
-                                      .arg(QChar(dir)));
-            }
+    // Read first: the restart below starts the count again from 0.
+    const std::int32_t shows = CheckedAdd(Play.ShowMeCount(), 1);
+    {
+        TGame::TReplay replay(Play);
+        // A copy: a message box below runs the event loop, and a puzzle loaded meanwhile has
+        // another solution.
+        const std::vector<TMove> solution = Play.SolutionMoves();
+        int numberInClass = 0;
+        for (std::size_t k = 0; k < solution.size(); ++k) {
+            const TMove& ship = solution[k];
+            numberInClass = k > 0 && solution[k - 1].ShipIndex == ship.ShipIndex ? numberInClass + 1 : 1;
+            if (Play.Apply(ship))
+                continue;
+            const TShiprec& shipClass = Puzzle().Ships().at(static_cast<std::size_t>(ship.ShipIndex));
+            ShowMessage(this, QStringLiteral("Can't place %1 #%2 at(%3,%4} in dir, %5\rCheck program")
+                                  .arg(QString::fromStdString(shipClass.Name))
+                                  .arg(numberInClass)
+                                  .arg(ship.Col)
+                                  .arg(ship.Row)
+                                  .arg(QChar(ship.Dir)));
         }
+        QCoreApplication::processEvents();
+        Pause(CheckedMul(shows, 1000));
+        replay.Finish();
     }
-
-    QCoreApplication::processEvents();
-    Pause(CheckedMul(shows, 1000));
-    LoadCase(CasesGrp->ItemIndex());
     ShipGrid->Invalidate();
     QCoreApplication::processEvents();
-    Board.SetShowMeCount(shows);
+    Play.SetShowMeCount(shows);
 }
 
 } // namespace skerrow

@@ -34,7 +34,8 @@ void Pause(int Milliseconds)
     // A local loop that handles paint and timer events but leaves the player's clicks and keys in
     // the queue, so the window stays drawn and responsive to the desktop without reacting to input.
     QEventLoop loop;
-    QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+    // A coarse timer may fire up to 5 % early; the solution is shown for the full time.
+    QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

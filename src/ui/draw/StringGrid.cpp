@@ -4,10 +4,12 @@
 #include "ui/draw/SystemColors.h"
 
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <qdrawutil.h>
 
 #include <climits>
@@ -173,7 +175,7 @@ void TStringGrid::PaintChrome(TCanvas& Canvas)
     qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
-void TStringGrid::PaintCells(TCanvas& Canvas, const QRect& Dirty)
+void TStringGrid::PaintCells(TCanvas& Canvas, const QRegion& Dirty)
 {
     for (int row = 0; row < RowCount(); ++row) {
         for (int col = 0; col < ColCount(); ++col) {
@@ -202,10 +204,11 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
     const qreal ratio = screen.paintEngine()->paintDevice()->devicePixelRatio();
     const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
     const bool fresh = PrepareBacking(deviceSize, ratio);
-    const QRect dirty = fresh ? rect() : Event->rect();
+    // Only the cells that were invalidated are painted again, not every cell of their bounding box.
+    const QRegion dirty = fresh ? QRegion(rect()) : Event->region();
     {
         TCanvas canvas(Backing);
-        canvas.SetClipRect(TRect::FromQRect(dirty));
+        canvas.Painter().setClipRegion(dirty);
         PaintChrome(canvas);
         canvas.ClearClip();
         canvas.SetFont(CellFont);
@@ -244,6 +247,16 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* Event)
         return QWidget::mouseDoubleClickEvent(Event);
     if (MouseToCell(Event->position().toPoint()).Col >= 0 && OnDblClick)
         OnDblClick();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* Event)
+{
+    Event->accept();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* Event)
+{
+    Event->accept();
 }
 
 } // namespace skerrow

@@ -65,6 +65,9 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // The grid draws no focus of its own, so taking or losing the focus repaints nothing.
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     int ColLeft(int ACol) const;
@@ -73,7 +76,7 @@ private:
     int CellsBottom() const;
     bool PrepareBacking(QSize DeviceSize, qreal Ratio);
     void PaintChrome(TCanvas& Canvas);
-    void PaintCells(TCanvas& Canvas, const QRect& Dirty);
+    void PaintCells(TCanvas& Canvas, const QRegion& Dirty);
 
     std::vector<int> ColWidths;
     std::vector<int> RowHeights;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace skerrow::test {
@@ -39,6 +40,9 @@ TFormDriver::TFormDriver(TCaseList Cases) : Window(std::make_unique<TForm1>(std:
     Window->activateWindow();
     if (!QTest::qWaitForWindowExposed(Window.get()))
         qWarning("the main window was not exposed");
+    // Keys go to the active window only, and its shortcuts work only while it is active.
+    if (!QTest::qWaitForWindowActive(Window.get()))
+        qWarning("the main window did not become active");
 
     MessageWatch.setInterval(5);
     QObject::connect(&MessageWatch, &QTimer::timeout, [this] { CloseMessageBoxes(); });
@@ -139,6 +143,46 @@ void TFormDriver::ClickWidget(QWidget* Widget, QPoint Point)
 void TFormDriver::SelectCase(int Index)
 {
     ClickWidget(Window->CasesGrp->Item(Index));
+}
+
+void TFormDriver::PressKeys(const QKeySequence& Keys)
+{
+    // A desktop gives the activation back to the window when a menu or a message box closes; the
+    // headless platform leaves it with the closed one.
+    if (QApplication::activeWindow() != Window.get()) {
+        Window->activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != Window.get())
+            qWarning("the main window did not become active again");
+    }
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Window.get();
+    for (int k = 0; k < Keys.count(); ++k)
+        QTest::keyClick(target, Keys[k].key(), Keys[k].keyboardModifiers());
+    QCoreApplication::processEvents();
+}
+
+QString TFormDriver::ScreenDiffersFromState()
+{
+    QCoreApplication::processEvents();
+    const QImage screen = Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    for (TStringGrid* grid : {Window->BoardGrid, Window->ShipGrid}) {
+        const QImage shown = screen.copy(QRect(grid->geometry().topLeft() * screen.devicePixelRatio(),
+                                               grid->size() * screen.devicePixelRatio()));
+        const QImage fresh = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != fresh.size())
+            return QStringLiteral("%1: sizes differ").arg(grid == Window->BoardGrid ? "board" : "fleet");
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int col = 0; col < grid->ColCount(); ++col) {
+                const QRect cell = grid->CellRect(col, row).ToQRect();
+                const QRect device(cell.topLeft() * fresh.devicePixelRatio(), cell.size() * fresh.devicePixelRatio());
+                if (shown.copy(device) != fresh.copy(device))
+                    return QStringLiteral("%1 cell (%2,%3) on the screen is stale")
+                        .arg(grid == Window->BoardGrid ? "board" : "fleet")
+                        .arg(col)
+                        .arg(row);
+            }
+    }
+    return {};
 }
 
 } // namespace skerrow::test

@@ -4,6 +4,7 @@
 
 #include "ui/Form1.h"
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,6 +31,13 @@ public:
     bool DoubleClickSquare(int ACol, int ARow);
     void ClickWidget(QWidget* Widget, QPoint Point = {});
     void SelectCase(int Index);
+    // Presses keys on the widget with the focus, as the keyboard would (shortcuts included).
+    void PressKeys(const QKeySequence& Keys);
+
+    // Empty when the window on the screen, as last painted, shows the game's state: its grids equal a
+    // fresh painting of the state. Otherwise names the first grid and cell that differ (a cell
+    // that changed but was not repainted).
+    QString ScreenDiffersFromState();
 
     // Where the last menu opened, in screen coordinates, and where the pointer was.
     QPoint LastMenuPos() const { return MenuPos; }

@@ -58,7 +58,7 @@ private slots:
         const int errorsBefore = TApplication::ErrorsReported();
         const QSize board = form.BoardGrid->size();
 
-        int placements = 0, removals = 0;
+        int placements = 0, removals = 0, undone = 0;
         auto shipsOnBoard = [&] {
             int count = 0;
             for (const TShiprec& ship : form.Puzzle().Ships())
@@ -90,14 +90,19 @@ private slots:
             } else if (action < 94) {
                 driver.ClickWidget(form.CheckBox1);
                 what = QStringLiteral("check box");
-            } else if (action < 97) {
+            } else if (action < 95) {
                 driver.ClickWidget(form.DefcaseBtn);
                 what = QStringLiteral("reload");
+            } else if (action < 97) {
+                const bool undo = roll(3) != 0;
+                driver.PressKeys(undo ? QKeySequence(Qt::CTRL | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
+                what = undo ? QStringLiteral("undo") : QStringLiteral("redo");
             } else {
                 driver.ClickWidget(form.ShowMeBtn);
                 what = QStringLiteral("show me");
             }
             placements += action < 55 && shipsOnBoard() == shipsBefore + 1;
+            undone += action >= 95 && action < 97 && shipsOnBoard() != shipsBefore;
             removals += action >= 55 && action < 85 && shipsOnBoard() == shipsBefore - 1;
             const std::string broken = CheckInvariants(form.Puzzle());
             QVERIFY2(broken.empty(), qPrintable(QStringLiteral("step %1 (%2), seed %3: %4")
@@ -109,10 +114,12 @@ private slots:
                      qPrintable(QStringLiteral("run-time error at step %1 (%2), seed %3: %4")
                                     .arg(step).arg(what).arg(seed).arg(driver.Messages.join(" | "))));
         }
-        qInfo("%d ships placed and %d removed through the window", placements, removals);
+        qInfo("%d ships placed and %d removed through the window, %d changed by undo or redo", placements,
+              removals, undone);
         // The walk must have played, not just clicked around.
         QVERIFY(placements > steps / 20);
         QVERIFY(removals > steps / 40);
+        QVERIFY(undone > steps / 200);
         // Everything the monkey saw in a message box was a congratulation for a real solution.
         for (const QString& message : driver.Messages)
             QVERIFY2(message.startsWith("Congratulations!"), qPrintable(message));

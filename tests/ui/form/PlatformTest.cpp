@@ -51,6 +51,16 @@ private slots:
         QVERIFY2(window.Paints >= paintsBefore + 3, qPrintable(QString::number(window.Paints - paintsBefore)));
     }
 
+    // A timer of the default kind may fire up to 5 % early above a second (1,904 ms of 2,000); the
+    // solution must stay on the board for the whole pause.
+    void PauseLastsItsFullTime()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Pause(1100);
+        QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void OpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
