@@ -154,6 +154,36 @@ TEST(Listener, IsToldOfEveryChangedCellAndOfTheFleet)
     EXPECT_EQ(Recorder.FleetChanges, 0);
 }
 
+// A scratch copy of the puzzle is the copy's own: changing it tells the original's listener
+// nothing, and assigning a position keeps the listener of the object assigned to.
+TEST(Listener, StaysWithTheObjectItWasSetOn)
+{
+    TPuzzle Puzzle;
+    Puzzle.LoadCase(0);
+    int Told = 0;
+    Puzzle.SetListener({[&Told](int, int) { ++Told; }, [&Told] { ++Told; }});
+
+    TPuzzle Scratch = Puzzle;
+    test::PlaceAsPlayer(Scratch, 3, 10, 10, 'H');
+    TPuzzle Assigned;
+    Assigned = Scratch;
+    Assigned.LoadCase(1);
+    EXPECT_EQ(Told, 0);
+
+    Puzzle = Scratch;  // the position comes over, the listener stays
+    test::PlaceAsPlayer(Puzzle, 3, 1, 1, 'H');
+    EXPECT_GT(Told, 0);
+}
+
+// The cases are the puzzle's own: a puzzle made from a temporary list still reads them.
+TEST(Listener, APuzzleKeepsItsCasesAlive)
+{
+    TPuzzle Puzzle(TCaseList{test::WithGivens(SampleCases()[0], {{10, 10, pkWater}})});
+    Puzzle.LoadCase(0);
+    EXPECT_EQ(Puzzle.Cell(10, 10), "~");
+    EXPECT_EQ(Puzzle.State().CaseName, "Puzzle 202");
+}
+
 TEST(Listener, EmptyCallbacksAreNotCalled)
 {
     TPuzzle Puzzle;
