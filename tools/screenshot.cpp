@@ -1,7 +1,7 @@
 // Renders the main window as it looks after start-up into a PNG file (headless).
 //   screenshot OUTPUT.png
 #include "ui/Application.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     skerrow::TApplication app(argc, argv);
-    skerrow::TForm1 form;
+    skerrow::TMainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -103,6 +103,19 @@ void TForm1::ShowChanges(const TChanges& Changes)
         ShipGrid->Invalidate();
     if (Changes.Puzzle)
         ShowPuzzle();
+    ShowHistory();
+}
+
+void TForm1::ShowHistory()
+{
+    UndoAction->setEnabled(Play.CanUndo());
+    RedoAction->setEnabled(Play.CanRedo());
+}
+
+void TForm1::Tell(const QString& Text) const
+{
+    if (OnStatus)
+        OnStatus(Text);
 }
 
 void TForm1::ShowPuzzle()
@@ -157,8 +170,14 @@ void TForm1::LoadCase(int CaseIndex)
 
 void TForm1::DefcaseBtnClick()
 {
+    // The selection follows the puzzle on the board; with no case selected, another puzzle is on
+    // it, and that one starts again.
+    const int selected = CasesGrp->ItemIndex();
     try {
-        LoadCase(CasesGrp->ItemIndex());
+        if (selected >= 0)
+            LoadCase(selected);
+        else
+            Play.Restart();
     } catch (...) {
         // The selection goes back to the puzzle still on the board, so "Reload" plays that one.
         ShowPuzzle();
@@ -183,7 +202,9 @@ void TForm1::CheckBox1Click()
 
 void TForm1::StaticText1Click()
 {
-    OpenWebPage(QString::fromUtf8(appinfo::HomePage));
+    const QString page = QString::fromUtf8(appinfo::HomePage);
+    if (!OpenWebPage(page))
+        Tell(QStringLiteral("No web browser could open %1").arg(page));
 }
 
 std::pair<int, int> TForm1::SquareUnderPointer() const
@@ -194,15 +215,17 @@ std::pair<int, int> TForm1::SquareUnderPointer() const
 
 void TForm1::CreateShortcuts()
 {
-    auto add = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
-        auto* action = new QAction(this);
+    auto add = [this](const QString& Text, const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
+        auto* action = new QAction(Text, this);
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
         addAction(action);
         connect(action, &QAction::triggered, this, Guarded([this, Handler] { (this->*Handler)(); }));
+        return action;
     };
-    add(UndoKeys(), &TForm1::UndoStep);
-    add(RedoKeys(), &TForm1::RedoStep);
+    UndoAction = add(QStringLiteral("&Undo"), UndoKeys(), &TForm1::UndoStep);
+    RedoAction = add(QStringLiteral("&Redo"), RedoKeys(), &TForm1::RedoStep);
     Memo1->installEventFilter(new TUndoKeysToGame(Memo1));
 }
 

@@ -60,6 +60,11 @@ public:
     void UndoStep();
     void RedoStep();
 
+    // The actions behind the undo and redo keys, enabled while there is something to undo or
+    // redo. They work on the form alone; a menu may show them too.
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+
     // The game and the puzzle shown in the window.
     const TGame& Game() const { return Play; }
     const TPuzzle& Puzzle() const { return Play.Puzzle(); }
@@ -68,6 +73,8 @@ public:
 
     // Runs once, after the window's first paint: for work the first picture does not need.
     std::function<void()> OnFirstPainted;
+    // Small news for the status line: a click where no ship can start, a page no browser opened.
+    std::function<void(const QString& Text)> OnStatus;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -84,6 +91,9 @@ private:
     void ShowChanges(const TChanges& Changes);
     // The puzzle's name, and the case it is in the radio group (none for another puzzle).
     void ShowPuzzle();
+    // Undo and redo are offered while there is a step to take back or to make again.
+    void ShowHistory();
+    void Tell(const QString& Text) const;
     // The board square under the mouse pointer, or -1, -1.
     std::pair<int, int> SquareUnderPointer() const;
 

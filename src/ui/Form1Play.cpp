@@ -36,6 +36,10 @@ void TForm1::BoardGridClick()
     }
     if (!offers.empty())
         ShipsMenu()->exec(QCursor::pos() + QPoint(4, -20));
+    else if (IsSquare(col, row))
+        Tell(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
+                 ? QStringLiteral("Double-click a ship to take it off the board.")
+                 : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
 }
 
 void TForm1::PlaceShipClick(QAction* Item)
@@ -87,6 +91,7 @@ void TForm1::ShowMeBtnClick()
     ShipGrid->Invalidate();
     QCoreApplication::processEvents();
     Play.SetShowMeCount(shows);
+    ShowHistory();
 }
 
 } // namespace skerrow

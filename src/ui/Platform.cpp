@@ -1,5 +1,7 @@
 #include "ui/Platform.h"
 
+#include "ui/Application.h"
+
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -20,6 +22,8 @@ TPauseHandler& PauseHandler()
 
 void ShowMessage(QWidget* Parent, const QString& Text)
 {
+    if (TApplication::Leaving())
+        return;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(Text).replace(QChar('\r'), QChar('\n')),
                     QMessageBox::Ok, Parent);
     box.exec();

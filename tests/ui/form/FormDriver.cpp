@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
@@ -29,8 +31,18 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 
 } // namespace
 
-TFormDriver::TFormDriver(TCaseList Cases) : Window(std::make_unique<TForm1>(std::move(Cases)))
+TFormDriver::TFormDriver(TCaseList Cases, TShell Shell)
 {
+    if (Shell == TShell::MainWindow) {
+        auto main = std::make_unique<TMainWindow>(std::move(Cases));
+        MainOf = main.get();
+        FormOf = main->Form;
+        Window = std::move(main);
+    } else {
+        auto form = std::make_unique<TForm1>(std::move(Cases));
+        FormOf = form.get();
+        Window = std::move(form);
+    }
     if (!TestLogHandler)
         TestLogHandler = qInstallMessageHandler(DropHeadlessPlatformNotes);
 
@@ -70,7 +82,7 @@ void TFormDriver::CloseMessageBoxes()
 
 QPoint TFormDriver::SquareCentre(int ACol, int ARow) const
 {
-    const TRect cell = Window->BoardGrid->CellRect(ACol, ARow);
+    const TRect cell = FormOf->BoardGrid->CellRect(ACol, ARow);
     return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
 }
 
@@ -102,9 +114,9 @@ QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
         else
             menu->close();
     });
-    CursorPos = Window->BoardGrid->mapToGlobal(Point);
+    CursorPos = FormOf->BoardGrid->mapToGlobal(Point);
     QCursor::setPos(CursorPos);
-    QTest::mouseClick(Window->BoardGrid, Qt::LeftButton, {}, Point);
+    QTest::mouseClick(FormOf->BoardGrid, Qt::LeftButton, {}, Point);
     QCoreApplication::processEvents();
     return offered;
 }
@@ -112,7 +124,7 @@ QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
 bool TFormDriver::DoubleClickSquare(int ACol, int ARow)
 {
     const QPoint point = SquareCentre(ACol, ARow);
-    QCursor::setPos(Window->BoardGrid->mapToGlobal(point));
+    QCursor::setPos(FormOf->BoardGrid->mapToGlobal(point));
     // A menu opened by the first click would stand in the way of the double-click; note and close it.
     bool menuOpened = false;
     QTimer::singleShot(0, [&] {
@@ -122,7 +134,7 @@ bool TFormDriver::DoubleClickSquare(int ACol, int ARow)
         }
     });
     // The sequence a real double-click delivers: press, release, double-click, release.
-    QWidget* grid = Window->BoardGrid;
+    QWidget* grid = FormOf->BoardGrid;
     QTest::mousePress(grid, Qt::LeftButton, {}, point);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, point);
     QTest::mouseDClick(grid, Qt::LeftButton, {}, point);
@@ -142,7 +154,36 @@ void TFormDriver::ClickWidget(QWidget* Widget, QPoint Point)
 
 void TFormDriver::SelectCase(int Index)
 {
-    ClickWidget(Window->CasesGrp->Item(Index));
+    ClickWidget(FormOf->CasesGrp->Item(Index));
+}
+
+bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Item)
+{
+    QMenuBar* bar = MainOf->menuBar();
+    bool chosen = false;
+    // Runs inside the menu's own event loop once it is open.
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!open)
+            return;
+        for (QAction* action : open->actions())
+            if (action->text().remove('&') == Item && action->isEnabled() && action->isVisible()) {
+                QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+        open->close();
+    });
+    const QRect title = bar->actionGeometry(Menu->menuAction());
+    QCursor::setPos(bar->mapToGlobal(title.center()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+QString TFormDriver::StatusText()
+{
+    return MainOf->statusBar()->currentMessage();
 }
 
 void TFormDriver::PressKeys(const QKeySequence& Keys)
@@ -165,19 +206,19 @@ QString TFormDriver::ScreenDiffersFromState()
 {
     QCoreApplication::processEvents();
     const QImage screen = Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    for (TStringGrid* grid : {Window->BoardGrid, Window->ShipGrid}) {
-        const QImage shown = screen.copy(QRect(grid->geometry().topLeft() * screen.devicePixelRatio(),
+    for (TStringGrid* grid : {FormOf->BoardGrid, FormOf->ShipGrid}) {
+        const QImage shown = screen.copy(QRect(grid->mapTo(Window.get(), QPoint(0, 0)) * screen.devicePixelRatio(),
                                                grid->size() * screen.devicePixelRatio()));
         const QImage fresh = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != fresh.size())
-            return QStringLiteral("%1: sizes differ").arg(grid == Window->BoardGrid ? "board" : "fleet");
+            return QStringLiteral("%1: sizes differ").arg(grid == FormOf->BoardGrid ? "board" : "fleet");
         for (int row = 0; row < grid->RowCount(); ++row)
             for (int col = 0; col < grid->ColCount(); ++col) {
                 const QRect cell = grid->CellRect(col, row).ToQRect();
                 const QRect device(cell.topLeft() * fresh.devicePixelRatio(), cell.size() * fresh.devicePixelRatio());
                 if (shown.copy(device) != fresh.copy(device))
                     return QStringLiteral("%1 cell (%2,%3) on the screen is stale")
-                        .arg(grid == Window->BoardGrid ? "board" : "fleet")
+                        .arg(grid == FormOf->BoardGrid ? "board" : "fleet")
                         .arg(col)
                         .arg(row);
             }

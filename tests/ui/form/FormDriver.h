@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 #include <QKeySequence>
 #include <QStringList>
@@ -15,11 +16,22 @@ namespace skerrow::test {
 
 class TFormDriver {
 public:
-    explicit TFormDriver(TCaseList Cases = SampleCases());
+    // The form alone as the top-level window, or inside the program's main window.
+    enum class TShell { FormAlone, MainWindow };
+
+    explicit TFormDriver(TCaseList Cases = SampleCases(), TShell Shell = TShell::FormAlone);
     ~TFormDriver();
 
-    TForm1& Form() { return *Window; }
-    const TPuzzle& Puzzle() const { return Window->Puzzle(); }
+    TForm1& Form() { return *FormOf; }
+    const TPuzzle& Puzzle() const { return FormOf->Puzzle(); }
+    // The main window, or null for the form alone.
+    TMainWindow* Main() { return MainOf; }
+    QWidget& TopLevel() { return *Window; }
+    // Opens a menu of the menu bar by a real click on its title and chooses the item captioned
+    // Item with a real click; false when the item is not there or greyed.
+    bool ChooseMenuItem(QMenu* Menu, const QString& Item);
+    // The status line's current message.
+    QString StatusText();
 
     // Clicks square (ACol, ARow) of the board (header cells too). Returns the captions of the items
     // the ship menu offered, empty when no menu opened. Chooses the item captioned Choice when
@@ -54,7 +66,9 @@ private:
     QPoint SquareCentre(int ACol, int ARow) const;
     void CloseMessageBoxes();
 
-    std::unique_ptr<TForm1> Window;
+    std::unique_ptr<QWidget> Window;
+    TForm1* FormOf = nullptr;
+    TMainWindow* MainOf = nullptr;
     QTimer MessageWatch;
     QPoint MenuPos;
     QPoint CursorPos;
