@@ -12,7 +12,9 @@
 #include <QRegion>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace skerrow {
 
@@ -183,15 +185,64 @@ void TStringGrid::PaintCells(TCanvas& Canvas, const QRegion& Dirty)
             if (!Dirty.intersects(cell.ToQRect()))
                 continue;
             Canvas.SetClipRect(cell);
-            if (OnDrawCell) {
-                OnDrawCell(Canvas, col, row, cell);
-            } else {
-                Canvas.SetBrushColor(Qt::white);
-                Canvas.FillRect(cell);
-            }
+            DrawCell(Canvas, col, row, cell);
         }
     }
     Canvas.ClearClip();
+}
+
+void TStringGrid::DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
+{
+    if (OnDrawCell) {
+        OnDrawCell(Canvas, ACol, ARow, Rect);
+    } else {
+        Canvas.SetBrushColor(Qt::white);
+        Canvas.FillRect(Rect);
+    }
+}
+
+QRect TStringGrid::DeviceCellRect(int ACol, int ARow, qreal Ratio) const
+{
+    const int line = std::max(1, static_cast<int>(Ratio));
+    auto span = [&](int Start, int Size, bool First) {
+        const int from = First ? qRound(Start * Ratio) : qRound((Start - LineWidth) * Ratio) + line;
+        return std::pair{from, qRound((Start + Size) * Ratio)};
+    };
+    const TRect cell = CellRect(ACol, ARow);
+    const auto [left, right] = span(cell.Left, cell.Width(), ACol == 0);
+    const auto [top, bottom] = span(cell.Top, cell.Height(), ARow == 0);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TStringGrid::PaintCellsOnWholePixels(const QRegion& Dirty, qreal Ratio)
+{
+    const qreal backingRatio = Backing.devicePixelRatio();
+    Backing.setDevicePixelRatio(1);  // laid on device pixel for device pixel
+    QPainter backing(&Backing);
+    for (int row = 0; row < RowCount(); ++row) {
+        for (int col = 0; col < ColCount(); ++col) {
+            const TRect cell = CellRect(col, row);
+            const QRect device = DeviceCellRect(col, row, Ratio);
+            if (!Dirty.intersects(cell.ToQRect()) || device.isEmpty() || cell.Width() == 0)
+                continue;
+            // The cell's logical rectangle covers every device pixel of the image, across and down
+            // (a row or a column of it past the image's edge is cut off).
+            QImage image(device.size(), QImage::Format_RGB32);
+            image.fill(GridLineColor);
+            image.setDevicePixelRatio(std::max(static_cast<qreal>(device.width()) / cell.Width(),
+                                               static_cast<qreal>(device.height()) / std::max(1, cell.Height())));
+            {
+                TCanvas canvas(image);
+                canvas.SetFont(CellFont);
+                canvas.SetFontColor(ClWindowText());
+                DrawCell(canvas, col, row, TRect{0, 0, cell.Width(), cell.Height()});
+            }
+            image.setDevicePixelRatio(1);
+            backing.drawImage(device.topLeft(), image);
+        }
+    }
+    backing.end();
+    Backing.setDevicePixelRatio(backingRatio);
 }
 
 void TStringGrid::paintEvent(QPaintEvent* Event)
@@ -206,6 +257,9 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
     const bool fresh = PrepareBacking(deviceSize, ratio);
     // Only the cells that were invalidated are painted again, not every cell of their bounding box.
     const QRegion dirty = fresh ? QRegion(rect()) : Event->region();
+    // At a whole-number ratio every cell lands on whole device pixels; at a fractional one cells
+    // laid out in logical pixels would leave lines of 1 and 2 device pixels by turns.
+    const bool wholePixels = ratio == std::floor(ratio);
     {
         TCanvas canvas(Backing);
         canvas.Painter().setClipRegion(dirty);
@@ -213,8 +267,11 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
         canvas.ClearClip();
         canvas.SetFont(CellFont);
         canvas.SetFontColor(ClWindowText());
-        PaintCells(canvas, dirty);
+        if (wholePixels)
+            PaintCells(canvas, dirty);
     }
+    if (!wholePixels)
+        PaintCellsOnWholePixels(dirty, ratio);
     const QRect target = Event->rect();
     const QRectF source(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio);
     screen.drawImage(target, Backing, source);

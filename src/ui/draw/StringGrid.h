@@ -77,6 +77,13 @@ private:
     bool PrepareBacking(QSize DeviceSize, qreal Ratio);
     void PaintChrome(TCanvas& Canvas);
     void PaintCells(TCanvas& Canvas, const QRegion& Dirty);
+    // At a fractional pixel ratio: each dirty cell painted on an image of its own, at its device
+    // rectangle, and laid onto the backing pixel for pixel.
+    void PaintCellsOnWholePixels(const QRegion& Dirty, qreal Ratio);
+    // The device pixels of a cell at Ratio: lines between cells are all one whole number of
+    // pixels thick, and the cells take what is left between them.
+    QRect DeviceCellRect(int ACol, int ARow, qreal Ratio) const;
+    void DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect);
 
     std::vector<int> ColWidths;
     std::vector<int> RowHeights;

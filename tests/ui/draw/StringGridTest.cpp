@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -217,6 +219,55 @@ private slots:
 
         const QImage grabbed = grid->grab().toImage();
         QCOMPARE(grabbed.size(), grid->size() * grabbed.devicePixelRatio());
+    }
+
+    // At a fractional scale every line between cells is the same whole number of device pixels,
+    // across and down; only the cells take up what is left over.
+    void LinesAreEquallyThickAtFractionalScales_data()
+    {
+        QTest::addColumn<qreal>("Ratio");
+        for (qreal ratio : {1.25, 1.5, 1.75, 2.5})
+            QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+    }
+    void LinesAreEquallyThickAtFractionalScales()
+    {
+        QFETCH(qreal, Ratio);
+        const auto grid = BoardLikeGrid();
+        TPaintLog log;
+        log.Attach(*grid);
+        const int side = static_cast<int>(std::ceil(345 * Ratio));
+        QImage image(side, side, QImage::Format_RGB32);
+        image.setDevicePixelRatio(Ratio);
+        image.fill(Qt::black);
+        grid->render(&image);
+        QCOMPARE(static_cast<int>(log.Cells.size()), 121);
+
+        // The lengths of the runs of other pixels between white ones, along a line of pixels.
+        auto gaps = [&](bool Across) {
+            QList<int> runs;
+            const int middle = qRound((2 + 5 * 31 + 15) * Ratio);
+            int run = 0;
+            bool seenWhite = false;
+            for (int k = 0; k < side; ++k) {
+                const QColor pixel = Across ? image.pixelColor(k, middle) : image.pixelColor(middle, k);
+                if (pixel == White) {
+                    if (seenWhite && run > 0)
+                        runs << run;
+                    seenWhite = true;
+                    run = 0;
+                } else {
+                    ++run;
+                }
+            }
+            return runs;
+        };
+        for (bool across : {true, false}) {
+            // The ten lines between the eleven cells; the frame's shades follow the last cell.
+            const QList<int> lines = gaps(across).mid(0, 10);
+            QCOMPARE(lines.size(), 10);
+            QCOMPARE(lines.count(lines.front()), 10);
+            QCOMPARE(lines.front(), std::max(1, static_cast<int>(Ratio)));
+        }
     }
 };
 
