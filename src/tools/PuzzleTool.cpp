@@ -24,6 +24,9 @@ and turned into one-line codes and back. A FILE of '-', or no FILE at all, is st
 one file may hold several puzzles, separated by blank lines.
 
 Commands:
+  explain [FILE...]     the logical solve, step by step:
+                          <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
+                        then "solved" or "stuck: <n> squares undecided"
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME...     the text form of puzzle codes, and of generated puzzles' names
                         such as "Hard #48213"
@@ -32,7 +35,10 @@ Options:
   -h, --help            show this help
   --version             show the program's name and version
 
-Exit status: 0 when all went well, 2 for a bad command line or input that cannot be read.
+Squares are (column,row), counted from 1.
+
+Exit status: 0 when all went well; 1 when explain leaves a puzzle unsolved; 2 for a bad command
+line or input that cannot be read (nothing is written to standard output then).
 )";
 
 struct TCommand {
@@ -41,6 +47,7 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
+    {"explain", ExplainCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
 };
