@@ -24,6 +24,11 @@ and turned into one-line codes and back. A FILE of '-', or no FILE at all, is st
 one file may hold several puzzles, separated by blank lines.
 
 Commands:
+  solve [FILE...]       per puzzle "<name>: unique|many|none", then its solution (two of them
+                        for "many") in the text format, then a blank line
+  grade [-t] [FILE...]  per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
+                        reasoning alone cannot finish it, or "many solutions", "no solution";
+                        -t, --techniques adds the techniques used and how often
   explain [FILE...]     the logical solve, step by step:
                           <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
                         then "solved" or "stuck: <n> squares undecided"
@@ -37,8 +42,11 @@ Options:
 
 Squares are (column,row), counted from 1.
 
-Exit status: 0 when all went well; 1 when explain leaves a puzzle unsolved; 2 for a bad command
-line or input that cannot be read (nothing is written to standard output then).
+A puzzle without a name is called "#k", the k-th puzzle read.
+
+Exit status: 0 when all went well; 1 when solve or grade meets a puzzle without exactly one
+solution, or explain leaves one unsolved; 2 for a bad command line or input that cannot be read
+(nothing is written to standard output then).
 )";
 
 struct TCommand {
@@ -47,6 +55,8 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
+    {"solve", SolveCommand},
+    {"grade", GradeCommand},
     {"explain", ExplainCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
