@@ -1,14 +1,20 @@
-// The exact solver: the samples, boards built to have no solution or exactly one, and hundreds of
-// random small puzzles counted both by the solver and by a brute force written here from the rules.
+// The exact solver: the samples, the published puzzles, boards built to have no solution or exactly
+// one, and hundreds of random small puzzles counted both by the solver and by a brute force
+// written here from the rules.
 #include "engine/Solver.h"
 
+#include "engine/TextFormat.h"
 #include "model/Cases.h"
+
+#include "FormatSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -17,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skerrow {
@@ -185,6 +192,57 @@ TEST(Solver, FindsTheSecondSampleAsItsOnlySolution)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The published puzzles, read where they lie. Each one's comment "# solutions: unique" (or many,
+// or none) is the count an exact solver elsewhere found.
+
+std::string Trimmed(std::string Text)
+{
+    const auto First = Text.find_first_not_of(' ');
+    const auto Last = Text.find_last_not_of(' ');
+    return First == std::string::npos ? std::string() : Text.substr(First, Last - First + 1);
+}
+
+// The verdict of the comment before each name line, by name.
+std::map<std::string, std::string> PublishedVerdicts(const std::string& Path)
+{
+    std::map<std::string, std::string> Verdicts;
+    std::ifstream In(Path);
+    std::string Verdict;
+    for (std::string Line; std::getline(In, Line);) {
+        if (Line.rfind("# solutions:", 0) == 0)
+            Verdict = Trimmed(Line.substr(12));
+        else if (Line.rfind("name:", 0) == 0)
+            Verdicts[Trimmed(Line.substr(5))] = std::exchange(Verdict, "");
+    }
+    return Verdicts;
+}
+
+TEST(SolverOnPublishedPuzzles, SettlesEachAsItsCommentSays)
+{
+    const std::string Path = SKERROW_PUBLISHED_PUZZLES;
+    if (!std::filesystem::exists(Path))
+        GTEST_SKIP() << "no published puzzles at " << Path << " (set SKERROW_PUBLISHED_PUZZLES)";
+    const std::map<std::string, std::string> Verdicts = PublishedVerdicts(Path);
+    const std::vector<TPuzzleDefPtr> Puzzles = ReadPuzzleFile(Path);
+    ASSERT_FALSE(Puzzles.empty());
+    for (const TPuzzleDefPtr& Def : Puzzles) {
+        const auto Verdict = Verdicts.find(Def->Name());
+        ASSERT_NE(Verdict, Verdicts.end()) << Def->Name() << " has no comment with its solutions";
+        const TSolveResult Result = Solve(*Def);
+        EXPECT_EQ(Result.Count == 0 ? "none" : Result.Count == 1 ? "unique" : "many", Verdict->second)
+            << Def->Name();
+        for (const TSolution& Solution : Result.Solutions) {
+            TPuzzleData Solved = Def->Data();
+            Solved.Solution = Solution;
+            EXPECT_EQ(SolutionProblems(TPuzzleDef(Solved)), std::vector<std::string>{}) << Def->Name();
+        }
+        if (Result.Count == 2) {
+            EXPECT_NE(Result.Solutions[0], Result.Solutions[1]) << Def->Name();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Small boards whose answer can be seen by eye.
 
 struct TBoardCase {
@@ -268,12 +326,6 @@ TEST(Solver, RefusesALimitBelowOne)
 // ---------------------------------------------------------------------------------------------
 // Random puzzles. Their seeds are printed; SKERROW_SOLVER_SEED replays from one, and
 // SKERROW_SOLVER_PUZZLES says how many to try.
-
-std::uint64_t FromEnvironment(const char* Name, std::uint64_t Default)
-{
-    const char* Text = std::getenv(Name);
-    return Text && *Text ? std::stoull(Text) : Default;
-}
 
 // SplitMix64: the test's own generator, so that a seed means the same puzzles everywhere.
 class TRandom {
@@ -524,8 +576,8 @@ TPuzzleData RandomPuzzle(TRandom& R)
 
 TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
 {
-    const std::uint64_t Seed = FromEnvironment("SKERROW_SOLVER_SEED", 1);
-    const int Puzzles = static_cast<int>(FromEnvironment("SKERROW_SOLVER_PUZZLES", 400));
+    const std::uint64_t Seed = test::FromEnv("SKERROW_SOLVER_SEED", 1);
+    const int Puzzles = static_cast<int>(test::FromEnv("SKERROW_SOLVER_PUZZLES", 400));
     std::cout << "random puzzles from seed " << Seed << " (SKERROW_SOLVER_SEED), " << Puzzles
               << " of them (SKERROW_SOLVER_PUZZLES)\n";
     int Verdicts[3] = {};  // none, one, more
@@ -565,7 +617,7 @@ TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
 // unknown kind) and every total told leave exactly the layout.
 TEST(Solver, FindsLargeBoardsFromTheirParts)
 {
-    const std::uint64_t Seed = FromEnvironment("SKERROW_SOLVER_SEED", 1);
+    const std::uint64_t Seed = test::FromEnv("SKERROW_SOLVER_SEED", 1);
     const std::vector<int> Fleet{5, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
     for (const auto& [W, H] : {std::pair{15, 15}, {15, 9}, {9, 15}, {12, 13}})
         for (int i = 0; i < 5; ++i) {
