@@ -62,15 +62,6 @@ TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
     return Step;
 }
 
-void Apply(TBoard& B, const TFinding& F)
-{
-    for (int r = 0; r < B.H(); ++r) {
-        B.SetShipMask(B.RowLine(r), F.Ship[static_cast<std::size_t>(r)]);
-        B.SetWaterMask(B.RowLine(r), F.Water[static_cast<std::size_t>(r)]);
-    }
-    B.Check();
-}
-
 [[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
 {
     throw std::invalid_argument("cannot know " + SquareName(Col, Row) + ": " + Why);
@@ -139,14 +130,12 @@ std::optional<TLogicStep> TLogicSolver::Next(int MaxTier)
         if (T.Tier > MaxTier)
             break;
         logic::TFinding F;
-        logic::TOut Out(B, &F);
+        logic::TOut Out(B, F, true);
         if (!T.Run(B, Out))
             continue;
-        if (F.Fault.Fault != logic::TFault::None) {
-            B.Break(F.Fault);
-            return std::nullopt;
-        }
         logic::Apply(B, F);
+        if (F.Fault.Fault != logic::TFault::None)
+            return std::nullopt;  // the technique proved the position wrong
         return logic::MakeStep(B, T, F);
     }
     return std::nullopt;

@@ -9,13 +9,11 @@
 
 namespace skerrow::logic {
 
-bool OneAssumption(TBoard& B, TOut& Out)
+bool OneAssumption(const TBoard& B, TOut& Out)
 {
     for (int r = 0; r < B.H(); ++r)
         for (TMask m = B.Open(r); m; m &= static_cast<TMask>(m - 1)) {
             const int c = std::countr_zero(m);
-            if (!B.IsOpen(c, r))
-                continue;  // decided by an earlier assumption of this pass
             for (const bool AsShip : {true, false}) {
                 TBoard Probe = B;
                 if (AsShip)

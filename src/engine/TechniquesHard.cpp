@@ -61,7 +61,7 @@ std::string AgreementText(const TBoard& B, const TFinding& F)
 
 } // namespace
 
-bool NoShipFits(TBoard& B, TOut& Out)
+bool NoShipFits(const TBoard& B, TOut& Out)
 {
     TPlaces Places;
     FindPlaces(B, Places);
@@ -99,7 +99,7 @@ bool Apart(const TBoard& B, const TPlace& P, const TPlace& Q)
 
 } // namespace
 
-bool OnlyPlaceForShips(TBoard& B, TOut& Out)
+bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     TPlaces Places;
@@ -137,7 +137,7 @@ bool OnlyPlaceForShips(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool ShipsThroughAPart(TBoard& B, TOut& Out)
+bool ShipsThroughAPart(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     TPlaces Places;
@@ -169,7 +169,7 @@ bool ShipsThroughAPart(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool EveryPlaceOfAShip(TBoard& B, TOut& Out)
+bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     TPlaces Places;
