@@ -9,6 +9,7 @@
 #include "engine/Logic.h"
 
 #include "engine/LogicBoard.h"
+#include "engine/Memo.h"
 #include "engine/Techniques.h"
 
 #include <algorithm>
@@ -21,9 +22,10 @@ namespace logic {
 // The solver's facts and board together, so the board's pointer to the facts never moves.
 struct TSolverState {
     TFacts Facts;
+    TMemo Memo;
     TBoard Board;
 
-    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts) {}
+    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts, Memo) {}
 };
 
 namespace {
@@ -114,8 +116,10 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
         const TPartKind Shown = B.KindAt(c, r);
         if (logic::IsShape(What) && Shown != pkNone && Shown != What)
             logic::Refuse(Col, Row, "it is known to show another part");
-        if (logic::IsShape(What))
+        if (logic::IsShape(What)) {
             State->Facts.SetKind(c, r, What);
+            State->Memo.Forget();
+        }
         B.SetShip(c, r);
     }
     B.Check();
