@@ -9,6 +9,7 @@
 #include "engine/Logic.h"
 
 #include "engine/LogicBoard.h"
+#include "engine/Memo.h"
 #include "engine/Techniques.h"
 
 #include <algorithm>
@@ -21,9 +22,10 @@ namespace logic {
 // The solver's facts and board together, so the board's pointer to the facts never moves.
 struct TSolverState {
     TFacts Facts;
+    TMemo Memo;
     TBoard Board;
 
-    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts) {}
+    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts, Memo) {}
 };
 
 namespace {
@@ -60,15 +62,6 @@ TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
         }
     Step.Sentence = std::move(F.Sentence);
     return Step;
-}
-
-void Apply(TBoard& B, const TFinding& F)
-{
-    for (int r = 0; r < B.H(); ++r) {
-        B.SetShipMask(B.RowLine(r), F.Ship[static_cast<std::size_t>(r)]);
-        B.SetWaterMask(B.RowLine(r), F.Water[static_cast<std::size_t>(r)]);
-    }
-    B.Check();
 }
 
 [[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
@@ -123,8 +116,10 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
         const TPartKind Shown = B.KindAt(c, r);
         if (logic::IsShape(What) && Shown != pkNone && Shown != What)
             logic::Refuse(Col, Row, "it is known to show another part");
-        if (logic::IsShape(What))
+        if (logic::IsShape(What)) {
             State->Facts.SetKind(c, r, What);
+            State->Memo.Forget();
+        }
         B.SetShip(c, r);
     }
     B.Check();
@@ -139,14 +134,12 @@ std::optional<TLogicStep> TLogicSolver::Next(int MaxTier)
         if (T.Tier > MaxTier)
             break;
         logic::TFinding F;
-        logic::TOut Out(B, &F);
+        logic::TOut Out(B, F, true);
         if (!T.Run(B, Out))
             continue;
-        if (F.Fault.Fault != logic::TFault::None) {
-            B.Break(F.Fault);
-            return std::nullopt;
-        }
         logic::Apply(B, F);
+        if (F.Fault.Fault != logic::TFault::None)
+            return std::nullopt;  // the technique proved the position wrong
         return logic::MakeStep(B, T, F);
     }
     return std::nullopt;

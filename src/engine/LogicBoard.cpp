@@ -63,7 +63,7 @@ void TFacts::UpdateAllowed(int c, int r)
     Put(AllowSingle[At(H + c)], r, Free || K == pkSingle);
 }
 
-TBoard::TBoard(const TFacts& Facts) : F(&Facts) {}
+TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo) {}
 
 int TBoard::Parallel(int L, int d) const
 {

@@ -3,28 +3,59 @@
 //
 // Sound because every technique of tiers 1-3 and every check of the board is: a fault reached from
 // the assumption proves that no solution has it. Squares are tried in reading order, ship first,
-// so the step shown for a position is always the same.
+// so the step shown for a position is always the same. An assumption that led nowhere is not
+// followed again while its closure still holds the position (Memo.h).
+#include "engine/Memo.h"
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
 namespace skerrow::logic {
 
-bool OneAssumption(TBoard& B, TOut& Out)
+namespace {
+
+// Whether everything known on B is in the closure an earlier assumption reached.
+bool Contains(const TProbeMemo& Probe, const TBoard& B)
+{
+    if (!Probe.Valid)
+        return false;
+    for (int r = 0; r < B.H(); ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        if ((B.ShipOf(r) & ~Probe.Ship[i]) || (B.WaterOf(r) & ~Probe.Water[i]))
+            return false;
+    }
+    return true;
+}
+
+void Remember(TProbeMemo& Memo, const TBoard& Probe)
+{
+    Memo.Valid = true;
+    for (int r = 0; r < Probe.H(); ++r) {
+        Memo.Ship[static_cast<std::size_t>(r)] = Probe.ShipOf(r);
+        Memo.Water[static_cast<std::size_t>(r)] = Probe.WaterOf(r);
+    }
+}
+
+} // namespace
+
+bool OneAssumption(const TBoard& B, TOut& Out)
 {
     for (int r = 0; r < B.H(); ++r)
         for (TMask m = B.Open(r); m; m &= static_cast<TMask>(m - 1)) {
             const int c = std::countr_zero(m);
-            if (!B.IsOpen(c, r))
-                continue;  // decided by an earlier assumption of this pass
             for (const bool AsShip : {true, false}) {
+                TProbeMemo& Memo = B.Memo().Probes[TMemo::ProbeIndex(c, r, AsShip)];
+                if (Contains(Memo, B))
+                    continue;
                 TBoard Probe = B;
                 if (AsShip)
                     Probe.SetShip(c, r);
                 else
                     Probe.SetWater(c, r);
                 Propagate(Probe, 3);
-                if (!Probe.Broken())
+                if (!Probe.Broken()) {
+                    Remember(Memo, Probe);
                     continue;
+                }
                 if (AsShip)
                     Out.Water(c, r);
                 else
