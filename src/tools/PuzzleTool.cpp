@@ -8,7 +8,6 @@
 
 #include "AppInfo.h"
 
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -40,9 +39,8 @@ Options:
   -h, --help            show this help
   --version             show the program's name and version
 
-Squares are (column,row), counted from 1.
-
-A puzzle without a name is called "#k", the k-th puzzle read.
+A puzzle without a name is called "#k", the k-th puzzle read. Squares are (column,row), counted
+from 1.
 
 Exit status: 0 when all went well; 1 when solve or grade meets a puzzle without exactly one
 solution, or explain leaves one unsolved; 2 for a bad command line or input that cannot be read
