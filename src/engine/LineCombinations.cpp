@@ -1,0 +1,183 @@
+// Tier 3 (Hard), Line combinations: every way a line with a known total can take its remaining
+// parts, without breaking a rule the line itself can see; a square that is ship in all of them is
+// ship, one that is ship in none is water.
+//
+// What a way must respect, all read from the line and the lines beside it: no part diagonal to a
+// ship part or in a crossing line that is already full; the shapes shown in the line (an end has
+// its ship on one side and water on the other, a middle has ship on both sides or neither); a
+// square with a part beside it across the line is part of a ship crossing the line, so it cannot
+// also lie in a run along the line; and the runs the line closes off (two or more parts, or one
+// part shut in across the line too) are ships, no more of each length than the fleet has left.
+//
+// The ways are the k-subsets of the candidate squares (Gosper's hack over their indices); the
+// enumeration stops as soon as it can no longer decide anything.
+#include "engine/Techniques.h"
+#include "engine/Wording.h"
+
+namespace skerrow::logic {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+struct TLineRules {
+    TMask Full = 0;
+    TMask Ships = 0;       // parts already in the line
+    TMask Candidates = 0;  // open squares that may take a part
+    TMask Crossing = 0;    // squares with a part beside them across the line
+    TMask ShutAcross = 0;  // squares with water or the edge on both sides across the line
+    TMask Finished = 0;    // squares of the line's finished ships
+    TMask NeedBefore = 0, NoBefore = 0, NeedAfter = 0, NoAfter = 0, Middle = 0;
+    std::array<int, MaxShipLength + 1> Left{};
+};
+
+void AddShapes(const TBoard& B, int L, TLineRules& R)
+{
+    const bool Row = B.IsRow(L);
+    for (int p = 0; p < B.Len(L); ++p) {
+        const TPartKind K = B.KindAt(B.ColAt(L, p), B.RowAt(L, p));
+        const TMask Here = Bit(p);
+        const TPartKind Front = Row ? pkHFront : pkVFront, Last = Row ? pkHLast : pkVLast;
+        if (K == pkNone || K == pkShipPart)
+            continue;
+        if (K == pkMiddle)
+            R.Middle |= Here;
+        else if (K == Front) {
+            R.NoBefore |= Here;
+            R.NeedAfter |= Here;
+        } else if (K == Last) {
+            R.NeedBefore |= Here;
+            R.NoAfter |= Here;
+        } else {
+            R.NoBefore |= Here;
+            R.NoAfter |= Here;
+        }
+    }
+}
+
+TLineRules RulesOf(const TBoard& B, int L)
+{
+    TLineRules R;
+    R.Full = B.Full(L);
+    R.Ships = B.ShipOf(L);
+    R.ShutAcross = R.Full;
+    for (int d : {-1, 1}) {
+        const int P = B.Parallel(L, d);
+        if (P < 0)
+            continue;
+        R.Crossing |= B.ShipOf(P);
+        R.ShutAcross &= B.WaterOf(P);
+    }
+    R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full));
+    for (TMask m = R.Candidates; m; m &= static_cast<TMask>(m - 1)) {
+        const int p = std::countr_zero(m);
+        const int X = B.Cross(L, p);
+        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
+            R.Candidates &= static_cast<TMask>(~Bit(p));
+    }
+    // Finished ships of the line: runs closed at both ends (a single part also across the line).
+    const TMask Sea = static_cast<TMask>(B.WaterOf(L) | static_cast<TMask>(~R.Full));
+    for (TMask m = R.Ships; m;) {
+        const int a = std::countr_zero(m);
+        const int k = std::countr_one(static_cast<unsigned>(m >> a));
+        const TMask Run = Span(a, k);
+        m = static_cast<TMask>(m & ~Run);
+        const bool Closed = (a == 0 || (Sea >> (a - 1) & 1u)) && (Sea >> (a + k) & 1u);
+        if (Closed && (k >= 2 || (R.ShutAcross & Run)))
+            R.Finished |= Run;
+    }
+    AddShapes(B, L, R);
+    for (int k = 1; k <= MaxShipLength; ++k)
+        R.Left[At(k)] = B.FleetState().Remaining[At(k)];
+    return R;
+}
+
+bool Allowed(const TLineRules& R, TMask Line)
+{
+    const TMask Next = static_cast<TMask>(Line >> 1), Prev = static_cast<TMask>(Line << 1);
+    if ((R.NeedAfter & ~Next) || (R.NoAfter & Next) || (R.NeedBefore & ~Prev) || (R.NoBefore & Prev) ||
+        (R.Middle & (Next ^ Prev)))
+        return false;
+    std::array<int, MaxShipLength + 1> Ships{};
+    for (TMask m = Line; m;) {
+        const int a = std::countr_zero(m);
+        const int k = std::countr_one(static_cast<unsigned>(m >> a));
+        const TMask Run = Span(a, k);
+        m = static_cast<TMask>(m & ~Run);
+        if (k >= 2 && (Run & R.Crossing))
+            return false;
+        const bool IsShip = k >= 2 || (R.ShutAcross & Run);
+        if (!IsShip || (R.Finished & Run) == Run)
+            continue;
+        if (k > MaxShipLength || ++Ships[At(k)] > R.Left[At(k)])
+            return false;
+    }
+    return true;
+}
+
+// Gosper's hack: the next larger number with as many set bits.
+unsigned NextSubset(unsigned x)
+{
+    const unsigned Low = x & (~x + 1u), Up = x + Low;
+    return Up | (((x ^ Up) >> 2) / Low);
+}
+
+std::string ListText(const std::vector<TPlacement>& Squares, const char* One, const char* Many)
+{
+    return SquaresText(Squares) + (Squares.size() == 1 ? One : Many);
+}
+
+} // namespace
+
+bool LineCombinations(const TBoard& B, TOut& Out)
+{
+    for (int L = 0; L < B.Lines(); ++L) {
+        const TMask Open = B.Open(L);
+        const int T = B.Total(L);
+        if (T == UnknownTotal || !Open)
+            continue;
+        const TLineRules R = RulesOf(B, L);
+        const int Need = T - Count(R.Ships), Choices = Count(R.Candidates);
+        if (Need < 0 || Need > Choices)
+            return Out.Fail({.Fault = TFault::NoWay, .Line = L});
+        std::array<int, MaxSide> Where{};
+        for (int i = 0, p = 0; p < B.Len(L); ++p)
+            if (R.Candidates >> p & 1u)
+                Where[At(i++)] = p;
+        TMask InAll = R.Candidates, InAny = 0;
+        int Ways = 0;
+        const unsigned End = 1u << Choices;
+        for (unsigned x = (1u << Need) - 1u; x < End; x = Need == 0 ? End : NextSubset(x)) {
+            TMask Parts = 0;
+            for (unsigned y = x; y; y &= y - 1)
+                Parts |= Bit(Where[At(std::countr_zero(y))]);
+            if (!Allowed(R, static_cast<TMask>(R.Ships | Parts)))
+                continue;
+            ++Ways;
+            InAll &= Parts;
+            InAny |= Parts;
+            if (!InAll && InAny == R.Candidates)
+                break;  // no later way can change what is decided
+        }
+        if (Ways == 0)
+            return Out.Fail({.Fault = TFault::NoWay, .Line = L});
+        Out.ShipMask(L, InAll);
+        Out.WaterMask(L, static_cast<TMask>(Open & ~InAny));
+        if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Lines = {L};
+            const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
+            std::string Decided;
+            if (!Ships.empty())
+                Decided = ListText(Ships, " is ship", " are ship");
+            if (!Waters.empty())
+                Decided += (Decided.empty() ? "" : " and ") + ListText(Waters, " is water", " are water");
+            F.Sentence = "In every way " + LineName(B, L) + " can take its " + PartsText(Need) +
+                         (Need == T ? "" : " left") + ", " + Decided + ".";
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+} // namespace skerrow::logic

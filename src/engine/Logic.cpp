@@ -1,0 +1,179 @@
+// The logical solver's public face: a solver over a player's position, the grader that explains
+// every step, and the quick grader the generator calls thousands of times.
+//
+// Design note. The grade is the highest tier a cheapest-first solve needs. Every technique only
+// adds knowledge and stays valid when more is known, so the closure under tiers 1..t is the same
+// whatever the order of the steps; a tier above t is needed exactly when that closure is not a
+// solution. That is why QuickGrade may apply every instance of a technique at once, with no
+// sentences, and still give Grade's answer.
+#include "engine/Logic.h"
+
+#include "engine/LogicBoard.h"
+#include "engine/Memo.h"
+#include "engine/Techniques.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace skerrow {
+
+namespace logic {
+
+// The solver's facts and board together, so the board's pointer to the facts never moves.
+struct TSolverState {
+    TFacts Facts;
+    TMemo Memo;
+    TBoard Board;
+
+    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts, Memo) {}
+};
+
+namespace {
+
+void PutGivens(const TPuzzleDef& Def, TFacts& Facts, TBoard& Board)
+{
+    for (const TPlacement& Given : Def.Givens()) {
+        const int c = Given.Col - 1, r = Given.Row - 1;
+        if (Given.Kind == pkWater) {
+            Board.SetWater(c, r);
+            continue;
+        }
+        if (Given.Kind != pkShipPart)
+            Facts.SetKind(c, r, Given.Kind);
+        Board.SetShip(c, r);
+    }
+    Board.Check();
+}
+
+TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
+{
+    TLogicStep Step;
+    Step.Technique = T.Name;
+    Step.Tier = T.Tier;
+    Step.Reasons = std::move(F.Reasons);
+    for (int L : F.Lines)
+        Step.Lines.push_back(B.IsRow(L) ? "row " + std::to_string(L + 1) : "column " + std::to_string(L - B.H() + 1));
+    for (int r = 0; r < B.H(); ++r)
+        for (int c = 0; c < B.W(); ++c) {
+            if (F.Water[static_cast<std::size_t>(r)] >> c & 1u)
+                Step.Water.push_back({c + 1, r + 1, pkWater});
+            if (F.Ship[static_cast<std::size_t>(r)] >> c & 1u)
+                Step.Ship.push_back({c + 1, r + 1, B.PartAt(c, r)});
+        }
+    Step.Sentence = std::move(F.Sentence);
+    return Step;
+}
+
+[[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
+{
+    throw std::invalid_argument("cannot know " + SquareName(Col, Row) + ": " + Why);
+}
+
+bool IsShape(TPartKind Kind) { return Kind <= pkSingle; }
+
+} // namespace
+
+} // namespace logic
+
+using logic::TBoard;
+
+const char* GradeName(TGrade Grade)
+{
+    switch (Grade) {
+    case TGrade::Easy: return "Easy";
+    case TGrade::Medium: return "Medium";
+    case TGrade::Hard: return "Hard";
+    case TGrade::Expert: return "Expert";
+    case TGrade::Search: return "Search";
+    }
+    return "Search";
+}
+
+TLogicSolver::TLogicSolver(const TPuzzleDef& Def) : State(std::make_unique<logic::TSolverState>(Def))
+{
+    logic::PutGivens(Def, State->Facts, State->Board);
+}
+
+TLogicSolver::~TLogicSolver() = default;
+TLogicSolver::TLogicSolver(TLogicSolver&&) noexcept = default;
+TLogicSolver& TLogicSolver::operator=(TLogicSolver&&) noexcept = default;
+
+void TLogicSolver::Know(int Col, int Row, TPartKind What)
+{
+    TBoard& B = State->Board;
+    const int c = Col - 1, r = Row - 1;
+    if (!B.OnBoard(c, r))
+        logic::Refuse(Col, Row, "the square is off the " + std::to_string(B.W()) + " x " + std::to_string(B.H()) + " board");
+    if (What != pkWater && What != pkShipPart && !logic::IsShape(What))
+        logic::Refuse(Col, Row, "that kind shows nothing");
+    if (What == pkWater) {
+        if (B.IsShip(c, r))
+            logic::Refuse(Col, Row, "it is known to be a ship part, not water");
+        B.SetWater(c, r);
+    } else {
+        if (B.IsWater(c, r))
+            logic::Refuse(Col, Row, "it is known to be water, not a ship part");
+        const TPartKind Shown = B.KindAt(c, r);
+        if (logic::IsShape(What) && Shown != pkNone && Shown != What)
+            logic::Refuse(Col, Row, "it is known to show another part");
+        if (logic::IsShape(What)) {
+            State->Facts.SetKind(c, r, What);
+            State->Memo.Forget();
+        }
+        B.SetShip(c, r);
+    }
+    B.Check();
+}
+
+std::optional<TLogicStep> TLogicSolver::Next(int MaxTier)
+{
+    TBoard& B = State->Board;
+    if (B.Broken() || B.Undecided() == 0)
+        return std::nullopt;
+    for (const logic::TTechnique& T : logic::AllTechniques()) {
+        if (T.Tier > MaxTier)
+            break;
+        logic::TFinding F;
+        logic::TOut Out(B, F, true);
+        if (!T.Run(B, Out))
+            continue;
+        logic::Apply(B, F);
+        if (F.Fault.Fault != logic::TFault::None)
+            return std::nullopt;  // the technique proved the position wrong
+        return logic::MakeStep(B, T, F);
+    }
+    return std::nullopt;
+}
+
+bool TLogicSolver::Solved() const { return State->Board.Solved(); }
+bool TLogicSolver::Contradicted() const { return State->Board.Broken(); }
+int TLogicSolver::Undecided() const { return State->Board.Undecided(); }
+
+TGradeResult Grade(const TPuzzleDef& Def)
+{
+    TGradeResult Result;
+    TLogicSolver Solver(Def);
+    int Highest = 1;
+    while (std::optional<TLogicStep> Step = Solver.Next()) {
+        Highest = std::max(Highest, Step->Tier);
+        Result.Steps.push_back(std::move(*Step));
+    }
+    Result.Solved = Solver.Solved();
+    if (Result.Solved)
+        Result.Grade = static_cast<TGrade>(Highest);
+    else if (!Solver.Contradicted())
+        Result.Grade = TGrade::Search;
+    return Result;
+}
+
+TGrade QuickGrade(const TPuzzleDef& Def, TGrade Limit)
+{
+    logic::TSolverState State(Def);
+    logic::PutGivens(Def, State.Facts, State.Board);
+    const int Used = logic::Propagate(State.Board, std::min(static_cast<int>(Limit), 4));
+    if (!State.Board.Solved())
+        return TGrade::Search;
+    return static_cast<TGrade>(std::max(Used, 1));
+}
+
+} // namespace skerrow

@@ -1,0 +1,157 @@
+// Tier 1 (Easy): the four rules every player starts with, and nothing more.
+//   Line complete   a line whose parts reach its total is water elsewhere;
+//   Line needs all  a line with just enough undecided squares for its total is ship on all of them;
+//   Diagonals       the squares diagonal to a ship part are water (ships never touch);
+//   Given shapes    a shown part fixes its side squares: a one-square ship has water on all four,
+//                   an end has ship where its ship continues and water on its other three sides.
+// Lines with an unknown total take no part in the first two.
+#include "engine/Techniques.h"
+#include "engine/Wording.h"
+
+namespace skerrow::logic {
+
+bool LineComplete(const TBoard& B, TOut& Out)
+{
+    for (int L = 0; L < B.Lines(); ++L) {
+        const int T = B.Total(L);
+        const TMask Open = B.Open(L);
+        if (T == UnknownTotal || !Open || Count(B.ShipOf(L)) != T)
+            continue;
+        Out.WaterMask(L, Open);
+        if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Lines = {L};
+            F.Reasons = LineSquares(B, L, B.ShipOf(L));
+            const std::string Line = Capitalised(LineName(B, L));
+            F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
+                                : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+bool LineNeedsAll(const TBoard& B, TOut& Out)
+{
+    for (int L = 0; L < B.Lines(); ++L) {
+        const int T = B.Total(L);
+        const TMask Open = B.Open(L);
+        const int Needed = T - Count(B.ShipOf(L));
+        if (T == UnknownTotal || !Open || Count(Open) != Needed)
+            continue;
+        Out.ShipMask(L, Open);
+        if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Lines = {L};
+            const std::string More = Needed == T ? "" : " more";
+            F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
+                         (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
+                         std::to_string(Needed) + (Needed == 1 ? " undecided square left, so it is ship."
+                                                               : " undecided squares left, so they are all ship.");
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+namespace {
+
+// The undecided squares of row r diagonal to a ship part of the rows beside it.
+TMask DiagonalToShips(const TBoard& B, int r)
+{
+    TMask Near = 0;
+    if (r > 0)
+        Near |= Beside(B.ShipOf(r - 1), B.Full(r));
+    if (r + 1 < B.H())
+        Near |= Beside(B.ShipOf(r + 1), B.Full(r));
+    return static_cast<TMask>(Near & B.Open(r));
+}
+
+bool ExplainDiagonals(const TBoard& B, TOut& Out)
+{
+    for (int r = 0; r < B.H(); ++r)
+        for (TMask m = B.ShipOf(r); m; m &= static_cast<TMask>(m - 1)) {
+            const int c = std::countr_zero(m);
+            for (int dc : {-1, 1})
+                for (int dr : {-1, 1})
+                    if (B.IsOpen(c + dc, r + dr))
+                        Out.Water(c + dc, r + dr);
+            if (Out.Close()) {
+                TFinding& F = Out.Finding();
+                F.Reasons = {{c + 1, r + 1, pkNone}};
+                F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
+                             SquareText(c, r) + " are water.";
+                return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+bool Diagonals(const TBoard& B, TOut& Out)
+{
+    if (Out.Explaining())
+        return ExplainDiagonals(B, Out);
+    for (int r = 0; r < B.H(); ++r)
+        Out.WaterMask(B.RowLine(r), DiagonalToShips(B, r));
+    Out.Close();
+    return Out.Changed();
+}
+
+namespace {
+
+struct TShapeSides {
+    int dc, dr;              // where the ship continues; 0, 0 for a one-square ship
+    const char* Name;        // "the north end of a ship"
+    const char* Continues;   // "south"
+};
+
+TShapeSides SidesOf(TPartKind Kind)
+{
+    switch (Kind) {
+    case pkHFront: return {1, 0, "the west end of a ship", "east"};
+    case pkHLast: return {-1, 0, "the east end of a ship", "west"};
+    case pkVFront: return {0, 1, "the north end of a ship", "south"};
+    case pkVLast: return {0, -1, "the south end of a ship", "north"};
+    default: return {0, 0, "a one-square ship", ""};
+    }
+}
+
+} // namespace
+
+bool GivenShapes(const TBoard& B, TOut& Out)
+{
+    const TFacts& Facts = B.Facts();
+    for (int i = 0; i < Facts.ShapedCount; ++i) {
+        const int c = Facts.Shaped[static_cast<std::size_t>(i)] % MaxSide;
+        const int r = Facts.Shaped[static_cast<std::size_t>(i)] / MaxSide;
+        const TPartKind Kind = B.KindAt(c, r);
+        if (Kind == pkMiddle || Kind == pkShipPart)
+            continue;
+        const TShapeSides Sides = SidesOf(Kind);
+        constexpr int Around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& d : Around) {
+            const int nc = c + d[0], nr = r + d[1];
+            if (!B.OnBoard(nc, nr))
+                continue;
+            if (d[0] == Sides.dc && d[1] == Sides.dr)
+                Out.Ship(nc, nr);
+            else
+                Out.Water(nc, nr);
+        }
+        if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Reasons = {{c + 1, r + 1, pkNone}};
+            F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
+                         (Kind == pkSingle ? std::string(", so the squares beside it are water.")
+                                           : std::string(", so its ship continues ") + Sides.Continues + " into " +
+                                                 SquareText(c + Sides.dc, r + Sides.dr) +
+                                                 " and its other sides are water.");
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+} // namespace skerrow::logic

@@ -1,0 +1,209 @@
+// Tier 3 (Hard): placement reasoning over the ships that are left.
+//   No ship fits             a square that no legal placement of a remaining ship covers is water;
+//   Only place for a ship    a length with just as many legal placements as ships left fills them;
+//   Ships through a part     an open run belongs to one of the placements that hold it: squares all
+//                            of those cover are ship, squares all of them border are water;
+//   Every place of a ship    the same over all placements of one length with a ship left;
+//   Line combinations        (LineCombinations.cpp) every way a line can take its remaining parts.
+// Soundness: every ship of a solution that is not yet finished lies on a legal placement
+// (Placements.h), so what all the candidates for a ship agree on holds in every solution.
+#include "engine/Placements.h"
+#include "engine/Techniques.h"
+#include "engine/Wording.h"
+
+namespace skerrow::logic {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// What a set of placements agrees on: squares all of them cover, squares all of them border.
+struct TCommon {
+    TRows Cover, Halo;
+    bool Nothing = false;  // they agree on no square: adding more cannot change that
+
+    TCommon()
+    {
+        Cover.fill(0xFFFF);
+        Halo.fill(0xFFFF);
+    }
+    void Add(const TBoard& B, const TPlace& P)
+    {
+        if (Nothing)
+            return;
+        TRows C, H;
+        ShapeOf(B, P, C, H);
+        TMask Left = 0;
+        for (std::size_t r = 0; r < C.size(); ++r) {
+            Cover[r] &= C[r];
+            Halo[r] &= H[r];
+            Left |= static_cast<TMask>(Cover[r] | Halo[r]);
+        }
+        Nothing = Left == 0;
+    }
+    void Decide(const TBoard& B, TOut& Out) const
+    {
+        for (int r = 0; r < B.H(); ++r) {
+            Out.ShipMask(r, static_cast<TMask>(Cover[At(r)] & B.Open(r)));
+            Out.WaterMask(r, static_cast<TMask>(Halo[At(r)] & B.Open(r)));
+        }
+    }
+};
+
+// The squares a placement covers, added to per-row masks.
+void AddCover(const TBoard& B, const TPlace& P, TRows& Rows)
+{
+    if (B.IsRow(P.Line)) {
+        Rows[At(P.Line)] |= Span(P.Start, P.Len);
+        return;
+    }
+    for (int r = P.Start; r < P.Start + P.Len; ++r)
+        Rows[At(r)] |= Bit(P.Line - B.H());
+}
+
+// "cover (3,4) and leave (2,5) as water beside the ship" for what a finding decides.
+std::string AgreementText(const TBoard& B, const TFinding& F)
+{
+    const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
+    std::string Text;
+    if (!Ships.empty())
+        Text = "cover " + SquaresText(Ships);
+    if (!Waters.empty())
+        Text += (Text.empty() ? "leave " : " and leave ") + SquaresText(Waters) + " as water beside the ship";
+    return Text;
+}
+
+} // namespace
+
+bool NoShipFits(const TBoard& B, TOut& Out)
+{
+    const TPlaces& Places = PlacesOf(B);
+    TRows Covered{};
+    for (int i = 0; i < Places.Count; ++i)
+        AddCover(B, Places.Items[At(i)], Covered);
+    for (int r = 0; r < B.H(); ++r)
+        Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
+    if (Out.Close() && Out.Explaining()) {
+        TFinding& F = Out.Finding();
+        const std::vector<TPlacement> Squares = SquaresOf(F.Water, B.H());
+        F.Sentence = "No ship that is left fits over " + SquaresText(Squares) + ", so " +
+                     (Squares.size() == 1 ? "it is" : "they are") + " water.";
+        return true;
+    }
+    return Out.Changed();
+}
+
+namespace {
+
+bool Apart(const TBoard& B, const TPlace& P, const TPlace& Q)
+{
+    TRows PC, PH, QC, QH;
+    ShapeOf(B, P, PC, PH);
+    ShapeOf(B, Q, QC, QH);
+    for (std::size_t r = 0; r < PC.size(); ++r)
+        if (PC[r] & (QC[r] | QH[r]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
+{
+    const TFleetState& Fleet = B.FleetState();
+    const TPlaces& Places = PlacesOf(B);
+    for (int k = MaxShipLength; k >= 1; --k) {
+        const int Left = Fleet.Remaining[At(k)];
+        const int First = Places.From[At(k)], Found = Places.From[At(k + 1)] - First;
+        if (Left <= 0 || Found > Left)
+            continue;
+        if (Found < Left)
+            return Out.Fail({.Fault = TFault::NoRoom, .N = k});
+        for (int i = First; i < First + Found; ++i)
+            for (int j = i + 1; j < First + Found; ++j)
+                if (!Apart(B, Places.Items[At(i)], Places.Items[At(j)]))
+                    return Out.Fail({.Fault = TFault::NoRoom, .N = k});
+        for (int i = First; i < First + Found; ++i) {
+            TCommon One;
+            One.Add(B, Places.Items[At(i)]);
+            One.Decide(B, Out);
+        }
+        if (Out.Close() && Out.Explaining()) {
+            std::vector<std::string> Where;
+            for (int i = First; i < First + Found; ++i)
+                Where.push_back(PlaceText(B, Places.Items[At(i)]));
+            std::string List;
+            for (std::size_t i = 0; i < Where.size(); ++i)
+                List += (i == 0 ? "" : i + 1 == Where.size() ? " and " : ", ") + Where[i];
+            Out.Finding().Sentence =
+                Left == 1 ? "The only place left for the " + ShipText(k) + " is " + List + ", so it lies there."
+                          : "The " + std::to_string(Left) + " ships of " + std::to_string(k) +
+                                " squares left have just as many places, " + List + ", so they lie there.";
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+bool ShipsThroughAPart(const TBoard& B, TOut& Out)
+{
+    const TFleetState& Fleet = B.FleetState();
+    const TPlaces& Places = PlacesOf(B);
+    for (int p = 0; p < Fleet.PieceCount; ++p) {
+        const TPiece& Piece = Fleet.Pieces[At(p)];
+        TCommon Common;
+        int Ways = 0;
+        for (int i = 0; i < Places.Count; ++i)
+            if (Holds(B, Places.Items[At(i)], Piece)) {
+                ++Ways;
+                Common.Add(B, Places.Items[At(i)]);
+            }
+        if (Ways == 0)
+            return Out.Fail({.Fault = TFault::NoShipLeft, .Col = Piece.Col, .Row = Piece.Row, .N = Piece.Len});
+        Common.Decide(B, Out);
+        if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Reasons.clear();
+            for (int k = 0; k < Piece.Len; ++k) {
+                const bool Across = Piece.Dir == TDir::Across;
+                F.Reasons.push_back({Piece.Col + (Across ? k : 0) + 1, Piece.Row + (Across ? 0 : k) + 1, pkNone});
+            }
+            const std::string Through = (Piece.Len == 1 ? "the part at " : "the parts at ") + PieceText(Piece);
+            F.Sentence = Ways == 1
+                             ? "Only one ship fits through " + Through + ", so it must " + AgreementText(B, F) + "."
+                             : "There are " + std::to_string(Ways) + " ways to complete the ship through " +
+                                   Through + ", and all of them " + AgreementText(B, F) + ".";
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
+{
+    const TFleetState& Fleet = B.FleetState();
+    const TPlaces& Places = PlacesOf(B);
+    for (int k = MaxShipLength; k >= 1; --k) {
+        const int Left = Fleet.Remaining[At(k)];
+        if (Left <= 0)
+            continue;
+        TCommon Common;
+        const int Ways = Places.From[At(k + 1)] - Places.From[At(k)];
+        for (int i = Places.From[At(k)]; i < Places.From[At(k + 1)]; ++i)
+            Common.Add(B, Places.Items[At(i)]);
+        if (Ways == 0)
+            return Out.Fail({.Fault = TFault::NoRoom, .N = k});
+        if (Left > 1)
+            Common.Cover.fill(0);  // two ships cannot share a square: only the water they agree on counts
+        Common.Decide(B, Out);
+        if (Out.Close() && Out.Explaining()) {
+            const std::string Which = Left == 1 ? "The " + ShipText(k) + " left" : "Each " + ShipText(k) + " left";
+            Out.Finding().Sentence = Which + " can go in " + std::to_string(Ways) +
+                                     " places, and all of them " + AgreementText(B, Out.Finding()) + ".";
+            return true;
+        }
+    }
+    return Out.Changed();
+}
+
+} // namespace skerrow::logic
