@@ -4,6 +4,7 @@
 //
 //   build-core/bench/bench_core --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "game/Game.h"
+#include "game/SavedGame.h"
 #include "model/Puzzle.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +133,25 @@ void BM_HistoryOf1000Moves(benchmark::State& State)
     State.counters["history_bytes"] = static_cast<double>(Bytes);
 }
 BENCHMARK(BM_HistoryOf1000Moves)->Iterations(1);
+
+// Reading back a kept game of 1,000 moves and putting it on the board, as at start-up.
+void BM_RestoreKeptGameOf1000Moves(benchmark::State& State)
+{
+    TGame Played;
+    Played.LoadCase(0);
+    for (int k = 0; k < 500; ++k) {
+        Played.Apply(TMove::Place(2, 4, 4, 'H'));
+        Played.Apply(TMove::Remove(4, 4));
+    }
+    const std::string Text = skerrow::SaveGame(Played);
+    for (auto _ : State) {
+        TGame Game;
+        skerrow::RestoreGame(Game, Text);
+        benchmark::DoNotOptimize(Game.UndoCount());
+    }
+    State.counters["kept_bytes"] = static_cast<double>(Text.size());
+}
+BENCHMARK(BM_RestoreKeptGameOf1000Moves)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -91,7 +91,7 @@ bool TGame::Apply(const TMove& Move)
 void TGame::MakeRoomForStep()
 {
     if (!Replaying())
-        Steps.reserve(Steps.size() + 1);
+        History.reserve(History.size() + 1);
 }
 
 void TGame::Record(TStep Step)
@@ -99,8 +99,8 @@ void TGame::Record(TStep Step)
     if (Replaying())
         return;
     MakeRoomForStep();
-    Steps.resize(Done);  // a new step ends what could be redone
-    Steps.push_back(std::move(Step));
+    History.resize(Done);  // a new step ends what could be redone
+    History.push_back(std::move(Step));
     ++Done;
 }
 
@@ -108,13 +108,13 @@ bool TGame::Undo()
 {
     if (!CanUndo())
         return false;
-    if (const auto* Move = std::get_if<TMoveStep>(&Steps[Done - 1])) {
+    if (const auto* Move = std::get_if<TMoveStep>(&History[Done - 1])) {
         Reapply(Board, Move->Undo);  // checks before its first write
         --Done;
         Announce(true, false);
     } else {
         TPuzzle Next = Board;
-        Rebuild(Next, std::get<TLoadStep>(Steps[Done - 1]).Before);
+        Rebuild(Next, std::get<TLoadStep>(History[Done - 1]).Before);
         --Done;
         Commit(std::move(Next));
     }
@@ -125,17 +125,29 @@ bool TGame::Redo()
 {
     if (!CanRedo())
         return false;
-    if (const auto* Move = std::get_if<TMoveStep>(&Steps[Done])) {
+    if (const auto* Move = std::get_if<TMoveStep>(&History[Done])) {
         Reapply(Board, Move->Done);
         ++Done;
         Announce(true, false);
     } else {
         TPuzzle Next = Board;
-        Rebuild(Next, std::get<TLoadStep>(Steps[Done]).After);
+        Rebuild(Next, std::get<TLoadStep>(History[Done]).After);
         ++Done;
         Commit(std::move(Next));
     }
     return true;
+}
+
+void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows)
+{
+    Require(Kept <= Steps.size(), "a kept history with more steps done than it has");
+    TPuzzle Next = Board;
+    Rebuild(Next, Current);
+    Next.SetShowMeCount(Shows);
+    History = std::move(Steps);
+    Done = Kept;
+    ReplayDepth = 0;
+    Commit(std::move(Next));
 }
 
 void TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const

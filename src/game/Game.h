@@ -70,12 +70,12 @@ public:
 
     // --- History, unlimited. Each returns false, changing nothing, when there is nothing to do.
     bool CanUndo() const { return !Replaying() && Done > 0; }
-    bool CanRedo() const { return !Replaying() && Done < Steps.size(); }
+    bool CanRedo() const { return !Replaying() && Done < History.size(); }
     bool Undo();
     bool Redo();
     // Steps done and steps that could be redone.
     std::size_t UndoCount() const { return Done; }
-    std::size_t RedoCount() const { return Steps.size() - Done; }
+    std::size_t RedoCount() const { return History.size() - Done; }
 
     // "Show me" presses since the player last loaded a puzzle. Undo and redo leave it alone: they
     // bring back ships, not the time the solution is shown.
@@ -102,16 +102,27 @@ public:
     };
     bool Replaying() const { return ReplayDepth > 0; }
 
-private:
+    // --- The history as data, to keep the game between runs (SavedGame.h).
     struct TMoveStep {
         TMove Done;
         TMove Undo;
+
+        bool operator==(const TMoveStep&) const = default;
     };
     struct TLoadStep {
         TPosition Before;
         TPosition After;
+
+        bool operator==(const TLoadStep&) const = default;
     };
     using TStep = std::variant<TMoveStep, TLoadStep>;
+    const std::vector<TStep>& Steps() const { return History; }
+    // Puts the game into a kept state: Current on the board with the "Show me" count Shows, and
+    // the history Steps, of which the first Kept are done. Throws, changing nothing, when Current
+    // cannot be put on the board or Kept lies past the steps.
+    void Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows);
+
+private:
 
     // Makes the load on a copy and commits it as a step from the position before.
     void LoadAsStep(const std::function<void(TPuzzle&)>& LoadInto);
@@ -128,8 +139,8 @@ private:
 
     TPuzzle Board;
     TGridTexts Told;  // the cell texts as the listener was last told them
-    std::vector<TStep> Steps;
-    std::size_t Done = 0;  // Steps[0, Done) are done, Steps[Done, end) can be redone
+    std::vector<TStep> History;
+    std::size_t Done = 0;  // History[0, Done) is done, History[Done, end) can be redone
     int ReplayDepth = 0;
 };
 

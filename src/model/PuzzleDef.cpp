@@ -166,6 +166,10 @@ TPuzzleDef::TPuzzleDef(TPuzzleData Data) : D(std::move(Data))
     CheckTotals(D.ColTotals, D.Width, D.Height, "column", "columns", FleetSquares());
     CheckTotals(D.RowTotals, D.Height, D.Width, "row", "rows", FleetSquares());
     CheckGivens(D.Givens, D.Width, D.Height);
+    // Reading order, so that one puzzle makes one definition however its givens were listed.
+    std::sort(D.Givens.begin(), D.Givens.end(), [](const TPlacement& a, const TPlacement& b) {
+        return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col);
+    });
     CheckSolutionShape(D.Solution, D.Fleet, D.Width, D.Height);
 }
 

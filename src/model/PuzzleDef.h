@@ -75,7 +75,8 @@ public:
 class TPuzzleDef {
 public:
     // Checks Data and keeps it, the fleet sorted longest first (a solution's entries move along with
-    // their ships). Throws TBadPuzzle naming the first fault.
+    // their ships) and the givens in reading order, row by row from the top left. Throws
+    // TBadPuzzle naming the first fault.
     explicit TPuzzleDef(TPuzzleData Data);
 
     const std::string& Name() const { return D.Name; }

@@ -15,7 +15,7 @@ TPuzzleData Sound()
     return {.Name = "Sound",
             .ColTotals = {2, 4, 2, 3, 2, 0, 1, 1, 4, 1},
             .RowTotals = {5, 1, 1, 2, 0, 3, 0, 5, 1, 2},
-            .Givens = {{1, 3, pkVFront}, {9, 6, pkMiddle}, {6, 5, pkWater}, {9, 8, pkShipPart}},
+            .Givens = {{1, 3, pkVFront}, {6, 5, pkWater}, {9, 6, pkMiddle}, {9, 8, pkShipPart}},
             .Solution = {{2, 1, pkHFront}, {2, 8, pkVFront}, {8, 6, pkHFront}, {1, 3, pkVFront},
                          {4, 8, pkHFront}, {9, 1, pkVFront}, {3, 4, pkNone}, {4, 10, pkNone},
                          {7, 8, pkNone}, {9, 8, pkNone}}};
@@ -105,9 +105,11 @@ TEST(PuzzleDef, KeepsASoundDefinitionWithItsFleetLongestFirst)
     EXPECT_TRUE(Kept.HasStandardFleet());
     EXPECT_EQ(SolutionProblems(Kept), std::vector<std::string>{});
 
-    // The same fleet in another order: sorted, and the solution's ships move along.
+    // The same fleet in another order: sorted, and the solution's ships move along; the givens in
+    // another order: in reading order again.
     std::swap(Data.Fleet[0], Data.Fleet[1]);
     std::swap(Data.Solution[0], Data.Solution[1]);
+    std::swap(Data.Givens[0], Data.Givens[3]);
     EXPECT_EQ(TPuzzleDef(Data), Kept);
 }
 

@@ -1,0 +1,49 @@
+#include "game/Playable.h"
+
+#include "engine/Logic.h"
+#include "engine/Solver.h"
+#include "model/Puzzle.h"
+
+namespace skerrow {
+
+std::string TPlayable::Summary() const
+{
+    const std::string& Name = Def->Name();
+    if (!Unique)
+        return Name + ": more than one solution; \"Show me\" shows one of them";
+    if (Grade == GradeName(TGrade::Search))
+        return Name + ": harder than Expert, it needs trial and error";
+    return Name + ": " + Grade;
+}
+
+TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name)
+{
+    if (!Def)
+        throw TBadPuzzle("there is no puzzle");
+    if (std::string Why = TPuzzle::Unplayable(*Def); !Why.empty())
+        throw TBadPuzzle(Why);
+    if (!Def->HasStandardFleet())
+        throw TBadPuzzle("the board plays the fleet of one Carrier, two Battleships, three Cruisers and "
+                         "four Destroyers");
+    TPlayable Playable{std::move(Def)};
+    TPuzzleData Data = Playable.Def->Data();
+    bool Changed = false;
+    if (Data.Name.empty()) {
+        Data.Name = Name;
+        Changed = true;
+    }
+    if (!Playable.Def->HasSolution()) {
+        TSolveResult Found = Solve(*Playable.Def, 2);
+        if (Found.Count == 0)
+            throw TBadPuzzle("the puzzle has no solution");
+        Playable.Unique = Found.Count == 1;
+        Data.Solution = std::move(Found.Solutions.front());
+        Changed = true;
+    }
+    if (Changed)
+        Playable.Def = MakePuzzle(std::move(Data));
+    Playable.Grade = GradeName(QuickGrade(*Playable.Def));
+    return Playable;
+}
+
+} // namespace skerrow

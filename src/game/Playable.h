@@ -1,0 +1,25 @@
+// A puzzle made ready for the board. The board plays 10 x 10 puzzles with the standard fleet
+// whose line totals are all told; "Show me" needs a solution, which the exact solver finds when
+// the definition brings none; and the player is told how hard the puzzle is.
+#pragma once
+
+#include "model/PuzzleDef.h"
+
+#include <string>
+
+namespace skerrow {
+
+struct TPlayable {
+    TPuzzleDefPtr Def;    // with a name and a solution
+    bool Unique = true;   // false: more than one solution; the definition holds one of them
+    std::string Grade{};  // "Easy" ... "Expert", or "Search" when reasoning alone cannot finish it
+
+    // What the status line says when the puzzle loads: "Puzzle 202: Medium".
+    std::string Summary() const;
+};
+
+// Def ready for the board, named Name when it has no name of its own. Throws TBadPuzzle saying
+// why the board cannot play it: its size, its fleet, a total not told, or no solution at all.
+TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle");
+
+} // namespace skerrow

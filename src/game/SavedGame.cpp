@@ -1,0 +1,310 @@
+#include "game/SavedGame.h"
+
+#include "engine/PuzzleCode.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace skerrow {
+
+namespace {
+
+const char Header[] = "skerrow-game";
+
+// --- Writing ------------------------------------------------------------------------------------
+
+std::string SquareText(int Col, int Row) { return std::to_string(Col) + ',' + std::to_string(Row); }
+
+std::string MoveText(const TMove& Move)
+{
+    if (Move.Kind == TMove::TKind::Remove)
+        return 'R' + SquareText(Move.Col, Move.Row);
+    return std::string{'P', static_cast<char>('0' + Move.ShipIndex), Move.Dir} + SquareText(Move.Col, Move.Row);
+}
+
+std::string ShipText(const TPlacement& Ship)
+{
+    const char Dir = Ship.Kind == pkHFront ? 'H' : Ship.Kind == pkVFront ? 'V' : 'S';
+    return Dir + SquareText(Ship.Col, Ship.Row);
+}
+
+// Numbers the puzzles of the game, each once.
+class TPuzzleTable {
+public:
+    int Number(const TPuzzleDefPtr& Def)
+    {
+        for (std::size_t i = 0; i < Defs.size(); ++i)
+            if (Defs[i] == Def || *Defs[i] == *Def)
+                return static_cast<int>(i);
+        Defs.push_back(Def);
+        return static_cast<int>(Defs.size()) - 1;
+    }
+    void Write(std::ostringstream& Out) const
+    {
+        for (std::size_t i = 0; i < Defs.size(); ++i) {
+            const TPuzzleDef& Def = *Defs[i];
+            Out << "puzzle " << i << ' ' << PuzzleCode(Def) << '\n';
+            if (!Def.Name().empty())
+                Out << "name " << i << ' ' << Def.Name() << '\n';
+            if (Def.HasSolution()) {
+                Out << "solution " << i;
+                for (const TPlacement& Ship : Def.Solution())
+                    Out << ' ' << ShipText(Ship);
+                Out << '\n';
+            }
+        }
+    }
+
+private:
+    std::vector<TPuzzleDefPtr> Defs;
+};
+
+std::string PositionText(TPuzzleTable& Table, const TPosition& Position)
+{
+    std::string Text = std::to_string(Table.Number(Position.Def));
+    for (const TMove& Ship : Position.Ships)
+        Text += ' ' + MoveText(Ship);
+    return Text;
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+class TReader {
+public:
+    TReader(std::string_view Text, const TCaseList& Cases) : Rest(Text), Samples(Cases) {}
+
+    void Read(TGame& Game);
+
+private:
+    [[noreturn]] void Refuse(const std::string& Fault, int At = 0) const
+    {
+        throw TBadSave("line " + std::to_string(At ? At : LineNumber) + ": " + Fault);
+    }
+
+    // The next line, without its line break; false at the end of the text.
+    bool NextLine()
+    {
+        if (Rest.empty())
+            return false;
+        const std::size_t End = Rest.find('\n');
+        Line = Rest.substr(0, End);
+        Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
+        ++LineNumber;
+        return true;
+    }
+
+    // The next word of the line, or empty at its end.
+    std::string_view Word()
+    {
+        const std::size_t End = Line.find(' ');
+        const std::string_view Found = Line.substr(0, End);
+        Line = End == std::string_view::npos ? std::string_view() : Line.substr(End + 1);
+        return Found;
+    }
+
+    int Number(std::string_view Text, int Low, int High) const
+    {
+        int Value = 0;
+        const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+        if (Error != std::errc() || End != Text.data() + Text.size() || Value < Low || Value > High)
+            Refuse("'" + std::string(Text) + "' is no number from " + std::to_string(Low) + " to " +
+                   std::to_string(High));
+        return Value;
+    }
+
+    // "3,7" after its first Skip characters.
+    std::pair<int, int> Square(std::string_view Text, std::size_t Skip) const
+    {
+        const std::size_t Comma = Text.find(',', Skip);
+        if (Text.size() <= Skip || Comma == std::string_view::npos)
+            Refuse("'" + std::string(Text) + "' names no square");
+        return {Number(Text.substr(Skip, Comma - Skip), 1, MaxBoardSize), Number(Text.substr(Comma + 1), 1, MaxBoardSize)};
+    }
+
+    TMove Move(std::string_view Text) const
+    {
+        if (Text.size() > 1 && Text[0] == 'R') {
+            const auto [Col, Row] = Square(Text, 1);
+            return TMove::Remove(Col, Row);
+        }
+        if (Text.size() > 3 && Text[0] == 'P' && Text[1] >= '0' && Text[1] <= '9' &&
+            (Text[2] == 'H' || Text[2] == 'V' || Text[2] == '?')) {
+            const auto [Col, Row] = Square(Text, 3);
+            return TMove::Place(Text[1] - '0', Col, Row, Text[2]);
+        }
+        Refuse("'" + std::string(Text) + "' is no move");
+    }
+
+    TPuzzleDefPtr Puzzle(std::string_view Text)
+    {
+        const int Index = Number(Text, 0, 1 << 20);
+        const auto Found = Defs.find(Index);
+        if (Found == Defs.end())
+            Refuse("no puzzle " + std::string(Text));
+        return Found->second;
+    }
+
+    // A puzzle number, then the ships' moves, up to the end of the line or a '|'.
+    TPosition Position()
+    {
+        TPosition Read{Puzzle(Word()), {}};
+        while (!Line.empty() && Line.front() != '|')
+            Read.Ships.push_back(Move(Word()));
+        return Read;
+    }
+
+    void ReadPuzzles();
+    void ReadPuzzleLine();
+    TPuzzleDefPtr Finished(int Index);
+
+    std::string_view Rest;
+    std::string_view Line;
+    int LineNumber = 0;
+    const TCaseList& Samples;
+    std::map<int, TPuzzleData> Pending;  // puzzles read, their name and solution still to come
+    std::map<int, int> PuzzleLines;      // the line each puzzle's code stands on
+    std::map<int, TPuzzleDefPtr> Defs;
+};
+
+TPuzzleDefPtr TReader::Finished(int Index)
+{
+    TPuzzleDefPtr Def;
+    try {
+        Def = MakePuzzle(Pending.at(Index));
+    } catch (const TBadPuzzle& Error) {
+        Refuse(std::string("puzzle ") + std::to_string(Index) + ": " + Error.what(), PuzzleLines.at(Index));
+    }
+    // A sample stays the program's own: the radio group shows it.
+    for (const TPuzzleDefPtr& Sample : Samples)
+        if (*Sample == *Def)
+            return Sample;
+    return Def;
+}
+
+void TReader::ReadPuzzleLine()
+{
+    const std::string_view Key = Word();
+    const int Index = Number(Word(), 0, 1 << 20);
+    if (Key == "puzzle") {
+        if (Pending.count(Index))
+            Refuse("puzzle " + std::to_string(Index) + " twice");
+        PuzzleLines[Index] = LineNumber;
+        try {
+            Pending[Index] = ReadPuzzleCode(Line)->Data();
+        } catch (const std::exception& Error) {
+            Refuse(Error.what());
+        }
+        return;
+    }
+    const auto Found = Pending.find(Index);
+    if (Found == Pending.end())
+        Refuse("no puzzle " + std::to_string(Index) + " before its " + std::string(Key));
+    if (Key == "name") {
+        Found->second.Name = std::string(Line);
+        return;
+    }
+    // Key == "solution"
+    while (!Line.empty()) {
+        const std::string_view Ship = Word();
+        if (Ship.empty() || (Ship[0] != 'H' && Ship[0] != 'V' && Ship[0] != 'S'))
+            Refuse("'" + std::string(Ship) + "' is no ship of a solution");
+        const auto [Col, Row] = Square(Ship, 1);
+        Found->second.Solution.push_back({Col, Row, Ship[0] == 'H' ? pkHFront : Ship[0] == 'V' ? pkVFront : pkNone});
+    }
+}
+
+void TReader::ReadPuzzles()
+{
+    while (Rest.starts_with("puzzle ") || Rest.starts_with("name ") || Rest.starts_with("solution ")) {
+        NextLine();
+        ReadPuzzleLine();
+    }
+    for (const auto& Entry : Pending)
+        Defs[Entry.first] = Finished(Entry.first);
+}
+
+void TReader::Read(TGame& Game)
+{
+    if (!NextLine() || Word() != Header)
+        Refuse("this is no kept Skerrow game");
+    const int Version = Number(Word(), 1, 1 << 20);
+    if (Version > SaveFormatVersion)
+        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+
+    ReadPuzzles();
+    auto Expect = [this](const char* Key) {
+        if (!NextLine() || Word() != Key)
+            Refuse(std::string("'") + Key + "' expected");
+    };
+    Expect("board");
+    const TPosition Current = Position();
+    Expect("shows");
+    const int Shows = Number(Word(), 0, 1 << 30);
+    Expect("done");
+    const int Done = Number(Word(), 0, 1 << 30);
+
+    std::vector<TGame::TStep> Steps;
+    for (;;) {
+        if (!NextLine())
+            Refuse("the kept game ends before its last line");
+        const std::string_view Key = Word();
+        if (Key == "end")
+            break;
+        if (Key == "move") {
+            const TMove Made = Move(Word());
+            Steps.push_back(TGame::TMoveStep{Made, Move(Word())});
+        } else if (Key == "load") {
+            TPosition Before = Position();
+            if (Word() != "|")
+                Refuse("a load without the position after it");
+            Steps.push_back(TGame::TLoadStep{std::move(Before), Position()});
+        } else {
+            Refuse("'" + std::string(Key) + "' is no step");
+        }
+        if (!Line.empty())
+            Refuse("more on the line than its step");
+    }
+    if (NextLine() && !(Line.empty() && Rest.empty()))
+        Refuse("something after the last line");
+    if (static_cast<std::size_t>(Done) > Steps.size())
+        Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
+    try {
+        Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows);
+    } catch (const std::exception& Error) {
+        throw TBadSave(std::string("the position on the board does not fit its puzzle: ") + Error.what());
+    }
+}
+
+} // namespace
+
+std::string SaveGame(const TGame& Game)
+{
+    Require(Game.Puzzle().Definition() != nullptr, "a game without a puzzle to keep");
+    TPuzzleTable Table;
+    std::ostringstream Steps;
+    const std::string Board = PositionText(Table, Game.Position());
+    for (const TGame::TStep& Step : Game.Steps()) {
+        if (const auto* Move = std::get_if<TGame::TMoveStep>(&Step)) {
+            Steps << "move " << MoveText(Move->Done) << ' ' << MoveText(Move->Undo) << '\n';
+        } else {
+            const auto& Load = std::get<TGame::TLoadStep>(Step);
+            Steps << "load " << PositionText(Table, Load.Before) << " | " << PositionText(Table, Load.After) << '\n';
+        }
+    }
+    std::ostringstream Out;
+    Out << Header << ' ' << SaveFormatVersion << '\n';
+    Table.Write(Out);
+    Out << "board " << Board << '\n'
+        << "shows " << Game.ShowMeCount() << '\n'
+        << "done " << Game.UndoCount() << '\n'
+        << Steps.str() << "end\n";
+    return Out.str();
+}
+
+void RestoreGame(TGame& Game, std::string_view Text)
+{
+    TReader(Text, Game.Puzzle().Cases()).Read(Game);
+}
+
+} // namespace skerrow

@@ -1,0 +1,111 @@
+// Puzzles made ready for the board: refused with the reason the board cannot play them, else
+// named, given a solution when they brought none, and graded.
+#include "game/Playable.h"
+
+#include "engine/Solver.h"
+#include "model/Cases.h"
+
+#include <gtest/gtest.h>
+
+namespace skerrow {
+namespace {
+
+TPuzzleData Unsolved(int Case)
+{
+    TPuzzleData Data = SampleCases()[static_cast<std::size_t>(Case)]->Data();
+    Data.Solution.clear();
+    return Data;
+}
+
+TEST(Playable, ASampleKeepsItsSolutionAndGetsItsGrade)
+{
+    const TPlayable Sample = MakePlayable(SampleCases()[0]);
+    EXPECT_EQ(Sample.Def, SampleCases()[0]);
+    EXPECT_TRUE(Sample.Unique);
+    EXPECT_FALSE(Sample.Grade.empty());
+    EXPECT_EQ(Sample.Summary(), "Puzzle 202: " + Sample.Grade);
+}
+
+TEST(Playable, APuzzleWithoutSolutionOrNameGetsBoth)
+{
+    TPuzzleData Data = Unsolved(1);
+    Data.Name.clear();
+    const TPlayable Ready = MakePlayable(MakePuzzle(Data), "Pasted puzzle");
+    EXPECT_EQ(Ready.Def->Name(), "Pasted puzzle");
+    EXPECT_TRUE(Ready.Unique);
+    ASSERT_TRUE(Ready.Def->HasSolution());
+    EXPECT_EQ(SolutionProblems(*Ready.Def), std::vector<std::string>{});
+    EXPECT_EQ(Ready.Def->Solution(), Solve(*SampleCases()[1]).Solutions.front());
+}
+
+TEST(Playable, APuzzleOfManySolutionsIsPlayedWithOneOfThem)
+{
+    TPuzzleData Data = Unsolved(0);
+    Data.Givens.clear();
+    const TPuzzleDefPtr Open = MakePuzzle(Data);
+    ASSERT_EQ(Solve(*Open).Count, 2) << "the first sample's totals alone have several solutions";
+    const TPlayable Ready = MakePlayable(Open);
+    EXPECT_FALSE(Ready.Unique);
+    EXPECT_EQ(SolutionProblems(*Ready.Def), std::vector<std::string>{});
+    EXPECT_EQ(Ready.Summary(), "Puzzle 202: more than one solution; \"Show me\" shows one of them");
+}
+
+struct TRefusal {
+    const char* Name;
+    TPuzzleData Data;
+    const char* Why;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TRefusal& Refusal) { return Out << Refusal.Name; }
+
+class NotForTheBoard : public testing::TestWithParam<TRefusal> {};
+
+TEST_P(NotForTheBoard, IsRefusedWithItsReason)
+{
+    try {
+        MakePlayable(MakePuzzle(GetParam().Data));
+        FAIL() << "accepted";
+    } catch (const TBadPuzzle& Error) {
+        EXPECT_STREQ(Error.what(), GetParam().Why);
+    }
+}
+
+TPuzzleData Narrow()
+{
+    TPuzzleData Data = Unsolved(1);
+    Data.Width = 9;
+    Data.ColTotals = {3, 1, 3, 2, 2, 2, 4, 2, 1};
+    return Data;
+}
+
+TPuzzleData OtherFleet()
+{
+    TPuzzleData Data = Unsolved(0);
+    Data.Fleet = {4, 3, 3, 2, 2, 2, 2, 2};
+    return Data;
+}
+
+TPuzzleData UnknownTotal()
+{
+    TPuzzleData Data = Unsolved(0);
+    Data.RowTotals[4] = skerrow::UnknownTotal;
+    return Data;
+}
+
+TPuzzleData NoSolution()
+{
+    TPuzzleData Data = Unsolved(0);
+    Data.Givens.push_back({1, 5, pkSingle});  // row 5 holds no part
+    return Data;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotForTheBoard, testing::Values(
+    TRefusal{"NotTenByTen", Narrow(), "the board plays 10 x 10 puzzles, and this one is 9 x 10"},
+    TRefusal{"AnotherFleet", OtherFleet(),
+             "the board plays the fleet of one Carrier, two Battleships, three Cruisers and four Destroyers"},
+    TRefusal{"ATotalNotTold", UnknownTotal(), "the board plays puzzles that tell every row's total"},
+    TRefusal{"NoSolution", NoSolution(), "the puzzle has no solution"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace skerrow

@@ -1,0 +1,213 @@
+// The game kept between runs: written and read back it is the same game, history included, and a
+// damaged text is refused whole, leaving the game as it was.
+//
+// The mutation fuzz prints its seed; SKERROW_SAVE_SEED=N replays another, SKERROW_SAVE_EDITS=N
+// changes how many damaged copies it tries.
+#include "Support.h"
+
+#include "game/SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+namespace skerrow {
+namespace {
+
+// A puzzle of neither sample, with water and a part of unknown kind among its givens.
+TPuzzleDefPtr Elsewhere()
+{
+    TPuzzleData Data = SampleCases()[1]->Data();
+    Data.Name = "Hard #48213";
+    Data.Givens.push_back({5, 4, pkWater});
+    Data.Givens.push_back({7, 6, pkShipPart});
+    return MakePuzzle(Data);
+}
+
+// A game with moves, loads of every kind, a "Show me" and some steps undone.
+TGame PlayedGame()
+{
+    TGame Game;
+    Game.LoadCase(0);
+    Game.Apply(TMove::Place(1, 2, 8, 'V'));
+    Game.Apply(TMove::Place(3, 10, 10, 'H'));
+    Game.LoadCase(1);
+    Game.Apply(TMove::Place(2, 2, 6, 'H'));
+    Game.Load(Elsewhere());
+    Game.Apply(TMove::Place(3, 1, 1, 'H'));
+    {
+        TGame::TReplay Replay(Game);
+        for (const TMove& Ship : Game.SolutionMoves())
+            Game.Apply(Ship);
+        Replay.Finish();
+    }
+    Game.SetShowMeCount(1);
+    Game.Undo();  // the ship on (1,1) is back
+    Game.Apply(TMove::Remove(1, 1));
+    Game.Undo();
+    Game.Undo();  // two steps that can be redone
+    return Game;
+}
+
+TEST(SavedGame, ReadsBackAsTheSameGameAndHistory)
+{
+    TGame Played = PlayedGame();
+    const std::string Text = SaveGame(Played);
+    TGame Restored;
+    RestoreGame(Restored, Text);
+    EXPECT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+    EXPECT_EQ(Restored.Steps(), Played.Steps());
+    EXPECT_EQ(Restored.UndoCount(), Played.UndoCount());
+    EXPECT_EQ(Restored.RedoCount(), Played.RedoCount());
+    EXPECT_EQ(SaveGame(Restored), Text);
+
+    // Undo and redo walk both the same way, to the start of the history and back.
+    while (Played.CanUndo()) {
+        ASSERT_TRUE(Restored.Undo());
+        ASSERT_TRUE(Played.Undo());
+        ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+        ASSERT_EQ(test::CheckInvariants(Restored.Puzzle()), "");
+    }
+    EXPECT_FALSE(Restored.CanUndo());
+    while (Played.CanRedo()) {
+        ASSERT_TRUE(Restored.Redo());
+        ASSERT_TRUE(Played.Redo());
+        ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+    }
+}
+
+TEST(SavedGame, TheSamplesComeBackAsTheProgramsOwn)
+{
+    TGame Game;
+    Game.LoadCase(1);
+    Game.Apply(TMove::Place(2, 2, 6, 'H'));
+    TGame Restored;
+    RestoreGame(Restored, SaveGame(Game));
+    EXPECT_EQ(Restored.Puzzle().Definition(), SampleCases()[1]);
+    EXPECT_EQ(Restored.CurrentCase(), 1);
+}
+
+TEST(SavedGame, TheTextIsLinesAPersonCanRead)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    Game.Apply(TMove::Place(1, 2, 8, 'V'));
+    EXPECT_EQ(SaveGame(Game), "skerrow-game 1\n"
+                              "puzzle 0 10x10:2423201141/5112030512/tTzkM\n"
+                              "name 0 Puzzle 202\n"
+                              "solution 0 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n"
+                              "board 0 P1V2,8\n"
+                              "shows 0\n"
+                              "done 1\n"
+                              "move P1V2,8 R2,8\n"
+                              "end\n");
+}
+
+struct TDamage {
+    const char* Name;
+    std::string Text;
+    const char* Fault;  // the start of the message
+};
+
+std::ostream& operator<<(std::ostream& Out, const TDamage& Damage) { return Out << Damage.Name; }
+
+const std::string Good = "skerrow-game 1\n"
+                         "puzzle 0 10x10:2423201141/5112030512/tTzkM\n"
+                         "name 0 Puzzle 202\n"
+                         "board 0 P1V2,8\n"
+                         "shows 2\n"
+                         "done 1\n"
+                         "move P1V2,8 R2,8\n"
+                         "end\n";
+
+std::string Replace(std::string Text, const std::string& From, const std::string& To)
+{
+    Text.replace(Text.find(From), From.size(), To);
+    return Text;
+}
+
+class DamagedSave : public testing::TestWithParam<TDamage> {};
+
+TEST_P(DamagedSave, IsRefusedAndChangesNothing)
+{
+    TGame Game;
+    Game.LoadCase(1);
+    Game.Apply(TMove::Place(2, 2, 6, 'H'));
+    const TPuzzleState Before = Game.Puzzle().State();
+    try {
+        RestoreGame(Game, GetParam().Text);
+        FAIL() << "accepted";
+    } catch (const TBadSave& Error) {
+        EXPECT_EQ(std::string(Error.what()).rfind(GetParam().Fault, 0), 0u) << Error.what();
+    }
+    EXPECT_EQ(Game.Puzzle().State(), Before);
+    EXPECT_EQ(Game.UndoCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedSave, testing::Values(
+    TDamage{"Empty", "", "line 0: this is no kept Skerrow game"},
+    TDamage{"SomethingElse", "<html>\n", "line 1: this is no kept Skerrow game"},
+    TDamage{"NewerVersion", Replace(Good, "skerrow-game 1", "skerrow-game 2"), "line 1: kept by a newer Skerrow (format 2)"},
+    TDamage{"CutAfterThePuzzle", Good.substr(0, Good.find("board")), "line 3: 'board' expected"},
+    TDamage{"CutInTheBoard", Good.substr(0, Good.find("P1V2,8") + 4), "line 4: 'P1V2' names no square"},
+    TDamage{"CutBeforeTheEnd", Good.substr(0, Good.find("end")), "line 7: the kept game ends before its last line"},
+    TDamage{"ABrokenCode", Replace(Good, "tTzkM", "tTzkQ"), "line 2: code:1:"},
+    TDamage{"AShipOnNoSquare", Replace(Good, "board 0 P1V2,8", "board 0 P1V2,99"), "line 4: '99' is no number from 1 to 15"},
+    TDamage{"AShipThatDoesNotFit", Replace(Good, "board 0 P1V2,8", "board 0 P1V2,9"), "the position on the board does not fit its puzzle"},
+    TDamage{"AClassTheFleetHasNot", Replace(Good, "board 0 P1V2,8", "board 0 P7V2,8"), "the position on the board does not fit its puzzle"},
+    TDamage{"NoSuchPuzzle", Replace(Good, "board 0", "board 3"), "line 4: no puzzle 3"},
+    TDamage{"MoreDoneThanThereAre", Replace(Good, "done 1", "done 2"), "line 8: 2 steps done of 1"},
+    TDamage{"AStepOfNoKind", Replace(Good, "move P1V2,8 R2,8", "jump P1V2,8 R2,8"), "line 7: 'jump' is no step"},
+    TDamage{"ALoadWithoutItsAfter", Replace(Good, "move P1V2,8 R2,8", "load 0 P1V2,8"), "line 7: a load without the position after it"},
+    TDamage{"AWrongSolution", Replace(Good, "name 0 Puzzle 202\n", "name 0 Puzzle 202\nsolution 0 H2,1\n"), "line 2: puzzle 0: the solution has 1 ship for a fleet of 10"},
+    TDamage{"TextAfterTheEnd", Good + "move R1,1 R1,1\n", "line 9: something after the last line"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Any cut of a kept game but the whole text is refused.
+TEST(SavedGame, EveryCutShortTextIsRefused)
+{
+    const std::string Text = SaveGame(PlayedGame());
+    for (std::size_t Length = 0; Length + 1 < Text.size(); Length += 7) {
+        TGame Game;
+        EXPECT_THROW(RestoreGame(Game, Text.substr(0, Length)), TBadSave) << "cut at " << Length;
+    }
+}
+
+// Random edits of a kept game: each is either a sound game or refused, never a crash.
+TEST(SavedGame, RandomDamageIsReadWholeOrRefused)
+{
+    const char* SeedText = std::getenv("SKERROW_SAVE_SEED");
+    const char* EditsText = std::getenv("SKERROW_SAVE_EDITS");
+    const std::uint64_t Seed = SeedText ? std::strtoull(SeedText, nullptr, 0) : 20261222;
+    const int Edits = EditsText ? std::atoi(EditsText) : 3000;
+    std::cout << "save fuzz: seed " << Seed << ", " << Edits << " damaged copies\n";
+    std::mt19937_64 Rng(Seed);
+    const std::string Text = SaveGame(PlayedGame());
+    const std::string Alphabet = "0123456789PRHVS?,| \nabcdefghijklmnopqrstuvwxyz:/-~x";
+    int Refused = 0;
+    for (int k = 0; k < Edits; ++k) {
+        std::string Damaged = Text;
+        for (int e = 1 + static_cast<int>(Rng() % 3); e > 0; --e) {
+            const std::size_t At = Rng() % Damaged.size();
+            const char c = Rng() % 4 == 0 ? static_cast<char>(Rng() % 256) : Alphabet[Rng() % Alphabet.size()];
+            switch (Rng() % 3) {
+            case 0: Damaged[At] = c; break;
+            case 1: Damaged.insert(At, 1, c); break;
+            default: Damaged.erase(At, 1); break;
+            }
+        }
+        TGame Game;
+        try {
+            RestoreGame(Game, Damaged);
+            ASSERT_EQ(test::CheckInvariants(Game.Puzzle()), "") << "seed " << Seed << ", copy " << k;
+        } catch (const TBadSave&) {
+            ++Refused;
+        }
+    }
+    EXPECT_GT(Refused, Edits / 2);
+}
+
+} // namespace
+} // namespace skerrow
