@@ -104,6 +104,8 @@ void TForm1::ShowChanges(const TChanges& Changes)
     if (Changes.Puzzle)
         ShowPuzzle();
     ShowHistory();
+    if (OnGameChanged)
+        OnGameChanged();
 }
 
 void TForm1::ShowHistory()
@@ -160,12 +162,23 @@ void TForm1::FormActivate()
     ShipGrid->SetColWidth(0, 90);
     ShipGrid->SetColWidth(1, 50);
     ShipGrid->SetColWidth(2, 50);
-    LoadCase(0);
+    if (OnStart)
+        OnStart();
+    else
+        LoadCase(0);
 }
 
 void TForm1::LoadCase(int CaseIndex)
 {
     Play.LoadCase(CaseIndex);
+    if (OnStatus)
+        Tell(QString::fromStdString(MakePlayable(Puzzle().Definition()).Summary()));
+}
+
+void TForm1::PlayPuzzle(const TPlayable& Ready)
+{
+    Play.Load(Ready.Def);
+    Tell(QString::fromStdString(Ready.Summary()));
 }
 
 void TForm1::DefcaseBtnClick()

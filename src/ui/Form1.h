@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/Playable.h"
 
 #include <QWidget>
 
@@ -67,14 +68,22 @@ public:
 
     // The game and the puzzle shown in the window.
     const TGame& Game() const { return Play; }
+    TGame& Game() { return Play; }
     const TPuzzle& Puzzle() const { return Play.Puzzle(); }
     // Loads a case; the game's change shows its name.
     void LoadCase(int CaseIndex);
+    // Plays a puzzle made ready for the board, as one step of the history, and says on the status
+    // line what it is.
+    void PlayPuzzle(const TPlayable& Puzzle);
 
     // Runs once, after the window's first paint: for work the first picture does not need.
     std::function<void()> OnFirstPainted;
     // Small news for the status line: a click where no ship can start, a page no browser opened.
     std::function<void(const QString& Text)> OnStatus;
+    // At start-up, in place of loading the first case: puts the game the player left back.
+    std::function<void()> OnStart;
+    // After every change of the game.
+    std::function<void()> OnGameChanged;
 
 protected:
     void showEvent(QShowEvent* Event) override;

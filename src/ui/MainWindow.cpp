@@ -1,15 +1,25 @@
 #include "ui/MainWindow.h"
 
 #include "AppInfo.h"
+#include "engine/Lookup.h"
+#include "engine/PuzzleCode.h"
+#include "engine/TextFormat.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <utility>
 
 namespace skerrow {
 
@@ -34,11 +44,15 @@ const char HowToPlay[] =
     "<p><b>Mouse:</b> click a square to choose a ship that starts there and runs right or down; "
     "double-click a ship to take it off again.</p>"
     "<p><b>Keys:</b> Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again, "
-    "Ctrl+Q quits.</p>";
+    "Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+Q quits.</p>"
+    "<p>The game is kept as you play: start Skerrow again and it goes on where you left it.</p>";
+
+const QString PuzzleFiles = QStringLiteral("Skerrow puzzles (*.skerrow);;All files (*)");
 
 } // namespace
 
-TMainWindow::TMainWindow(TCaseList Cases) : Form(new TForm1(std::move(Cases), this))
+TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
+    : Form(new TForm1(std::move(Cases), this)), Store(std::move(KeptGame)), StartWith(std::move(Start))
 {
     setWindowTitle(Form->windowTitle());
     // The menus and the status line in the form's own face: no second font to load at start-up.
@@ -48,6 +62,8 @@ TMainWindow::TMainWindow(TCaseList Cases) : Form(new TForm1(std::move(Cases), th
     CreateMenus();
     statusBar()->setSizeGripEnabled(true);
     Form->OnStatus = [this](const QString& Text) { Tell(Text); };
+    Form->OnStart = [this] { this->Start(); };
+    Form->OnGameChanged = [this] { Keep(); };
 
     const QSize full(Form->width(), Form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     setMinimumSize(full);
@@ -77,6 +93,13 @@ void TMainWindow::CreateMenus()
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     RestartAction = AddAction(GameMenu, QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
+    OpenAction = AddAction(GameMenu, QStringLiteral("&Open puzzle…"), &TMainWindow::OpenPuzzle);
+    OpenAction->setShortcuts(StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    SaveAsAction = AddAction(GameMenu, QStringLiteral("&Save puzzle as…"), &TMainWindow::SavePuzzleAs);
+    SaveAsAction->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    CopyCodeAction = AddAction(GameMenu, QStringLiteral("&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
+    PasteCodeAction = AddAction(GameMenu, QStringLiteral("&Paste puzzle code"), &TMainWindow::PastePuzzleCode);
+    GameMenu->addSeparator();
     QuitAction = GameMenu->addAction(QStringLiteral("&Quit"));
     QuitAction->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(QuitAction, &QAction::triggered, this, &QWidget::close);
@@ -93,6 +116,128 @@ void TMainWindow::CreateMenus()
 void TMainWindow::RestartPuzzle()
 {
     Form->DefcaseBtnClick();
+}
+
+void TMainWindow::Start()
+{
+    QString news;
+    if (Store.Restore(Form->Game(), news))
+        Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form->Puzzle().State().CaseName)));
+    else
+        Form->LoadCase(0);
+    if (!news.isEmpty())
+        Tell(news);
+    if (!StartWith.isEmpty()) {
+        if (QFileInfo(StartWith).isFile())
+            OpenPuzzleFile(StartWith);
+        else
+            OpenPuzzleText(StartWith, QStringLiteral("the command line"));
+    }
+}
+
+void TMainWindow::Keep()
+{
+    if (std::exchange(KeepPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] { KeepNow(); });
+}
+
+void TMainWindow::KeepNow()
+{
+    if (!std::exchange(KeepPending, false) || Form->Game().Replaying())
+        return;
+    if (const QString problem = Store.Save(Form->Game()); !problem.isEmpty())
+        Tell(problem);
+}
+
+bool TMainWindow::Play(TPuzzleDefPtr Def, const QString& Source, const QString& Name)
+{
+    try {
+        Form->PlayPuzzle(MakePlayable(std::move(Def), Name.toStdString()));
+        return true;
+    } catch (const TBadPuzzle& Error) {
+        Tell(QStringLiteral("Cannot play the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.what())));
+    }
+    return false;
+}
+
+bool TMainWindow::OpenPuzzleFile(const QString& Path)
+{
+    std::vector<TPuzzleDefPtr> puzzles;
+    try {
+        puzzles = ReadPuzzleFile(QFile::encodeName(Path).toStdString());
+    } catch (const TReadError& Error) {
+        Tell(QStringLiteral("Cannot open the puzzle: %1").arg(QString::fromStdString(Error.what())));
+        return false;
+    }
+    if (puzzles.empty()) {
+        Tell(QStringLiteral("Cannot open the puzzle: %1 holds none").arg(Path));
+        return false;
+    }
+    return Play(puzzles.front(), QFileInfo(Path).fileName(), QFileInfo(Path).completeBaseName());
+}
+
+bool TMainWindow::OpenPuzzleText(const QString& Text, const QString& Source)
+{
+    TPuzzleDefPtr puzzle;
+    try {
+        puzzle = PuzzleFromText(Text.toStdString());
+    } catch (const TReadError& Error) {
+        Tell(QStringLiteral("Cannot read the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.Fault())));
+        return false;
+    }
+    return Play(puzzle, Source, QStringLiteral("Shared puzzle"));
+}
+
+bool TMainWindow::SavePuzzleFile(const QString& Path)
+{
+    const std::string text = WritePuzzle(*Form->Puzzle().Definition());
+    QSaveFile out(Path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !out.commit()) {
+        Tell(QStringLiteral("Cannot save the puzzle to %1: %2").arg(Path, out.errorString()));
+        return false;
+    }
+    Tell(QStringLiteral("Saved %1 to %2").arg(QString::fromStdString(Form->Puzzle().State().CaseName), Path));
+    return true;
+}
+
+void TMainWindow::OpenPuzzle()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open puzzle"), QString(), PuzzleFiles);
+    if (!path.isEmpty())
+        OpenPuzzleFile(path);
+}
+
+void TMainWindow::SavePuzzleAs()
+{
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save puzzle as"),
+                                                QString::fromStdString(Form->Puzzle().State().CaseName) +
+                                                    QStringLiteral(".skerrow"),
+                                                PuzzleFiles);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".skerrow");
+    SavePuzzleFile(path);
+}
+
+void TMainWindow::CopyPuzzleCode()
+{
+    const QString code = QString::fromStdString(PuzzleCode(*Form->Puzzle().Definition()));
+    QGuiApplication::clipboard()->setText(code);
+    Tell(QStringLiteral("Copied the code of %1: %2")
+             .arg(QString::fromStdString(Form->Puzzle().State().CaseName), code));
+}
+
+void TMainWindow::PastePuzzleCode()
+{
+    const QString text = QGuiApplication::clipboard()->text().trimmed();
+    if (text.isEmpty()) {
+        Tell(QStringLiteral("The clipboard holds no puzzle code."));
+        return;
+    }
+    OpenPuzzleText(text, QStringLiteral("the clipboard"));
 }
 
 void TMainWindow::ShowHowToPlay()
@@ -121,6 +266,7 @@ void TMainWindow::Tell(const QString& Text)
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
     QMainWindow::closeEvent(Event);
+    KeepNow();  // the last step, if it is not kept yet
     TApplication::Leave();
 }
 

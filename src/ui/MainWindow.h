@@ -5,7 +5,9 @@
 // through the form; the status line shows the form's small news.
 #pragma once
 
+#include "game/Playable.h"
 #include "model/Cases.h"
+#include "ui/GameStore.h"
 
 #include <QMainWindow>
 
@@ -18,7 +20,9 @@ class TForm1;
 
 class TMainWindow : public QMainWindow {
 public:
-    explicit TMainWindow(TCaseList Cases = SampleCases());
+    // A window over the puzzles Cases that keeps its game in the file KeptGame (none when empty) and
+    // opens Start at start-up: a file, a puzzle code or a name, or nothing.
+    explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {});
 
     TForm1* Form = nullptr;
 
@@ -27,17 +31,34 @@ public:
     QMenu* EditMenu = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* RestartAction = nullptr;
+    QAction* OpenAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* CopyCodeAction = nullptr;
+    QAction* PasteCodeAction = nullptr;
     QAction* QuitAction = nullptr;
     QAction* HowToPlayAction = nullptr;
     QAction* AboutAction = nullptr;
 
-    // Game ▸ Restart puzzle, Help ▸ How to play and Help ▸ About.
+    // Game ▸ Restart puzzle, Open puzzle…, Save puzzle as…, Copy puzzle code, Paste puzzle code;
+    // Help ▸ How to play and Help ▸ About.
     void RestartPuzzle();
+    void OpenPuzzle();
+    void SavePuzzleAs();
+    void CopyPuzzleCode();
+    void PastePuzzleCode();
     void ShowHowToPlay();
     void ShowAbout();
 
     // Shows a short message on the status line for a while.
     void Tell(const QString& Text);
+
+    // Opens the first puzzle of a .skerrow file, or a puzzle by its code or name (what the command
+    // line and the clipboard bring). A puzzle that cannot be read or played is refused with the
+    // reason on the status line, and the current one stays. True when a puzzle was opened.
+    bool OpenPuzzleFile(const QString& Path);
+    bool OpenPuzzleText(const QString& Text, const QString& Source);
+    // Writes the current puzzle to a .skerrow file; false, with the reason told, when it cannot.
+    bool SavePuzzleFile(const QString& Path);
 
     // Where the window first opens: its stored place when the whole window fits on the screen
     // there, else the middle of the screen's available area.
@@ -49,6 +70,17 @@ protected:
 private:
     void CreateMenus();
     QAction* AddAction(QMenu* Menu, const QString& Text, void (TMainWindow::*Handler)());
+    // At the first show: the game the player left (else the first case), then the puzzle asked for.
+    void Start();
+    // Keeps the game once the change under way is over (a burst of changes is kept once); not
+    // while "Show me" has the solution on the board.
+    void Keep();
+    void KeepNow();
+    bool Play(TPuzzleDefPtr Def, const QString& Source, const QString& Name);
+
+    TGameStore Store;
+    bool KeepPending = false;
+    QString StartWith;
 };
 
 } // namespace skerrow

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -31,10 +32,10 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 
 } // namespace
 
-TFormDriver::TFormDriver(TCaseList Cases, TShell Shell)
+TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start)
 {
     if (Shell == TShell::MainWindow) {
-        auto main = std::make_unique<TMainWindow>(std::move(Cases));
+        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start);
         MainOf = main.get();
         FormOf = main->Form;
         Window = std::move(main);
@@ -78,6 +79,21 @@ void TFormDriver::CloseMessageBoxes()
         Messages << box->text();
         box->accept();
     }
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && FileAnswerPending) {
+        FileAnswerPending = false;
+        if (FileAnswer.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(FileAnswer);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    }
+}
+
+void TFormDriver::AnswerFileDialog(const QString& Path)
+{
+    FileAnswer = Path;
+    FileAnswerPending = true;
 }
 
 QPoint TFormDriver::SquareCentre(int ACol, int ARow) const

@@ -19,7 +19,9 @@ public:
     // The form alone as the top-level window, or inside the program's main window.
     enum class TShell { FormAlone, MainWindow };
 
-    explicit TFormDriver(TCaseList Cases = SampleCases(), TShell Shell = TShell::FormAlone);
+    // The main window keeps its game in KeptGame (nothing when empty) and opens Start at start-up.
+    explicit TFormDriver(TCaseList Cases = SampleCases(), TShell Shell = TShell::FormAlone,
+                         const QString& KeptGame = {}, const QString& Start = {});
     ~TFormDriver();
 
     TForm1& Form() { return *FormOf; }
@@ -32,6 +34,8 @@ public:
     bool ChooseMenuItem(QMenu* Menu, const QString& Item);
     // The status line's current message.
     QString StatusText();
+    // The next file dialog that opens is answered with Path (or cancelled for an empty one).
+    void AnswerFileDialog(const QString& Path);
 
     // Clicks square (ACol, ARow) of the board (header cells too). Returns the captions of the items
     // the ship menu offered, empty when no menu opened. Chooses the item captioned Choice when
@@ -70,6 +74,8 @@ private:
     TForm1* FormOf = nullptr;
     TMainWindow* MainOf = nullptr;
     QTimer MessageWatch;
+    QString FileAnswer;
+    bool FileAnswerPending = false;
     QPoint MenuPos;
     QPoint CursorPos;
 };
