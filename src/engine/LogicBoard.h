@@ -155,7 +155,7 @@ public:
     void SetShipMask(int L, TMask m);
     void SetWaterMask(int L, TMask m);
 
-    int Undecided() const;
+    int Undecided() const { return OpenCount; }
     bool Solved() const { return !Broken() && Undecided() == 0; }
     bool Broken() const { return Fault.Fault != TFault::None; }
     const TWhy& Why() const { return Fault; }
@@ -184,6 +184,7 @@ private:
     TMemo* SolveMemo;
     std::array<TMask, MaxLines> Ship{};
     std::array<TMask, MaxLines> Water{};
+    int OpenCount = 0;
     TWhy Fault{};
     TFleetState Fleet{};
 };
