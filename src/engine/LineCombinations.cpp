@@ -129,7 +129,7 @@ std::string ListText(const std::vector<TPlacement>& Squares, const char* One, co
 
 } // namespace
 
-bool LineCombinations(TBoard& B, TOut& Out)
+bool LineCombinations(const TBoard& B, TOut& Out)
 {
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Open = B.Open(L);

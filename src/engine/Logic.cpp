@@ -9,9 +9,11 @@
 #include "engine/Logic.h"
 
 #include "engine/LogicBoard.h"
+#include "engine/Memo.h"
 #include "engine/Techniques.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace skerrow {
@@ -21,9 +23,10 @@ namespace logic {
 // The solver's facts and board together, so the board's pointer to the facts never moves.
 struct TSolverState {
     TFacts Facts;
+    TMemo Memo;
     TBoard Board;
 
-    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts) {}
+    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts, Memo) {}
 };
 
 namespace {
@@ -51,24 +54,14 @@ TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
     Step.Reasons = std::move(F.Reasons);
     for (int L : F.Lines)
         Step.Lines.push_back(B.IsRow(L) ? "row " + std::to_string(L + 1) : "column " + std::to_string(L - B.H() + 1));
-    for (int r = 0; r < B.H(); ++r)
-        for (int c = 0; c < B.W(); ++c) {
-            if (F.Water[static_cast<std::size_t>(r)] >> c & 1u)
-                Step.Water.push_back({c + 1, r + 1, pkWater});
-            if (F.Ship[static_cast<std::size_t>(r)] >> c & 1u)
-                Step.Ship.push_back({c + 1, r + 1, B.PartAt(c, r)});
-        }
+    for (int r = 0; r < B.H(); ++r) {
+        for (logic::TMask m = F.Water[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Water.push_back({std::countr_zero(m) + 1, r + 1, pkWater});
+        for (logic::TMask m = F.Ship[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Ship.push_back({std::countr_zero(m) + 1, r + 1, B.PartAt(std::countr_zero(m), r)});
+    }
     Step.Sentence = std::move(F.Sentence);
     return Step;
-}
-
-void Apply(TBoard& B, const TFinding& F)
-{
-    for (int r = 0; r < B.H(); ++r) {
-        B.SetShipMask(B.RowLine(r), F.Ship[static_cast<std::size_t>(r)]);
-        B.SetWaterMask(B.RowLine(r), F.Water[static_cast<std::size_t>(r)]);
-    }
-    B.Check();
 }
 
 [[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
@@ -123,8 +116,10 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
         const TPartKind Shown = B.KindAt(c, r);
         if (logic::IsShape(What) && Shown != pkNone && Shown != What)
             logic::Refuse(Col, Row, "it is known to show another part");
-        if (logic::IsShape(What))
+        if (logic::IsShape(What)) {
             State->Facts.SetKind(c, r, What);
+            State->Memo.Forget();
+        }
         B.SetShip(c, r);
     }
     B.Check();
@@ -139,14 +134,12 @@ std::optional<TLogicStep> TLogicSolver::Next(int MaxTier)
         if (T.Tier > MaxTier)
             break;
         logic::TFinding F;
-        logic::TOut Out(B, &F);
+        logic::TOut Out(B, F, true);
         if (!T.Run(B, Out))
             continue;
-        if (F.Fault.Fault != logic::TFault::None) {
-            B.Break(F.Fault);
-            return std::nullopt;
-        }
         logic::Apply(B, F);
+        if (F.Fault.Fault != logic::TFault::None)
+            return std::nullopt;  // the technique proved the position wrong
         return logic::MakeStep(B, T, F);
     }
     return std::nullopt;

@@ -27,7 +27,16 @@ inline constexpr int MaxLines = 2 * MaxSide;
 // Two squares of one 2 x 2 block touch, so no fleet has more parts than two per block.
 inline constexpr int MaxParts = 2 * ((MaxSide + 1) / 2) * ((MaxSide + 1) / 2);
 
-inline int Count(TMask m) { return std::popcount(static_cast<unsigned>(m)); }
+// The parts of a line, from a table of bytes: the baseline x86-64 target has no popcount
+// instruction, and the library call std::popcount falls back to costs more than the rest of most
+// techniques.
+inline constexpr std::array<std::uint8_t, 256> BitsInByte = [] {
+    std::array<std::uint8_t, 256> Bits{};
+    for (unsigned i = 1; i < 256; ++i)
+        Bits[i] = static_cast<std::uint8_t>(Bits[i / 2] + (i & 1u));
+    return Bits;
+}();
+inline int Count(TMask m) { return BitsInByte[m & 0xFFu] + BitsInByte[m >> 8]; }
 inline TMask Bit(int p) { return static_cast<TMask>(1u << p); }
 // Bits From..From+Len-1.
 inline TMask Span(int From, int Len) { return static_cast<TMask>(((1u << Len) - 1u) << From); }
@@ -101,11 +110,16 @@ struct TFleetState {
     std::array<TPiece, MaxParts> Pieces;            // the open runs, in reading order of their first square
 };
 
+struct TMemo;
+
 class TBoard {
 public:
-    explicit TBoard(const TFacts& F);
+    // Memo is what the solve remembers between techniques (Memo.h); a board and the copies made of
+    // it share one.
+    TBoard(const TFacts& F, TMemo& Memo);
 
     const TFacts& Facts() const { return *F; }
+    TMemo& Memo() const { return *SolveMemo; }
     int W() const { return F->W; }
     int H() const { return F->H; }
     int Lines() const { return F->W + F->H; }
@@ -140,10 +154,11 @@ public:
     void SetShipMask(int L, TMask m);
     void SetWaterMask(int L, TMask m);
 
-    int Undecided() const;
+    int Undecided() const { return OpenCount; }
     bool Solved() const { return !Broken() && Undecided() == 0; }
     bool Broken() const { return Fault.Fault != TFault::None; }
     const TWhy& Why() const { return Fault; }
+    bool SameSquares(const TBoard& Other) const { return Ship == Other.Ship && Water == Other.Water; }
     // Records the first fault only: it is the one a player is told about.
     void Break(const TWhy& Why);
 
@@ -165,8 +180,10 @@ private:
     void AddLoneParts();
 
     const TFacts* F;
+    TMemo* SolveMemo;
     std::array<TMask, MaxLines> Ship{};
     std::array<TMask, MaxLines> Water{};
+    int OpenCount = 0;
     TWhy Fault{};
     TFleetState Fleet{};
 };

@@ -1,6 +1,8 @@
 // Legal placements of the ships that are left.
 #include "engine/Placements.h"
 
+#include "engine/Memo.h"
+
 #include "engine/Wording.h"
 
 namespace skerrow::logic {
@@ -9,93 +11,171 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// Whether line L, given AddShip more parts and AddWater more water, can still meet its total.
-bool LineStaysPossible(const TBoard& B, int L, TMask AddShip, TMask AddWater)
-{
-    const int T = B.Total(L);
-    if (T == UnknownTotal)
-        return true;
-    const int Ships = Count(static_cast<TMask>(B.ShipOf(L) | AddShip));
-    return Ships <= T && Ships + Count(static_cast<TMask>(B.Open(L) & ~(AddShip | AddWater))) >= T;
-}
+// What each line can still take: parts before it is over its total (Room), and squares that may
+// still turn to water before it can no longer reach it (Slack). Lines without a total take any.
+// For the lines crossing a row (the columns) and those crossing a column (the rows), the same as
+// masks over the positions: no room, and slack of at most 0, 1 or 2.
+struct TLineSlack {
+    std::array<int, MaxLines> Room{}, Slack{};
+    std::array<TMask, 2> NoRoom{}, Slack0{}, Slack1{}, Slack2{};  // [0]: the columns, [1]: the rows
 
-bool Finished(const TBoard& B, int L, int a, int k, TMask m, TMask Ends)
-{
-    if ((B.ShipOf(L) & m) != m || (Ends & ~B.WaterOf(L)) != 0)
-        return false;
-    if (k >= 2)
-        return true;
-    const int Before = B.Parallel(L, -1), After = B.Parallel(L, 1);
-    return (Before < 0 || (B.WaterOf(Before) >> a & 1u)) && (After < 0 || (B.WaterOf(After) >> a & 1u));
-}
-
-bool ShapesFit(const TBoard& B, int L, int a, int k)
-{
-    const TFacts& F = B.Facts();
-    if (k == 1)
-        return F.AllowSingle[At(L)] >> a & 1u;
-    const TMask Inner = Span(a + 1, k - 2);
-    return (F.AllowFront[At(L)] >> a & 1u) && (F.AllowLast[At(L)] >> (a + k - 1) & 1u) &&
-           (F.AllowMiddle[At(L)] & Inner) == Inner;
-}
-
-// The lines crossing L from a - 1 to a + k: each gains a part where the ship lies, and water
-// beside it (or all three squares at the ends).
-bool CrossingLinesStayPossible(const TBoard& B, int L, int a, int k, TMask New)
-{
-    const int i = B.PosInCross(L);
-    for (int q = std::max(a - 1, 0); q <= std::min(a + k, B.Len(L) - 1); ++q) {
-        const int X = B.Cross(L, q);
-        const bool OnShip = q >= a && q < a + k;
-        const TMask Add = OnShip && (New >> q & 1u) ? Bit(i) : TMask{0};
-        const TMask Around = Beside(Bit(i), B.Full(X));
-        if (!LineStaysPossible(B, X, Add, OnShip ? Around : static_cast<TMask>(Around | Bit(i))))
-            return false;
+    explicit TLineSlack(const TBoard& B)
+    {
+        for (int L = 0; L < B.Lines(); ++L) {
+            const int T = B.Total(L), Ships = Count(B.ShipOf(L));
+            const int R = T == UnknownTotal ? MaxSide : T - Ships;
+            const int S = T == UnknownTotal ? MaxSide : Ships + Count(B.Open(L)) - T;
+            Room[At(L)] = R;
+            Slack[At(L)] = S;
+            const std::size_t Side = B.IsRow(L) ? 1 : 0;
+            const TMask Here = Bit(B.PosInCross(L));
+            if (R <= 0)
+                NoRoom[Side] |= Here;
+            if (S <= 0)
+                Slack0[Side] |= Here;
+            if (S <= 1)
+                Slack1[Side] |= Here;
+            if (S <= 2)
+                Slack2[Side] |= Here;
+        }
     }
-    return true;
-}
+    // Whether line L can take NewShips more parts (open squares) and NewWater more water.
+    bool Takes(const TBoard& B, int L, TMask NewShips, TMask NewWater) const
+    {
+        return Count(NewShips) <= Room[At(L)] && Count(static_cast<TMask>(NewWater & B.Open(L))) <= Slack[At(L)];
+    }
+};
 
-} // namespace
+// Bit a of the result is bit a + j of m (j may be -1).
+TMask Shifted(TMask m, int j) { return static_cast<TMask>(j >= 0 ? m >> j : m << -j); }
 
-bool Fits(const TBoard& B, int L, int a, int k)
-{
-    const TMask Full = B.Full(L), m = Span(a, k);
-    if (a + k > B.Len(L) || (B.WaterOf(L) & m))
-        return false;
-    const TMask Ends = static_cast<TMask>(Beside(m, Full) & ~m);
-    if (B.ShipOf(L) & Ends)
-        return false;
-    const TMask Around = static_cast<TMask>(m | Ends);
-    const int Before = B.Parallel(L, -1), After = B.Parallel(L, 1);
-    if ((Before >= 0 && (B.ShipOf(Before) & Around)) || (After >= 0 && (B.ShipOf(After) & Around)))
-        return false;
-    if (Finished(B, L, a, k, m, Ends) || !ShapesFit(B, L, a, k))
-        return false;
-    const TMask New = static_cast<TMask>(m & ~B.ShipOf(L));
-    if (!LineStaysPossible(B, L, New, Ends))
-        return false;
-    for (int P : {Before, After})
-        if (P >= 0 && !LineStaysPossible(B, P, 0, Around))
+// One line, read once for every length: the conditions of a placement along it that are the same
+// for every start, as masks of the positions where they fail.
+struct TLineView {
+    int L = 0, Before = -1, After = -1;
+    TMask Ships = 0, Sea = 0, Open = 0;
+    TMask NearShips = 0;   // parts in the lines beside it
+    TMask NoNewPart = 0;   // open squares whose crossing line is full
+    TMask NoShipHere = 0;  // squares whose crossing line cannot lose the two squares beside the ship
+    TMask NoEndHere = 0;   // ... or the three squares at an end of it
+
+    void Read(const TBoard& B, const TLineSlack& Lines, int Line)
+    {
+        L = Line;
+        Before = B.Parallel(L, -1);
+        After = B.Parallel(L, 1);
+        Ships = B.ShipOf(L);
+        Sea = B.WaterOf(L);
+        Open = B.Open(L);
+        TMask OpenBefore = 0, OpenAfter = 0;
+        if (Before >= 0) {
+            NearShips |= B.ShipOf(Before);
+            OpenBefore = B.Open(Before);
+        }
+        if (After >= 0) {
+            NearShips |= B.ShipOf(After);
+            OpenAfter = B.Open(After);
+        }
+        // The crossing line at a position loses the open squares beside the ship there (and the
+        // square itself at an end); it cannot lose more than its slack.
+        const std::size_t Side = B.IsRow(L) ? 0 : 1;
+        const TMask One = static_cast<TMask>(OpenBefore | OpenAfter), Two = static_cast<TMask>(OpenBefore & OpenAfter);
+        NoNewPart = static_cast<TMask>(Open & Lines.NoRoom[Side]);
+        NoShipHere = static_cast<TMask>((Lines.Slack0[Side] & One) | (Lines.Slack1[Side] & Two));
+        const TMask AnyAtEnd = static_cast<TMask>(One | Open);
+        const TMask TwoAtEnd = static_cast<TMask>(Two | (One & Open));
+        const TMask ThreeAtEnd = static_cast<TMask>(Two & Open);
+        NoEndHere = static_cast<TMask>((Lines.Slack0[Side] & AnyAtEnd) | (Lines.Slack1[Side] & TwoAtEnd) |
+                                       (Lines.Slack2[Side] & ThreeAtEnd));
+    }
+
+    // The starts of ships of k squares that pass every condition read from the masks.
+    TMask Starts(const TBoard& B, int k) const
+    {
+        const TFacts& F = B.Facts();
+        const TMask Dry = static_cast<TMask>(B.Full(L) & ~Sea);
+        TMask Starts = Dry;
+        for (int j = 1; j < k; ++j)
+            Starts &= Shifted(Dry, j);
+        Starts &= static_cast<TMask>(~Shifted(Ships, -1) & ~Shifted(Ships, k));
+        for (int j = -1; j <= k; ++j)
+            Starts &= static_cast<TMask>(~Shifted(NearShips, j));
+        for (int j = 0; j < k; ++j)
+            Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
+        Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+        if (k == 1)
+            return static_cast<TMask>(Starts & F.AllowSingle[At(L)]);
+        Starts &= static_cast<TMask>(F.AllowFront[At(L)] & Shifted(F.AllowLast[At(L)], k - 1));
+        for (int j = 1; j < k - 1; ++j)
+            Starts &= Shifted(F.AllowMiddle[At(L)], j);
+        return Starts;
+    }
+
+    // A ship already finished there (one square: shut in across the line too).
+    bool Finished(const TBoard& B, TMask m, TMask Ends, int a, int k) const
+    {
+        if ((Ships & m) != m || (Ends & ~Sea) != 0)
             return false;
-    return CrossingLinesStayPossible(B, L, a, k, New);
-}
+        if (k >= 2)
+            return true;
+        return (Before < 0 || (B.WaterOf(Before) >> a & 1u)) && (After < 0 || (B.WaterOf(After) >> a & 1u));
+    }
+
+    // The rest of the conditions, for a start that passed the masks: not finished, and this line
+    // and the lines beside it can take the parts and the water.
+    bool Fits(const TBoard& B, const TLineSlack& Lines, int a, int k) const
+    {
+        const TMask m = Span(a, k);
+        const TMask Ends = static_cast<TMask>(Beside(m, B.Full(L)) & ~m);
+        if (Finished(B, m, Ends, a, k) || !Lines.Takes(B, L, static_cast<TMask>(m & ~Ships), Ends))
+            return false;
+        const TMask Around = static_cast<TMask>(m | Ends);
+        return (Before < 0 || Lines.Takes(B, Before, 0, Around)) && (After < 0 || Lines.Takes(B, After, 0, Around));
+    }
+};
 
 void FindPlaces(const TBoard& B, TPlaces& Out)
 {
     const TFleetState& Fleet = B.FleetState();
+    const TLineSlack Slack(B);
+    std::array<TLineView, MaxLines> Views{};
+    for (int L = 0; L < B.Lines(); ++L)
+        Views[At(L)].Read(B, Slack, L);
     Out.Count = 0;
     for (int k = 1; k <= MaxShipLength; ++k) {
         Out.From[At(k)] = Out.Count;
         if (Fleet.Remaining[At(k)] <= 0)
             continue;
-        const int Lines = k == 1 ? B.H() : B.Lines();
-        for (int L = 0; L < Lines; ++L)
-            for (int a = 0; a + k <= B.Len(L); ++a)
-                if (Fits(B, L, a, k))
+        for (int L = 0; L < (k == 1 ? B.H() : B.Lines()); ++L) {
+            const TLineView& View = Views[At(L)];
+            for (TMask Starts = View.Starts(B, k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
+                const int a = std::countr_zero(Starts);
+                if (View.Fits(B, Slack, a, k))
                     Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(a),
                                                   static_cast<std::int8_t>(k)};
+            }
+        }
     }
     Out.From[MaxShipLength + 1] = Out.Count;
+}
+
+} // namespace
+
+const TPlaces& PlacesOf(const TBoard& B)
+{
+    TPlacesMemo& Memo = B.Memo().Places;
+    bool Same = Memo.Valid;
+    for (int L = 0; L < B.Lines() && Same; ++L)
+        Same = Memo.Ship[At(L)] == B.ShipOf(L) && Memo.Water[At(L)] == B.WaterOf(L);
+    if (!Same) {
+        FindPlaces(B, Memo.Places);
+        for (int L = 0; L < B.Lines(); ++L) {
+            Memo.Ship[At(L)] = B.ShipOf(L);
+            Memo.Water[At(L)] = B.WaterOf(L);
+        }
+        Memo.Valid = true;
+    }
+    return Memo.Places;
 }
 
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo)

@@ -26,9 +26,20 @@ struct TPlaces {
     std::array<TPlace, Capacity> Items;
 };
 
-bool Fits(const TBoard& B, int L, int a, int k);
+// The last placements found, and the position they were found on (kept in the solve's TMemo).
+// The tier 3 techniques all start from the same position until one of them succeeds, so they
+// find the placements once.
+struct TPlacesMemo {
+    bool Valid = false;
+    std::array<TMask, MaxLines> Ship{}, Water{};
+    TPlaces Places;
+
+    // After what is known of a shape changed (the squares alone do not show it).
+    void Forget() { Valid = false; }
+};
+
 // The legal placements of every length with a ship left, shortest first.
-void FindPlaces(const TBoard& B, TPlaces& Out);
+const TPlaces& PlacesOf(const TBoard& B);
 // The squares a placement covers, and the squares around it that would be water, per row.
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo);
 // Whether placement P holds the whole of the open run Piece.

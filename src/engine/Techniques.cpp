@@ -11,10 +11,7 @@ void TOut::Ship(int c, int r)
     if (B.IsShip(c, r))
         return;
     Fresh = true;
-    if (F)
-        F->Ship[static_cast<std::size_t>(r)] |= Bit(c);
-    else
-        B.SetShip(c, r);
+    F.Ship[static_cast<std::size_t>(r)] |= Bit(c);
 }
 
 void TOut::Water(int c, int r)
@@ -22,10 +19,7 @@ void TOut::Water(int c, int r)
     if (B.IsWater(c, r))
         return;
     Fresh = true;
-    if (F)
-        F->Water[static_cast<std::size_t>(r)] |= Bit(c);
-    else
-        B.SetWater(c, r);
+    F.Water[static_cast<std::size_t>(r)] |= Bit(c);
 }
 
 void TOut::ShipMask(int L, TMask m)
@@ -46,10 +40,7 @@ void TOut::WaterMask(int L, TMask m)
 
 bool TOut::Fail(const TWhy& Why)
 {
-    if (F)
-        F->Fault = Why;
-    else
-        B.Break(Why);
+    F.Fault = Why;
     Any = true;
     return true;
 }
@@ -60,6 +51,17 @@ bool TOut::Close()
     Fresh = false;
     Any = Any || Decided;
     return Decided;
+}
+
+void Apply(TBoard& B, const TFinding& F)
+{
+    for (int r = 0; r < B.H(); ++r) {
+        B.SetShipMask(B.RowLine(r), F.Ship[static_cast<std::size_t>(r)]);
+        B.SetWaterMask(B.RowLine(r), F.Water[static_cast<std::size_t>(r)]);
+    }
+    if (F.Fault.Fault != TFault::None)
+        B.Break(F.Fault);
+    B.Check();
 }
 
 namespace {
@@ -95,9 +97,10 @@ int Propagate(TBoard& B, int MaxTier)
         for (const TTechnique& T : Techniques) {
             if (T.Tier > MaxTier)
                 break;
-            TOut Out(B, nullptr);
+            TFinding Found;
+            TOut Out(B, Found, false);
             if (T.Run(B, Out)) {
-                B.Check();
+                Apply(B, Found);
                 Used = std::max(Used, T.Tier);
                 Progress = true;
                 break;

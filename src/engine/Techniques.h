@@ -1,11 +1,10 @@
 // The techniques of the logical solver, and how their conclusions reach the board.
 //
-// A technique is one function that serves both solvers. Asked to explain (a TFinding to fill), it
-// finds the first instance that decides something new, leaves the board alone, and describes it;
-// otherwise it applies every instance it finds straight to the board (the quick grade needs only
-// the closure, and deciding more at once reaches the same closure sooner). The solvers call
-// TBoard::Check() after every technique that made progress, so each one starts on a checked board
-// with a current fleet state.
+// A technique is one function that serves both solvers. Asked to explain, it finds the first
+// instance that decides something new and describes it; otherwise it gathers every instance it
+// finds (the quick grade needs only the closure, and deciding more at once reaches the same closure
+// sooner). The solvers apply what was gathered and call TBoard::Check() after every technique that
+// made progress, so each one starts on a checked board with a current fleet state.
 #pragma once
 
 #include "engine/LogicBoard.h"
@@ -26,13 +25,17 @@ struct TFinding {
     TWhy Fault{};                        // set when the technique proved the position wrong instead
 };
 
-// Where a technique's conclusions go: straight onto the board, or into the finding it explains.
+// Where a technique's conclusions go. They are gathered, never written to the board while the
+// technique runs: every instance is found on the position as it was when the technique started,
+// which is what makes each of them sound (a conclusion read from a half-updated fleet state or
+// from runs that have since grown would not be).
 class TOut {
 public:
-    TOut(TBoard& B, TFinding* Explain) : B(B), F(Explain) {}
+    // Explaining: the technique stops at its first instance and describes it.
+    TOut(const TBoard& B, TFinding& F, bool Explaining) : B(B), F(F), Explain(Explaining) {}
 
-    bool Explaining() const { return F != nullptr; }
-    TFinding& Finding() { return *F; }
+    bool Explaining() const { return Explain; }
+    TFinding& Finding() { return F; }
 
     void Ship(int c, int r);
     void Water(int c, int r);
@@ -46,13 +49,17 @@ public:
     bool Changed() const { return Any; }
 
 private:
-    TBoard& B;
-    TFinding* F;
+    const TBoard& B;
+    TFinding& F;
+    bool Explain;
     bool Fresh = false;
     bool Any = false;
 };
 
-using TTechniqueRun = bool (*)(TBoard& B, TOut& Out);
+// Writes what a technique gathered onto the board, and checks it.
+void Apply(TBoard& B, const TFinding& F);
+
+using TTechniqueRun = bool (*)(const TBoard& B, TOut& Out);
 
 struct TTechnique {
     const char* Name;
@@ -69,23 +76,23 @@ std::span<const TTechnique> AllTechniques();
 int Propagate(TBoard& B, int MaxTier);
 
 // Tier 1.
-bool LineComplete(TBoard& B, TOut& Out);
-bool LineNeedsAll(TBoard& B, TOut& Out);
-bool Diagonals(TBoard& B, TOut& Out);
-bool GivenShapes(TBoard& B, TOut& Out);
+bool LineComplete(const TBoard& B, TOut& Out);
+bool LineNeedsAll(const TBoard& B, TOut& Out);
+bool Diagonals(const TBoard& B, TOut& Out);
+bool GivenShapes(const TBoard& B, TOut& Out);
 // Tier 2.
-bool MiddleDirection(TBoard& B, TOut& Out);
-bool LongerThanAnyShip(TBoard& B, TOut& Out);
-bool ShipCannotGrow(TBoard& B, TOut& Out);
-bool ShipMustGrow(TBoard& B, TOut& Out);
-bool SinglesAllFound(TBoard& B, TOut& Out);
+bool MiddleDirection(const TBoard& B, TOut& Out);
+bool LongerThanAnyShip(const TBoard& B, TOut& Out);
+bool ShipCannotGrow(const TBoard& B, TOut& Out);
+bool ShipMustGrow(const TBoard& B, TOut& Out);
+bool SinglesAllFound(const TBoard& B, TOut& Out);
 // Tier 3.
-bool NoShipFits(TBoard& B, TOut& Out);
-bool OnlyPlaceForShips(TBoard& B, TOut& Out);
-bool ShipsThroughAPart(TBoard& B, TOut& Out);
-bool EveryPlaceOfAShip(TBoard& B, TOut& Out);
-bool LineCombinations(TBoard& B, TOut& Out);
+bool NoShipFits(const TBoard& B, TOut& Out);
+bool OnlyPlaceForShips(const TBoard& B, TOut& Out);
+bool ShipsThroughAPart(const TBoard& B, TOut& Out);
+bool EveryPlaceOfAShip(const TBoard& B, TOut& Out);
+bool LineCombinations(const TBoard& B, TOut& Out);
 // Tier 4.
-bool OneAssumption(TBoard& B, TOut& Out);
+bool OneAssumption(const TBoard& B, TOut& Out);
 
 } // namespace skerrow::logic

@@ -10,7 +10,7 @@
 
 namespace skerrow::logic {
 
-bool LineComplete(TBoard& B, TOut& Out)
+bool LineComplete(const TBoard& B, TOut& Out)
 {
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
@@ -31,7 +31,7 @@ bool LineComplete(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool LineNeedsAll(TBoard& B, TOut& Out)
+bool LineNeedsAll(const TBoard& B, TOut& Out)
 {
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
@@ -44,7 +44,8 @@ bool LineNeedsAll(TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             const std::string More = Needed == T ? "" : " more";
-            F.Sentence = Capitalised(LineName(B, L)) + " needs " + PartsText(Needed) + More + " and has just " +
+            F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
+                         (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
                          std::to_string(Needed) + (Needed == 1 ? " undecided square left, so it is ship."
                                                                : " undecided squares left, so they are all ship.");
             return true;
@@ -66,7 +67,7 @@ TMask DiagonalToShips(const TBoard& B, int r)
     return static_cast<TMask>(Near & B.Open(r));
 }
 
-bool ExplainDiagonals(TBoard& B, TOut& Out)
+bool ExplainDiagonals(const TBoard& B, TOut& Out)
 {
     for (int r = 0; r < B.H(); ++r)
         for (TMask m = B.ShipOf(r); m; m &= static_cast<TMask>(m - 1)) {
@@ -88,7 +89,7 @@ bool ExplainDiagonals(TBoard& B, TOut& Out)
 
 } // namespace
 
-bool Diagonals(TBoard& B, TOut& Out)
+bool Diagonals(const TBoard& B, TOut& Out)
 {
     if (Out.Explaining())
         return ExplainDiagonals(B, Out);
@@ -119,7 +120,7 @@ TShapeSides SidesOf(TPartKind Kind)
 
 } // namespace
 
-bool GivenShapes(TBoard& B, TOut& Out)
+bool GivenShapes(const TBoard& B, TOut& Out)
 {
     const TFacts& Facts = B.Facts();
     for (int i = 0; i < Facts.ShapedCount; ++i) {

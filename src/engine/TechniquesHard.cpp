@@ -20,7 +20,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // What a set of placements agrees on: squares all of them cover, squares all of them border.
 struct TCommon {
     TRows Cover, Halo;
-    int Count = 0;
+    bool Nothing = false;  // they agree on no square: adding more cannot change that
 
     TCommon()
     {
@@ -29,15 +29,18 @@ struct TCommon {
     }
     void Add(const TBoard& B, const TPlace& P)
     {
+        if (Nothing)
+            return;
         TRows C, H;
         ShapeOf(B, P, C, H);
+        TMask Left = 0;
         for (std::size_t r = 0; r < C.size(); ++r) {
             Cover[r] &= C[r];
             Halo[r] &= H[r];
+            Left |= static_cast<TMask>(Cover[r] | Halo[r]);
         }
-        ++Count;
+        Nothing = Left == 0;
     }
-    // Decides what they agree on; returns the squares decided ship and water as text.
     void Decide(const TBoard& B, TOut& Out) const
     {
         for (int r = 0; r < B.H(); ++r) {
@@ -46,6 +49,17 @@ struct TCommon {
         }
     }
 };
+
+// The squares a placement covers, added to per-row masks.
+void AddCover(const TBoard& B, const TPlace& P, TRows& Rows)
+{
+    if (B.IsRow(P.Line)) {
+        Rows[At(P.Line)] |= Span(P.Start, P.Len);
+        return;
+    }
+    for (int r = P.Start; r < P.Start + P.Len; ++r)
+        Rows[At(r)] |= Bit(P.Line - B.H());
+}
 
 // "cover (3,4) and leave (2,5) as water beside the ship" for what a finding decides.
 std::string AgreementText(const TBoard& B, const TFinding& F)
@@ -61,17 +75,12 @@ std::string AgreementText(const TBoard& B, const TFinding& F)
 
 } // namespace
 
-bool NoShipFits(TBoard& B, TOut& Out)
+bool NoShipFits(const TBoard& B, TOut& Out)
 {
-    TPlaces Places;
-    FindPlaces(B, Places);
+    const TPlaces& Places = PlacesOf(B);
     TRows Covered{};
-    for (int i = 0; i < Places.Count; ++i) {
-        TRows C, H;
-        ShapeOf(B, Places.Items[At(i)], C, H);
-        for (std::size_t r = 0; r < C.size(); ++r)
-            Covered[r] |= C[r];
-    }
+    for (int i = 0; i < Places.Count; ++i)
+        AddCover(B, Places.Items[At(i)], Covered);
     for (int r = 0; r < B.H(); ++r)
         Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
     if (Out.Close() && Out.Explaining()) {
@@ -99,11 +108,10 @@ bool Apart(const TBoard& B, const TPlace& P, const TPlace& Q)
 
 } // namespace
 
-bool OnlyPlaceForShips(TBoard& B, TOut& Out)
+bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
-    TPlaces Places;
-    FindPlaces(B, Places);
+    const TPlaces& Places = PlacesOf(B);
     for (int k = MaxShipLength; k >= 1; --k) {
         const int Left = Fleet.Remaining[At(k)];
         const int First = Places.From[At(k)], Found = Places.From[At(k + 1)] - First;
@@ -137,18 +145,20 @@ bool OnlyPlaceForShips(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool ShipsThroughAPart(TBoard& B, TOut& Out)
+bool ShipsThroughAPart(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
-    TPlaces Places;
-    FindPlaces(B, Places);
+    const TPlaces& Places = PlacesOf(B);
     for (int p = 0; p < Fleet.PieceCount; ++p) {
         const TPiece& Piece = Fleet.Pieces[At(p)];
         TCommon Common;
+        int Ways = 0;
         for (int i = 0; i < Places.Count; ++i)
-            if (Holds(B, Places.Items[At(i)], Piece))
+            if (Holds(B, Places.Items[At(i)], Piece)) {
+                ++Ways;
                 Common.Add(B, Places.Items[At(i)]);
-        if (Common.Count == 0)
+            }
+        if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoShipLeft, .Col = Piece.Col, .Row = Piece.Row, .N = Piece.Len});
         Common.Decide(B, Out);
         if (Out.Close() && Out.Explaining()) {
@@ -159,9 +169,9 @@ bool ShipsThroughAPart(TBoard& B, TOut& Out)
                 F.Reasons.push_back({Piece.Col + (Across ? k : 0) + 1, Piece.Row + (Across ? 0 : k) + 1, pkNone});
             }
             const std::string Through = (Piece.Len == 1 ? "the part at " : "the parts at ") + PieceText(Piece);
-            F.Sentence = Common.Count == 1
+            F.Sentence = Ways == 1
                              ? "Only one ship fits through " + Through + ", so it must " + AgreementText(B, F) + "."
-                             : "There are " + std::to_string(Common.Count) + " ways to complete the ship through " +
+                             : "There are " + std::to_string(Ways) + " ways to complete the ship through " +
                                    Through + ", and all of them " + AgreementText(B, F) + ".";
             return true;
         }
@@ -169,26 +179,26 @@ bool ShipsThroughAPart(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool EveryPlaceOfAShip(TBoard& B, TOut& Out)
+bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
-    TPlaces Places;
-    FindPlaces(B, Places);
+    const TPlaces& Places = PlacesOf(B);
     for (int k = MaxShipLength; k >= 1; --k) {
         const int Left = Fleet.Remaining[At(k)];
         if (Left <= 0)
             continue;
         TCommon Common;
+        const int Ways = Places.From[At(k + 1)] - Places.From[At(k)];
         for (int i = Places.From[At(k)]; i < Places.From[At(k + 1)]; ++i)
             Common.Add(B, Places.Items[At(i)]);
-        if (Common.Count == 0)
+        if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoRoom, .N = k});
         if (Left > 1)
             Common.Cover.fill(0);  // two ships cannot share a square: only the water they agree on counts
         Common.Decide(B, Out);
         if (Out.Close() && Out.Explaining()) {
             const std::string Which = Left == 1 ? "The " + ShipText(k) + " left" : "Each " + ShipText(k) + " left";
-            Out.Finding().Sentence = Which + " can go in " + std::to_string(Common.Count) +
+            Out.Finding().Sentence = Which + " can go in " + std::to_string(Ways) +
                                      " places, and all of them " + AgreementText(B, Out.Finding()) + ".";
             return true;
         }

@@ -52,7 +52,7 @@ constexpr int Sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 } // namespace
 
-bool MiddleDirection(TBoard& B, TOut& Out)
+bool MiddleDirection(const TBoard& B, TOut& Out)
 {
     const TFacts& Facts = B.Facts();
     for (int i = 0; i < Facts.ShapedCount; ++i) {
@@ -97,7 +97,7 @@ bool MiddleDirection(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool LongerThanAnyShip(TBoard& B, TOut& Out)
+bool LongerThanAnyShip(const TBoard& B, TOut& Out)
 {
     const int Longest = B.FleetState().LongestLeft;
     if (Longest == 0) {
@@ -145,7 +145,7 @@ bool LongerThanAnyShip(TBoard& B, TOut& Out)
 
 namespace {
 
-bool CapRun(TBoard& B, TOut& Out, const TPiece& P)
+bool CapRun(const TBoard& B, TOut& Out, const TPiece& P)
 {
     const TFleetState& Fleet = B.FleetState();
     const int L = PieceLine(B, P), a = PieceStart(P), k = P.Len;
@@ -167,7 +167,7 @@ bool CapRun(TBoard& B, TOut& Out, const TPiece& P)
     return true;
 }
 
-bool CapLonePart(TBoard& B, TOut& Out, const TPiece& P)
+bool CapLonePart(const TBoard& B, TOut& Out, const TPiece& P)
 {
     const TFleetState& Fleet = B.FleetState();
     const int Across = RoomAround(B, B.RowLine(P.Row), P.Col, 1).Size();
@@ -190,7 +190,7 @@ bool CapLonePart(TBoard& B, TOut& Out, const TPiece& P)
 
 } // namespace
 
-bool ShipCannotGrow(TBoard& B, TOut& Out)
+bool ShipCannotGrow(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     for (int i = 0; i < Fleet.PieceCount; ++i) {
@@ -217,7 +217,7 @@ bool ShapesLetItEnd(const TBoard& B, const TPiece& P)
 
 } // namespace
 
-bool ShipMustGrow(TBoard& B, TOut& Out)
+bool ShipMustGrow(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     for (int i = 0; i < Fleet.PieceCount; ++i) {
@@ -266,7 +266,7 @@ bool ShipMustGrow(TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
-bool SinglesAllFound(TBoard& B, TOut& Out)
+bool SinglesAllFound(const TBoard& B, TOut& Out)
 {
     if (B.FleetState().Remaining[1] != 0)
         return false;

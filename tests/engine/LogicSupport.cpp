@@ -66,6 +66,27 @@ TPuzzleDef AsciiPuzzle(const std::string& Text, std::vector<int> Fleet)
     return TPuzzleDef(Data);
 }
 
+std::string AsciiOf(const TPuzzleDef& Def)
+{
+    auto Total = [](int T) { return T == UnknownTotal ? std::string("-") : std::to_string(T); };
+    std::string Text = "fleet:";
+    for (int Length : Def.Fleet())
+        Text += " " + std::to_string(Length);
+    Text += "\n   ";
+    for (int T : Def.ColTotals())
+        Text += " " + Total(T);
+    Text += "\n";
+    const TGrid Grid = GivenGrid(Def);
+    for (int r = 0; r < Def.Height(); ++r) {
+        const std::string T = Total(Def.RowTotals()[static_cast<std::size_t>(r)]);
+        Text += std::string(3 - T.size(), ' ') + T + " ";
+        for (char Ch : Grid[static_cast<std::size_t>(r)])
+            Text += std::string(" ") + Ch;
+        Text += "\n";
+    }
+    return Text;
+}
+
 char PartChar(TPartKind Kind)
 {
     switch (Kind) {

@@ -17,6 +17,9 @@ namespace skerrow::test {
 // of unknown kind; '-' for an unknown total). Spaces between squares are optional.
 TPuzzleDef AsciiPuzzle(const std::string& Text, std::vector<int> Fleet);
 
+// Def in AsciiPuzzle's form, with its fleet on a first line: for failure messages.
+std::string AsciiOf(const TPuzzleDef& Def);
+
 // A solved grid: Height strings of Width characters, '~' water or the part's character.
 using TGrid = std::vector<std::string>;
 
