@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace skerrow {
 namespace {
 
@@ -70,6 +72,21 @@ TEST_P(Sample, IsSolvedByReasoningAndEveryStepAgreesWithItsOnlySolution)
 INSTANTIATE_TEST_SUITE_P(Cases, Sample,
                          testing::Values(TSample{"CaseZero", CaseZero}, TSample{"CaseOne", CaseOne}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Sample, TierOneAloneUsesOnlyTheFourRulesAndSolvesOnlyTheEasyCase)
+{
+    const std::vector<std::string> Easy = {"Line complete", "Line needs all", "Diagonals", "Given shapes"};
+    using TCase = std::pair<TPuzzleDef (*)(), bool>;
+    for (const auto& [Make, Finishes] : {TCase{CaseZero, false}, TCase{CaseOne, true}}) {
+        TLogicSolver Solver(Make());
+        while (std::optional<TLogicStep> Step = Solver.Next(1)) {
+            EXPECT_EQ(Step->Tier, 1);
+            EXPECT_NE(std::find(Easy.begin(), Easy.end(), Step->Technique), Easy.end()) << Step->Technique;
+        }
+        EXPECT_EQ(Solver.Solved(), Finishes);
+        EXPECT_FALSE(Solver.Contradicted());
+    }
+}
 
 TEST(Sample, CaseZeroHasTheSolutionItsNotesPrint)
 {
