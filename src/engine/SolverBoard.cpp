@@ -1,0 +1,258 @@
+// The exact solver's board: the start from the givens and totals, the line rules, and the places
+// each ship length may take.
+#include "engine/SolverBoard.h"
+
+#include <bit>
+
+namespace skerrow::solver {
+
+namespace {
+
+// Whether Sure, the known ship squares of a line, has no run longer than Longest.
+bool RunFits(TBits Sure, int Longest)
+{
+    TBits Run = Sure;
+    for (int k = 1; k <= Longest && Run; ++k)
+        Run &= Sure >> k;
+    return !Run;
+}
+
+// Water on the squares Bits of line Line of view v (both views); Changed gains the lines of the
+// other view that it touches.
+void Block(TBoard& B, int v, int Line, TBits Bits, TLines& Changed)
+{
+    B.Taken[v][Line + 1] |= Bits;
+    Changed.Of[1 - v] |= Bits;
+    const TBits Across = Span(Line, 1);
+    for (; Bits; Bits &= Bits - 1)
+        B.Taken[1 - v][std::countr_zero(Bits) + 1] |= Across;
+}
+
+// Ship on the squares Bits of line Line of view v, and water on their diagonal neighbours. False
+// when one of them is known water, is diagonal to a square known to be ship, or makes a run of
+// ship squares longer than Longest.
+bool Require(TBoard& B, int v, int Line, TBits Bits, TLines& Changed, int Longest)
+{
+    const int w = 1 - v, l = Line + 1;
+    const TBits Diagonal = static_cast<TBits>(Bits << 1 | Bits >> 1);
+    if ((B.Taken[v][l] & Bits) || ((B.Need[v][l - 1] | B.Need[v][l + 1]) & Diagonal))
+        return false;
+    Changed.Of[v] |= Span(Line - 1, 3);
+    Changed.Of[w] |= Bits | Diagonal;
+    B.Need[v][l] |= Bits;
+    B.Taken[v][l - 1] |= Diagonal;
+    B.Taken[v][l + 1] |= Diagonal;
+    const TBits Across = Span(Line, 1), Beside = Span(Line - 1, 3) & static_cast<TBits>(~Across);
+    bool Fit = RunFits(B.Need[v][l], Longest);
+    for (; Bits; Bits &= Bits - 1) {
+        const int k = std::countr_zero(Bits) + 1;
+        B.Need[w][k] |= Across;
+        B.Taken[w][k - 1] |= Beside;
+        B.Taken[w][k + 1] |= Beside;
+        Fit = Fit && RunFits(B.Need[w][k], Longest);
+    }
+    return Fit;
+}
+
+bool OnBoard(const TShape& Shape, int Col, int Row)
+{
+    return Col >= 0 && Col < Shape.Lines[1] && Row >= 0 && Row < Shape.Lines[0];
+}
+
+// Before the search every line is looked at anyway, so what the givens change is not collected,
+// and runs are measured once all givens are in.
+void BlockSquare(TBoard& B, const TShape& Shape, int Col, int Row)
+{
+    TLines Ignored;
+    if (OnBoard(Shape, Col, Row))
+        Block(B, 0, Row, Span(Col, 1), Ignored);
+}
+
+bool RequireSquare(TBoard& B, const TShape& Shape, int Col, int Row)
+{
+    TLines Ignored;
+    return OnBoard(Shape, Col, Row) && Require(B, 0, Row, Span(Col, 1), Ignored, MaxBoardSize);
+}
+
+// A given part and what its kind says about the squares beside it: an end has water on three
+// sides and ship on the fourth, a one-square ship water on all four. Col and Row from 0.
+bool ApplyPart(TBoard& B, const TShape& Shape, int Col, int Row, TPartKind Kind)
+{
+    if (!RequireSquare(B, Shape, Col, Row))
+        return false;
+    // The square the ship continues into, as a step from the given: none for a middle, a part of
+    // unknown kind or a one-square ship.
+    int dc = 0, dr = 0;
+    switch (Kind) {
+    case pkHFront: dc = 1; break;
+    case pkHLast: dc = -1; break;
+    case pkVFront: dr = 1; break;
+    case pkVLast: dr = -1; break;
+    case pkSingle: break;
+    default: return true;
+    }
+    const int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& Step : Steps)
+        if (Step[0] != dc || Step[1] != dr)
+            BlockSquare(B, Shape, Col + Step[0], Row + Step[1]);
+    return Kind == pkSingle || RequireSquare(B, Shape, Col + dc, Row + dr);
+}
+
+// The counts of one view's lines. When one total alone is unknown, the fleet tells it. False when
+// that leaves it outside its line.
+bool StartCounts(TBoard& B, TShape& Shape, int v, const std::vector<int>& Totals, int FleetSquares)
+{
+    int Unknown = -1, KnownSum = 0, UnknownLines = 0;
+    for (int l = 0; l < Shape.Lines[v]; ++l) {
+        const int Total = Totals[static_cast<std::size_t>(l)];
+        if (Total == UnknownTotal) {
+            Unknown = l;
+            ++UnknownLines;
+        } else {
+            KnownSum += Total;
+            Shape.Known[v] |= std::uint32_t{1} << l;
+        }
+        B.Count[v][l] = Total == UnknownTotal ? UnknownCount : static_cast<std::int8_t>(Total);
+    }
+    if (UnknownLines != 1)
+        return true;
+    const int Rest = FleetSquares - KnownSum;
+    B.Count[v][Unknown] = static_cast<std::int8_t>(Rest);
+    Shape.Known[v] |= std::uint32_t{1} << Unknown;
+    return Rest >= 0 && Rest <= Shape.Lines[1 - v];
+}
+
+// Whether no square is both known water and known ship.
+bool Consistent(const TBoard& B, const TShape& Shape)
+{
+    for (int l = 1; l <= Shape.Lines[0]; ++l)
+        if (B.Taken[0][l] & B.Need[0][l])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
+{
+    Shape = TShape{};
+    Shape.Lines[0] = Def.Height();
+    Shape.Lines[1] = Def.Width();
+    Shape.Squares[0] = Span(0, Def.Width());
+    Shape.Squares[1] = Span(0, Def.Height());
+    TBoard B;
+    if (!StartCounts(B, Shape, 0, Def.RowTotals(), Def.FleetSquares()) ||
+        !StartCounts(B, Shape, 1, Def.ColTotals(), Def.FleetSquares()))
+        return std::nullopt;
+    for (const TPlacement& Given : Def.Givens()) {
+        const int Col = Given.Col - 1, Row = Given.Row - 1;
+        if (Given.Kind == pkWater)
+            BlockSquare(B, Shape, Col, Row);
+        else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
+            return std::nullopt;
+    }
+    TLines All;
+    All.Of[0] = All.Of[1] = ~std::uint32_t{0};
+    const int Longest = Def.Fleet().front();
+    if (!Consistent(B, Shape) || !Settle(B, Shape, All, Longest) || !RunsFit(B, Shape, Longest))
+        return std::nullopt;
+    return B;
+}
+
+bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
+{
+    for (int v = 0;; v = 1 - v) {
+        Changed.Of[0] &= Shape.Known[0];
+        Changed.Of[1] &= Shape.Known[1];
+        if (!(Changed.Of[0] | Changed.Of[1]))
+            return true;
+        while (Changed.Of[v]) {
+            const int l = std::countr_zero(Changed.Of[v]);
+            Changed.Of[v] &= Changed.Of[v] - 1;
+            const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
+            const int Count = B.Count[v][l];
+            if (Open == Sure) {  // every square decided
+                if (Count != Squares(Sure))
+                    return false;
+                continue;
+            }
+            const int Opens = Squares(Open), Sures = Squares(Sure);
+            if (Count < Sures || Count > Opens)
+                return false;
+            const TBits Rest = Open & static_cast<TBits>(~Sure);
+            if (Count == Opens) {
+                if (!Require(B, v, l, Rest, Changed, Longest))
+                    return false;
+            } else if (Count == Sures) {
+                Block(B, v, l, Rest, Changed);
+            }
+            Changed.Of[v] &= Shape.Known[v];
+        }
+    }
+}
+
+bool RunsFit(const TBoard& B, const TShape& Shape, int Longest)
+{
+    for (int v = 0; v < Views; ++v)
+        for (int l = 1; l <= Shape.Lines[v]; ++l)
+            if (!RunFits(B.Need[v][l], Longest))
+                return false;
+    return true;
+}
+
+TRoom PartRoom(const TPuzzleDef& Def)
+{
+    TRoom Room;
+    for (auto& Part : Room.For)
+        for (auto& View : Part)
+            for (TBits& Line : View)
+                Line = static_cast<TBits>(~0u);
+    for (const TPlacement& Given : Def.Givens()) {
+        if (Given.Kind == pkWater || Given.Kind == pkShipPart)
+            continue;
+        const int Slot[Views] = {Given.Row, Given.Col};
+        const TBits Square[Views] = {Span(Given.Col - 1, 1), Span(Given.Row - 1, 1)};
+        for (int Part = 0; Part < RoomParts; ++Part)
+            for (int v = 0; v < Views; ++v) {
+                const bool Fits = Given.Kind == pkMiddle ? Part == rpMiddle
+                                  : Given.Kind == pkSingle
+                                      ? Part == rpSingle
+                                      : (Part == rpFront && Given.Kind == (v == 0 ? pkHFront : pkVFront)) ||
+                                            (Part == rpLast && Given.Kind == (v == 0 ? pkHLast : pkVLast));
+                if (!Fits)
+                    Room.For[Part][v][Slot[v]] &= static_cast<TBits>(~Square[v]);
+            }
+    }
+    return Room;
+}
+
+void FindSpots(const TRoom& Room, const TShape& Shape, const TBoard& B, int Length, TSpotList& Spots)
+{
+    Spots.Size = 0;
+    // A one-square ship has no direction: it is kept in the rows' view only.
+    const int Directions = Length == 1 ? 1 : Views;
+    for (int v = 0; v < Directions; ++v)
+        for (int l = 0; l < Shape.Lines[v]; ++l) {
+            if (B.Count[v][l] < Length)
+                continue;
+            const int i = l + 1;
+            const unsigned Open = Shape.Squares[v] & ~B.Taken[v][i];
+            auto May = [&](TRoomPart Part) { return Open & Room.For[Part][v][i]; };
+            unsigned Starts = May(rpSingle);
+            if (Length > 1) {
+                Starts = May(rpFront);
+                for (int k = 1; k < Length - 1; ++k)
+                    Starts &= May(rpMiddle) >> k;
+                Starts &= May(rpLast) >> (Length - 1);
+            }
+            for (; Starts; Starts &= Starts - 1) {
+                const TSpot Spot{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(l),
+                                 static_cast<std::uint8_t>(std::countr_zero(Starts)),
+                                 static_cast<std::uint8_t>(Length)};
+                if (Fits(B, Spot))
+                    Spots.At[Spots.Size++] = Spot;
+            }
+        }
+}
+
+} // namespace skerrow::solver
