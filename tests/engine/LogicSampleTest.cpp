@@ -1,5 +1,7 @@
 // The two sample puzzles, built from their codes: the grader solves them, every step agrees with
-// their solution, and the quick grade is the same.
+// their only solution (from the exact solver), and the quick grade is the same.
+#include "engine/Solver.h"
+
 #include "LogicSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,9 @@ class Sample : public testing::TestWithParam<TSample> {};
 TEST_P(Sample, IsSolvedByReasoningAndEveryStepAgreesWithItsOnlySolution)
 {
     const TPuzzleDef Def = GetParam().Make();
-    const std::vector<TGrid> Solutions = test::BruteForce(Def, {}, 2);
+    std::vector<TGrid> Solutions;
+    for (const std::vector<TPlacement>& Solution : Solve(Def, 2).Solutions)
+        Solutions.push_back(test::SolutionGrid(Def, Solution));
     ASSERT_EQ(Solutions.size(), 1u) << "the sample should have exactly one solution";
 
     const TGradeResult Result = Grade(Def);
@@ -90,7 +94,10 @@ TEST(Sample, TierOneAloneUsesOnlyTheFourRulesAndSolvesOnlyTheEasyCase)
 
 TEST(Sample, CaseZeroHasTheSolutionItsNotesPrint)
 {
-    EXPECT_EQ(test::BruteForce(CaseZero(), {}, 2), std::vector<TGrid>{CaseZeroSolution});
+    const TPuzzleDef Def = CaseZero();
+    const TSolveResult Result = Solve(Def, 2);
+    ASSERT_EQ(Result.Count, 1);
+    EXPECT_EQ(test::SolutionGrid(Def, Result.Solutions[0]), CaseZeroSolution);
 }
 
 } // namespace
