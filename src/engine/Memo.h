@@ -12,6 +12,8 @@
 
 #include "engine/Placements.h"
 
+#include <vector>
+
 namespace skerrow::logic {
 
 struct TProbeMemo {
@@ -21,22 +23,58 @@ struct TProbeMemo {
     TWhy Why{};             // Contradicts: what went wrong
 };
 
+// What the ways of a line agree on (LineCombinations.cpp).
+struct TLineWays {
+    bool Possible = false;  // some way is allowed
+    TMask InAll = 0;        // squares that are ship in every allowed way
+    TMask InAny = 0;        // squares that are ship in some allowed way
+};
+
+// A line's ways, under the solve they belong to and the two words of everything they depend on.
+struct TLineMemo {
+    std::uint64_t Solve = 0;
+    std::uint64_t First = 0, Second = 0;
+    TLineWays Ways;
+};
+
+// The entry for a line's key in the table of the calling thread. The table is shared by every
+// solve on the thread, so that a solve costs nothing until it asks; an entry of another solve is
+// told by its Solve and is simply a miss.
+TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second);
+
 struct TMemo {
     TPlacesMemo Places;
-    std::array<TProbeMemo, 2 * MaxSide * MaxSide> Probes;
-    int NextProbe = 0;  // the square (column + width * row) the next pass of tier 4 starts from
+    std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
+    int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
+    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared line table
 
-    static std::size_t ProbeIndex(int c, int r, bool AsShip)
+    TProbeMemo& Probe(int c, int r, bool AsShip)
     {
-        return static_cast<std::size_t>(2 * (r * MaxSide + c) + (AsShip ? 1 : 0));
+        if (Probes.empty())
+            Probes.resize(2 * MaxSide * MaxSide);
+        return Probes[static_cast<std::size_t>(2 * (r * MaxSide + c) + (AsShip ? 1 : 0))];
+    }
+    // The remembered ways of a line, or nullptr: the entry to fill is then *Slot.
+    const TLineWays* Line(std::uint64_t First, std::uint64_t Second, TLineMemo*& Slot) const
+    {
+        Slot = &SharedLineMemo(First, Second);
+        const bool Mine = Slot->Solve == Solve && Slot->First == First && Slot->Second == Second;
+        return Mine ? &Slot->Ways : nullptr;
+    }
+    void Remember(TLineMemo& Slot, std::uint64_t First, std::uint64_t Second, const TLineWays& Ways) const
+    {
+        Slot = {Solve, First, Second, Ways};
     }
     void Forget()
     {
         Places.Forget();
-        for (TProbeMemo& P : Probes)
-            P.Result = TProbeMemo::NotMade;
+        Probes.clear();
+        Solve = NewSolve();
         NextProbe = 0;
     }
+
+private:
+    static std::uint64_t NewSolve();
 };
 
 } // namespace skerrow::logic

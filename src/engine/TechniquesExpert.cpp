@@ -57,7 +57,7 @@ bool Conclude(const TBoard& B, TOut& Out)
         for (TMask m = B.Open(r); m; m &= static_cast<TMask>(m - 1)) {
             const int c = std::countr_zero(m);
             for (const bool AsShip : {true, false}) {
-                const TProbeMemo& Probe = Memo.Probes[TMemo::ProbeIndex(c, r, AsShip)];
+                const TProbeMemo& Probe = Memo.Probe(c, r, AsShip);
                 if (Probe.Result != TProbeMemo::Contradicts)
                     continue;
                 if (AsShip)
@@ -92,7 +92,7 @@ bool OneAssumption(const TBoard& B, TOut& Out)
         if (!B.IsOpen(c, r))
             continue;
         for (const bool AsShip : {true, false}) {
-            TProbeMemo& Probe = Memo.Probes[TMemo::ProbeIndex(c, r, AsShip)];
+            TProbeMemo& Probe = Memo.Probe(c, r, AsShip);
             if (!StillNowhere(Probe, B))
                 Follow(B, c, r, AsShip, Probe);
             if (Probe.Result == TProbeMemo::Contradicts) {
