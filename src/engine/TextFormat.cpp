@@ -361,8 +361,10 @@ std::string TGrid::Text() const
     Out += '\n';
     for (int Row = 1; Row <= Def.Height(); ++Row) {
         Out += TotalText(Def.RowTotals()[static_cast<std::size_t>(Row - 1)], 2) + ' ';
-        for (int Col = 1; Col <= Def.Width(); ++Col)
-            Out += std::string(Cell - 1, ' ') + Squares[static_cast<std::size_t>((Row - 1) * Def.Width() + (Col - 1))];
+        for (int Col = 1; Col <= Def.Width(); ++Col) {
+            Out.append(Cell - 1, ' ');
+            Out += Squares[static_cast<std::size_t>((Row - 1) * Def.Width() + (Col - 1))];
+        }
         Out += '\n';
     }
     return Out;

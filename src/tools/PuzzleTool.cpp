@@ -8,7 +8,6 @@
 
 #include "AppInfo.h"
 
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -24,6 +23,14 @@ and turned into one-line codes and back. A FILE of '-', or no FILE at all, is st
 one file may hold several puzzles, separated by blank lines.
 
 Commands:
+  solve [FILE...]       per puzzle "<name>: unique|many|none", then its solution (two of them
+                        for "many") in the text format, then a blank line
+  grade [-t] [FILE...]  per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
+                        reasoning alone cannot finish it, or "many solutions", "no solution";
+                        -t, --techniques adds the techniques used and how often
+  explain [FILE...]     the logical solve, step by step:
+                          <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
+                        then "solved" or "stuck: <n> squares undecided"
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME...     the text form of puzzle codes, and of generated puzzles' names
                         such as "Hard #48213"
@@ -32,7 +39,12 @@ Options:
   -h, --help            show this help
   --version             show the program's name and version
 
-Exit status: 0 when all went well, 2 for a bad command line or input that cannot be read.
+A puzzle without a name is called "#k", the k-th puzzle read. Squares are (column,row), counted
+from 1.
+
+Exit status: 0 when all went well; 1 when solve or grade meets a puzzle without exactly one
+solution, or explain leaves one unsolved; 2 for a bad command line or input that cannot be read
+(nothing is written to standard output then).
 )";
 
 struct TCommand {
@@ -41,6 +53,9 @@ struct TCommand {
 };
 
 constexpr TCommand Commands[] = {
+    {"solve", SolveCommand},
+    {"grade", GradeCommand},
+    {"explain", ExplainCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
 };

@@ -22,7 +22,7 @@ deb=$out/skerrow_${version}_${arch}.deb
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "Section is not games"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
-for f in ./usr/bin/skerrow \
+for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/applications/$id.desktop" \
          "./usr/share/metainfo/$id.metainfo.xml" \
          "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -32,11 +32,13 @@ for f in ./usr/bin/skerrow \
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow|share/(applications|metainfo|icons)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|share/(applications|metainfo|icons)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
-dpkg-deb --contents "$deb" | grep -E ' \./usr/bin/skerrow$' | grep -q '^-rwxr-xr-x' ||
-  fail "usr/bin/skerrow is not an executable file"
+for program in skerrow skerrow-puzzle; do
+  dpkg-deb --contents "$deb" | grep -E " \./usr/bin/$program\$" | grep -q '^-rwxr-xr-x' ||
+    fail "usr/bin/$program is not an executable file"
+done
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"

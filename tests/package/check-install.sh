@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks what a Linux desktop reads from it: the
-# program in bin, a desktop entry and AppStream metainfo that pass their validators without a
-# single remark, and the icons in the hicolor theme under the names the desktop entry uses.
+# program and the puzzle tool in bin, a desktop entry and AppStream metainfo that pass their
+# validators without a single remark, and the icons in the hicolor theme under the names the
+# desktop entry uses.
 # Usage: check-install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -18,6 +19,9 @@ metainfo=$root/share/metainfo/$id.metainfo.xml
 svg=$root/share/icons/hicolor/scalable/apps/$id.svg
 
 [ -x "$root/bin/skerrow" ] || fail "no executable usr/bin/skerrow"
+[ -x "$root/bin/skerrow-puzzle" ] || fail "no executable usr/bin/skerrow-puzzle"
+version=$("$root/bin/skerrow-puzzle" --version) || fail "skerrow-puzzle --version: $version"
+[[ $version == "skerrow-puzzle ("* ]] || fail "skerrow-puzzle --version says: $version"
 for f in "$desktop" "$metainfo" "$svg" \
          "$root/share/icons/hicolor/48x48/apps/$id.png" \
          "$root/share/icons/hicolor/256x256/apps/$id.png"; do

@@ -28,7 +28,7 @@ TEST(Tool, HelpNamesEveryCommandAndExitsZero)
         const auto Run = RunTool({Asked});
         EXPECT_EQ(Run.Status, 0);
         EXPECT_EQ(Run.Err, "");
-        for (const char* Command : {"\n  code ", "\n  show "})
+        for (const char* Command : {"\n  solve ", "\n  grade ", "\n  explain ", "\n  code ", "\n  show "})
             EXPECT_NE(Run.Out.find(Command), std::string::npos) << Asked << " does not name" << Command;
     }
     EXPECT_EQ(RunTool({"solve", "--help"}).Out, RunTool({"--help"}).Out);
@@ -137,7 +137,7 @@ TEST_P(UnreadableInput, ExitsTwoNamingFileLineAndFault)
     EXPECT_EQ(Piped.Err, "standard input:1: byte 0x7F in column 1: this is binary data, not puzzle text\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, UnreadableInput, testing::Values("code"));
+INSTANTIATE_TEST_SUITE_P(Commands, UnreadableInput, testing::Values("solve", "grade", "explain", "code"));
 
 } // namespace
 } // namespace skerrow
