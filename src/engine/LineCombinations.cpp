@@ -10,7 +10,10 @@
 // part shut in across the line too) are ships, no more of each length than the fleet has left.
 //
 // The ways are the k-subsets of the candidate squares (Gosper's hack over their indices); the
-// enumeration stops as soon as it can no longer decide anything.
+// enumeration stops as soon as it can no longer decide anything. What a line allows depends only on
+// the line, the lines beside it, which crossing lines are full and the ships left, so the outcome is
+// remembered under those (Memo.h): the assumptions of tier 4 ask about the same lines again and again.
+#include "engine/Memo.h"
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
@@ -127,6 +130,65 @@ std::string ListText(const std::vector<TPlacement>& Squares, const char* One, co
     return SquaresText(Squares) + (Squares.size() == 1 ? One : Many);
 }
 
+
+// What every allowed way agrees on, computed.
+TLineWays FindWays(const TBoard& B, int L, const TLineRules& R)
+{
+    TLineWays Result;
+    const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
+    if (Need < 0 || Need > Choices)
+        return Result;
+    std::array<int, MaxSide> Where{};
+    for (int i = 0, p = 0; p < B.Len(L); ++p)
+        if (R.Candidates >> p & 1u)
+            Where[At(i++)] = p;
+    Result.InAll = R.Candidates;
+    const unsigned End = 1u << Choices;
+    for (unsigned x = (1u << Need) - 1u; x < End; x = Need == 0 ? End : NextSubset(x)) {
+        TMask Parts = 0;
+        for (unsigned y = x; y; y &= y - 1)
+            Parts |= Bit(Where[At(std::countr_zero(y))]);
+        if (!Allowed(R, static_cast<TMask>(R.Ships | Parts)))
+            continue;
+        Result.Possible = true;
+        Result.InAll &= Parts;
+        Result.InAny |= Parts;
+        if (!Result.InAll && Result.InAny == R.Candidates)
+            break;  // no later way can change what is decided
+    }
+    return Result;
+}
+
+// Subsets of k of n squares, n up to 15.
+int Subsets(int n, int k)
+{
+    long long Count = 1;
+    for (int i = 1; i <= k; ++i)
+        Count = Count * (n - k + i) / i;
+    return static_cast<int>(Count);
+}
+
+// What every allowed way agrees on, remembered when there are enough ways to be worth it (looking
+// in the table costs about as much as trying a few dozen ways).
+TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
+{
+    const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
+    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 32)
+        return FindWays(B, L, R);
+    std::uint64_t Left = 0;
+    for (int k = 1; k <= MaxShipLength; ++k)
+        Left = Left << 8 | static_cast<std::uint8_t>(R.Left[At(k)]);
+    const std::uint64_t First = std::uint64_t{R.Ships} | std::uint64_t{B.WaterOf(L)} << 15 |
+                                std::uint64_t{R.Crossing} << 30 | std::uint64_t{R.ShutAcross} << 45;
+    const std::uint64_t Second = std::uint64_t{R.Candidates} | static_cast<std::uint64_t>(L) << 15 | Left << 20;
+    TLineMemo* Slot = nullptr;
+    if (const TLineWays* Known = B.Memo().Line(First, Second, Slot))
+        return *Known;
+    const TLineWays Ways = FindWays(B, L, R);
+    B.Memo().Remember(*Slot, First, Second, Ways);
+    return Ways;
+}
+
 } // namespace
 
 bool LineCombinations(const TBoard& B, TOut& Out)
@@ -137,33 +199,13 @@ bool LineCombinations(const TBoard& B, TOut& Out)
         if (T == UnknownTotal || !Open)
             continue;
         const TLineRules R = RulesOf(B, L);
-        const int Need = T - Count(R.Ships), Choices = Count(R.Candidates);
-        if (Need < 0 || Need > Choices)
+        const TLineWays Ways = WaysOf(B, L, R);
+        if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
-        std::array<int, MaxSide> Where{};
-        for (int i = 0, p = 0; p < B.Len(L); ++p)
-            if (R.Candidates >> p & 1u)
-                Where[At(i++)] = p;
-        TMask InAll = R.Candidates, InAny = 0;
-        int Ways = 0;
-        const unsigned End = 1u << Choices;
-        for (unsigned x = (1u << Need) - 1u; x < End; x = Need == 0 ? End : NextSubset(x)) {
-            TMask Parts = 0;
-            for (unsigned y = x; y; y &= y - 1)
-                Parts |= Bit(Where[At(std::countr_zero(y))]);
-            if (!Allowed(R, static_cast<TMask>(R.Ships | Parts)))
-                continue;
-            ++Ways;
-            InAll &= Parts;
-            InAny |= Parts;
-            if (!InAll && InAny == R.Candidates)
-                break;  // no later way can change what is decided
-        }
-        if (Ways == 0)
-            return Out.Fail({.Fault = TFault::NoWay, .Line = L});
-        Out.ShipMask(L, InAll);
-        Out.WaterMask(L, static_cast<TMask>(Open & ~InAny));
+        Out.ShipMask(L, Ways.InAll);
+        Out.WaterMask(L, static_cast<TMask>(Open & ~Ways.InAny));
         if (Out.Close() && Out.Explaining()) {
+            const int Need = T - Count(R.Ships);
             TFinding& F = Out.Finding();
             F.Lines = {L};
             const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());

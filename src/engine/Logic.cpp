@@ -13,6 +13,7 @@
 #include "engine/Techniques.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace skerrow {
@@ -53,13 +54,12 @@ TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
     Step.Reasons = std::move(F.Reasons);
     for (int L : F.Lines)
         Step.Lines.push_back(B.IsRow(L) ? "row " + std::to_string(L + 1) : "column " + std::to_string(L - B.H() + 1));
-    for (int r = 0; r < B.H(); ++r)
-        for (int c = 0; c < B.W(); ++c) {
-            if (F.Water[static_cast<std::size_t>(r)] >> c & 1u)
-                Step.Water.push_back({c + 1, r + 1, pkWater});
-            if (F.Ship[static_cast<std::size_t>(r)] >> c & 1u)
-                Step.Ship.push_back({c + 1, r + 1, B.PartAt(c, r)});
-        }
+    for (int r = 0; r < B.H(); ++r) {
+        for (logic::TMask m = F.Water[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Water.push_back({std::countr_zero(m) + 1, r + 1, pkWater});
+        for (logic::TMask m = F.Ship[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Ship.push_back({std::countr_zero(m) + 1, r + 1, B.PartAt(std::countr_zero(m), r)});
+    }
     Step.Sentence = std::move(F.Sentence);
     return Step;
 }

@@ -63,7 +63,7 @@ void TFacts::UpdateAllowed(int c, int r)
     Put(AllowSingle[At(H + c)], r, Free || K == pkSingle);
 }
 
-TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo) {}
+TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo), OpenCount(Facts.W * Facts.H) {}
 
 int TBoard::Parallel(int L, int d) const
 {
@@ -77,6 +77,8 @@ void TBoard::SetShip(int c, int r)
 {
     if (IsWater(c, r))
         Break({.Fault = TFault::Conflict, .Col = c, .Row = r});
+    else if (!IsShip(c, r))
+        --OpenCount;
     Ship[At(r)] |= Bit(c);
     Ship[At(F->H + c)] |= Bit(r);
 }
@@ -85,6 +87,8 @@ void TBoard::SetWater(int c, int r)
 {
     if (IsShip(c, r))
         Break({.Fault = TFault::Conflict, .Col = c, .Row = r});
+    else if (!IsWater(c, r))
+        --OpenCount;
     Water[At(r)] |= Bit(c);
     Water[At(F->H + c)] |= Bit(r);
 }
@@ -103,14 +107,6 @@ void TBoard::SetWaterMask(int L, TMask m)
         const int p = std::countr_zero(m);
         SetWater(ColAt(L, p), RowAt(L, p));
     }
-}
-
-int TBoard::Undecided() const
-{
-    int Open = 0;
-    for (int r = 0; r < F->H; ++r)
-        Open += Count(TBoard::Open(r));
-    return Open;
 }
 
 void TBoard::Break(const TWhy& Why)

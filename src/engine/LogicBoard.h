@@ -27,17 +27,16 @@ inline constexpr int MaxLines = 2 * MaxSide;
 // Two squares of one 2 x 2 block touch, so no fleet has more parts than two per block.
 inline constexpr int MaxParts = 2 * ((MaxSide + 1) / 2) * ((MaxSide + 1) / 2);
 
-// The parts of a line. Written out because the baseline x86-64 target has no popcount
-// instruction, and the library call std::popcount falls back to costs more than the rest of
-// most techniques.
-inline int Count(TMask m)
-{
-    unsigned x = m;
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0F0Fu;
-    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
-}
+// The parts of a line, from a table of bytes: the baseline x86-64 target has no popcount
+// instruction, and the library call std::popcount falls back to costs more than the rest of most
+// techniques.
+inline constexpr std::array<std::uint8_t, 256> BitsInByte = [] {
+    std::array<std::uint8_t, 256> Bits{};
+    for (unsigned i = 1; i < 256; ++i)
+        Bits[i] = static_cast<std::uint8_t>(Bits[i / 2] + (i & 1u));
+    return Bits;
+}();
+inline int Count(TMask m) { return BitsInByte[m & 0xFFu] + BitsInByte[m >> 8]; }
 inline TMask Bit(int p) { return static_cast<TMask>(1u << p); }
 // Bits From..From+Len-1.
 inline TMask Span(int From, int Len) { return static_cast<TMask>(((1u << Len) - 1u) << From); }
@@ -155,7 +154,7 @@ public:
     void SetShipMask(int L, TMask m);
     void SetWaterMask(int L, TMask m);
 
-    int Undecided() const;
+    int Undecided() const { return OpenCount; }
     bool Solved() const { return !Broken() && Undecided() == 0; }
     bool Broken() const { return Fault.Fault != TFault::None; }
     const TWhy& Why() const { return Fault; }
@@ -184,6 +183,7 @@ private:
     TMemo* SolveMemo;
     std::array<TMask, MaxLines> Ship{};
     std::array<TMask, MaxLines> Water{};
+    int OpenCount = 0;
     TWhy Fault{};
     TFleetState Fleet{};
 };

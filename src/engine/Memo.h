@@ -1,38 +1,80 @@
 // What one solve remembers between techniques: the placements of the last position, and what
-// each assumption of tier 4 led to when it did not contradict itself.
+// each assumption of tier 4 led to.
 //
 // Design note. Every technique only adds knowledge, and adds the more the more is known, so the
-// closure under tiers 1-3 grows with the position. An assumption whose closure C was free of
-// contradictions, made again on a later position that C already contains, leads to C again:
-// it need not be followed a second time. This turns tier 4 from one probe per square and step
-// into little more than one probe per square and solve. A board and all the copies made of it
-// share one memo; Forget() it when what is known of a shape changes (the squares alone do not
-// show that).
+// closure under tiers 1-3 grows with the position. Two things follow for an assumption made again
+// on a later position: one that contradicted itself still does, and one whose closure C was free of
+// contradictions leads to C again as long as C contains the position. Neither needs following a
+// second time, which turns tier 4 from one probe per square and step into little more than one
+// probe per square and solve. A board and all the copies made of it share one memo; Forget() it
+// when what is known of a shape changes (the squares alone do not show that).
 #pragma once
 
 #include "engine/Placements.h"
 
+#include <vector>
+
 namespace skerrow::logic {
 
 struct TProbeMemo {
-    bool Valid = false;
-    TRows Ship{}, Water{};  // the closure the assumption led to
+    enum TResult : std::uint8_t { NotMade, LedNowhere, Contradicts };
+    TResult Result = NotMade;
+    TRows Ship{}, Water{};  // LedNowhere: the closure it led to
+    TWhy Why{};             // Contradicts: what went wrong
 };
+
+// What the ways of a line agree on (LineCombinations.cpp).
+struct TLineWays {
+    bool Possible = false;  // some way is allowed
+    TMask InAll = 0;        // squares that are ship in every allowed way
+    TMask InAny = 0;        // squares that are ship in some allowed way
+};
+
+// A line's ways, under the solve they belong to and the two words of everything they depend on.
+struct TLineMemo {
+    std::uint64_t Solve = 0;
+    std::uint64_t First = 0, Second = 0;
+    TLineWays Ways;
+};
+
+// The entry for a line's key in the table of the calling thread. The table is shared by every
+// solve on the thread, so that a solve costs nothing until it asks; an entry of another solve is
+// told by its Solve and is simply a miss.
+TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second);
 
 struct TMemo {
     TPlacesMemo Places;
-    std::array<TProbeMemo, 2 * MaxSide * MaxSide> Probes;
+    std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
+    int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
+    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared line table
 
-    static std::size_t ProbeIndex(int c, int r, bool AsShip)
+    TProbeMemo& Probe(int c, int r, bool AsShip)
     {
-        return static_cast<std::size_t>(2 * (r * MaxSide + c) + (AsShip ? 1 : 0));
+        if (Probes.empty())
+            Probes.resize(2 * MaxSide * MaxSide);
+        return Probes[static_cast<std::size_t>(2 * (r * MaxSide + c) + (AsShip ? 1 : 0))];
+    }
+    // The remembered ways of a line, or nullptr: the entry to fill is then *Slot.
+    const TLineWays* Line(std::uint64_t First, std::uint64_t Second, TLineMemo*& Slot) const
+    {
+        Slot = &SharedLineMemo(First, Second);
+        const bool Mine = Slot->Solve == Solve && Slot->First == First && Slot->Second == Second;
+        return Mine ? &Slot->Ways : nullptr;
+    }
+    void Remember(TLineMemo& Slot, std::uint64_t First, std::uint64_t Second, const TLineWays& Ways) const
+    {
+        Slot = {Solve, First, Second, Ways};
     }
     void Forget()
     {
         Places.Forget();
-        for (TProbeMemo& P : Probes)
-            P.Valid = false;
+        Probes.clear();
+        Solve = NewSolve();
+        NextProbe = 0;
     }
+
+private:
+    static std::uint64_t NewSolve();
 };
 
 } // namespace skerrow::logic

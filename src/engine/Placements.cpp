@@ -5,8 +5,6 @@
 
 #include "engine/Wording.h"
 
-#include <algorithm>
-
 namespace skerrow::logic {
 
 namespace {
@@ -15,15 +13,30 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // What each line can still take: parts before it is over its total (Room), and squares that may
 // still turn to water before it can no longer reach it (Slack). Lines without a total take any.
+// For the lines crossing a row (the columns) and those crossing a column (the rows), the same as
+// masks over the positions: no room, and slack of at most 0, 1 or 2.
 struct TLineSlack {
     std::array<int, MaxLines> Room{}, Slack{};
+    std::array<TMask, 2> NoRoom{}, Slack0{}, Slack1{}, Slack2{};  // [0]: the columns, [1]: the rows
 
     explicit TLineSlack(const TBoard& B)
     {
         for (int L = 0; L < B.Lines(); ++L) {
             const int T = B.Total(L), Ships = Count(B.ShipOf(L));
-            Room[At(L)] = T == UnknownTotal ? MaxSide : T - Ships;
-            Slack[At(L)] = T == UnknownTotal ? MaxSide : Ships + Count(B.Open(L)) - T;
+            const int R = T == UnknownTotal ? MaxSide : T - Ships;
+            const int S = T == UnknownTotal ? MaxSide : Ships + Count(B.Open(L)) - T;
+            Room[At(L)] = R;
+            Slack[At(L)] = S;
+            const std::size_t Side = B.IsRow(L) ? 1 : 0;
+            const TMask Here = Bit(B.PosInCross(L));
+            if (R <= 0)
+                NoRoom[Side] |= Here;
+            if (S <= 0)
+                Slack0[Side] |= Here;
+            if (S <= 1)
+                Slack1[Side] |= Here;
+            if (S <= 2)
+                Slack2[Side] |= Here;
         }
     }
     // Whether line L can take NewShips more parts (open squares) and NewWater more water.
@@ -39,19 +52,21 @@ TMask Shifted(TMask m, int j) { return static_cast<TMask>(j >= 0 ? m >> j : m <<
 // One line, read once for every length: the conditions of a placement along it that are the same
 // for every start, as masks of the positions where they fail.
 struct TLineView {
-    const TBoard& B;
-    const TLineSlack& Lines;
-    int L, Before, After;
-    TMask Ships, Sea, Open;
-    TMask NearShips = 0;  // parts in the lines beside it
-    TMask NoNewPart = 0;  // open squares whose crossing line is full
-    TMask NoShipHere = 0; // squares whose crossing line cannot lose the two squares beside the ship
-    TMask NoEndHere = 0;  // ... or the three squares at an end of it
+    int L = 0, Before = -1, After = -1;
+    TMask Ships = 0, Sea = 0, Open = 0;
+    TMask NearShips = 0;   // parts in the lines beside it
+    TMask NoNewPart = 0;   // open squares whose crossing line is full
+    TMask NoShipHere = 0;  // squares whose crossing line cannot lose the two squares beside the ship
+    TMask NoEndHere = 0;   // ... or the three squares at an end of it
 
-    TLineView(const TBoard& B, const TLineSlack& Lines, int L)
-        : B(B), Lines(Lines), L(L), Before(B.Parallel(L, -1)), After(B.Parallel(L, 1)), Ships(B.ShipOf(L)),
-          Sea(B.WaterOf(L)), Open(B.Open(L))
+    void Read(const TBoard& B, const TLineSlack& Lines, int Line)
     {
+        L = Line;
+        Before = B.Parallel(L, -1);
+        After = B.Parallel(L, 1);
+        Ships = B.ShipOf(L);
+        Sea = B.WaterOf(L);
+        Open = B.Open(L);
         TMask OpenBefore = 0, OpenAfter = 0;
         if (Before >= 0) {
             NearShips |= B.ShipOf(Before);
@@ -61,21 +76,21 @@ struct TLineView {
             NearShips |= B.ShipOf(After);
             OpenAfter = B.Open(After);
         }
-        for (int q = 0; q < B.Len(L); ++q) {
-            const int X = B.Cross(L, q);
-            const int Beside = (OpenBefore >> q & 1) + (OpenAfter >> q & 1);
-            const int Slack = Lines.Slack[At(X)];
-            if ((Open >> q & 1u) && Lines.Room[At(X)] <= 0)
-                NoNewPart |= Bit(q);
-            if (Beside > Slack)
-                NoShipHere |= Bit(q);
-            if (Beside + (Open >> q & 1) > Slack)
-                NoEndHere |= Bit(q);
-        }
+        // The crossing line at a position loses the open squares beside the ship there (and the
+        // square itself at an end); it cannot lose more than its slack.
+        const std::size_t Side = B.IsRow(L) ? 0 : 1;
+        const TMask One = static_cast<TMask>(OpenBefore | OpenAfter), Two = static_cast<TMask>(OpenBefore & OpenAfter);
+        NoNewPart = static_cast<TMask>(Open & Lines.NoRoom[Side]);
+        NoShipHere = static_cast<TMask>((Lines.Slack0[Side] & One) | (Lines.Slack1[Side] & Two));
+        const TMask AnyAtEnd = static_cast<TMask>(One | Open);
+        const TMask TwoAtEnd = static_cast<TMask>(Two | (One & Open));
+        const TMask ThreeAtEnd = static_cast<TMask>(Two & Open);
+        NoEndHere = static_cast<TMask>((Lines.Slack0[Side] & AnyAtEnd) | (Lines.Slack1[Side] & TwoAtEnd) |
+                                       (Lines.Slack2[Side] & ThreeAtEnd));
     }
 
     // The starts of ships of k squares that pass every condition read from the masks.
-    TMask Starts(int k) const
+    TMask Starts(const TBoard& B, int k) const
     {
         const TFacts& F = B.Facts();
         const TMask Dry = static_cast<TMask>(B.Full(L) & ~Sea);
@@ -97,7 +112,7 @@ struct TLineView {
     }
 
     // A ship already finished there (one square: shut in across the line too).
-    bool Finished(TMask m, TMask Ends, int a, int k) const
+    bool Finished(const TBoard& B, TMask m, TMask Ends, int a, int k) const
     {
         if ((Ships & m) != m || (Ends & ~Sea) != 0)
             return false;
@@ -108,11 +123,11 @@ struct TLineView {
 
     // The rest of the conditions, for a start that passed the masks: not finished, and this line
     // and the lines beside it can take the parts and the water.
-    bool Fits(int a, int k) const
+    bool Fits(const TBoard& B, const TLineSlack& Lines, int a, int k) const
     {
         const TMask m = Span(a, k);
         const TMask Ends = static_cast<TMask>(Beside(m, B.Full(L)) & ~m);
-        if (Finished(m, Ends, a, k) || !Lines.Takes(B, L, static_cast<TMask>(m & ~Ships), Ends))
+        if (Finished(B, m, Ends, a, k) || !Lines.Takes(B, L, static_cast<TMask>(m & ~Ships), Ends))
             return false;
         const TMask Around = static_cast<TMask>(m | Ends);
         return (Before < 0 || Lines.Takes(B, Before, 0, Around)) && (After < 0 || Lines.Takes(B, After, 0, Around));
@@ -123,29 +138,25 @@ void FindPlaces(const TBoard& B, TPlaces& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     const TLineSlack Slack(B);
+    std::array<TLineView, MaxLines> Views{};
+    for (int L = 0; L < B.Lines(); ++L)
+        Views[At(L)].Read(B, Slack, L);
     Out.Count = 0;
-    Out.From.fill(0);
-    for (int L = 0; L < B.Lines(); ++L) {
-        const TLineView View(B, Slack, L);
-        for (int k = 1; k <= MaxShipLength; ++k) {
-            if (Fleet.Remaining[At(k)] <= 0 || (k == 1 && !B.IsRow(L)))
-                continue;
-            for (TMask Starts = View.Starts(k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
+    for (int k = 1; k <= MaxShipLength; ++k) {
+        Out.From[At(k)] = Out.Count;
+        if (Fleet.Remaining[At(k)] <= 0)
+            continue;
+        for (int L = 0; L < (k == 1 ? B.H() : B.Lines()); ++L) {
+            const TLineView& View = Views[At(L)];
+            for (TMask Starts = View.Starts(B, k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
                 const int a = std::countr_zero(Starts);
-                if (View.Fits(a, k))
+                if (View.Fits(B, Slack, a, k))
                     Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(a),
                                                   static_cast<std::int8_t>(k)};
             }
         }
     }
-    // Shortest first, as the techniques read them.
-    std::stable_sort(Out.Items.begin(), Out.Items.begin() + Out.Count,
-                     [](const TPlace& x, const TPlace& y) { return x.Len < y.Len; });
-    for (int i = 0, k = 1; k <= MaxShipLength + 1; ++k) {
-        while (i < Out.Count && Out.Items[At(i)].Len < k)
-            ++i;
-        Out.From[At(k)] = i;
-    }
+    Out.From[MaxShipLength + 1] = Out.Count;
 }
 
 } // namespace

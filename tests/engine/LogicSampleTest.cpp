@@ -1,8 +1,12 @@
 // The two sample puzzles, built from their codes: the grader solves them, every step agrees with
-// their solution, and the quick grade is the same.
+// their only solution (from the exact solver), and the quick grade is the same.
+#include "engine/Solver.h"
+
 #include "LogicSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace skerrow {
 namespace {
@@ -51,7 +55,9 @@ class Sample : public testing::TestWithParam<TSample> {};
 TEST_P(Sample, IsSolvedByReasoningAndEveryStepAgreesWithItsOnlySolution)
 {
     const TPuzzleDef Def = GetParam().Make();
-    const std::vector<TGrid> Solutions = test::BruteForce(Def, {}, 2);
+    std::vector<TGrid> Solutions;
+    for (const std::vector<TPlacement>& Solution : Solve(Def, 2).Solutions)
+        Solutions.push_back(test::SolutionGrid(Def, Solution));
     ASSERT_EQ(Solutions.size(), 1u) << "the sample should have exactly one solution";
 
     const TGradeResult Result = Grade(Def);
@@ -71,9 +77,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sample,
                          testing::Values(TSample{"CaseZero", CaseZero}, TSample{"CaseOne", CaseOne}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST(Sample, TierOneAloneUsesOnlyTheFourRulesAndSolvesOnlyTheEasyCase)
+{
+    const std::vector<std::string> Easy = {"Line complete", "Line needs all", "Diagonals", "Given shapes"};
+    using TCase = std::pair<TPuzzleDef (*)(), bool>;
+    for (const auto& [Make, Finishes] : {TCase{CaseZero, false}, TCase{CaseOne, true}}) {
+        TLogicSolver Solver(Make());
+        while (std::optional<TLogicStep> Step = Solver.Next(1)) {
+            EXPECT_EQ(Step->Tier, 1);
+            EXPECT_NE(std::find(Easy.begin(), Easy.end(), Step->Technique), Easy.end()) << Step->Technique;
+        }
+        EXPECT_EQ(Solver.Solved(), Finishes);
+        EXPECT_FALSE(Solver.Contradicted());
+    }
+}
+
 TEST(Sample, CaseZeroHasTheSolutionItsNotesPrint)
 {
-    EXPECT_EQ(test::BruteForce(CaseZero(), {}, 2), std::vector<TGrid>{CaseZeroSolution});
+    const TPuzzleDef Def = CaseZero();
+    const TSolveResult Result = Solve(Def, 2);
+    ASSERT_EQ(Result.Count, 1);
+    EXPECT_EQ(test::SolutionGrid(Def, Result.Solutions[0]), CaseZeroSolution);
 }
 
 } // namespace
