@@ -7,6 +7,9 @@
 #include "ui/Application.h"
 #include "ui/Form1.h"
 
+#include "engine/Generator.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -17,8 +20,10 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
+#include <random>
 #include <utility>
 
 namespace skerrow {
@@ -26,6 +31,8 @@ namespace skerrow {
 namespace {
 
 constexpr int StatusSeconds = 6;
+constexpr std::uint64_t SeedsShown = 1'000'000;  // fresh seeds stay below this, for short names
+constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
 
 // The desktop's own keys for a standard action, or the usual ones where the desktop names none.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequence& Usual)
@@ -43,11 +50,14 @@ const char HowToPlay[] =
     "empty.</p>"
     "<p><b>Mouse:</b> click a square to choose a ship that starts there and runs right or down; "
     "double-click a ship to take it off again.</p>"
-    "<p><b>Keys:</b> Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again, "
-    "Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+Q quits.</p>"
+    "<p><b>Keys:</b> Ctrl+N makes a new puzzle of the grade chosen last, Ctrl+Z takes back the last "
+    "step, Ctrl+Shift+Z or Ctrl+Y makes it again, Ctrl+O opens a puzzle file, Ctrl+S saves the "
+    "puzzle to one, Ctrl+Q quits.</p>"
     "<p>The game is kept as you play: start Skerrow again and it goes on where you left it.</p>";
 
 const QString PuzzleFiles = QStringLiteral("Skerrow puzzles (*.skerrow);;All files (*)");
+
+QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
 
 } // namespace
 
@@ -91,6 +101,13 @@ QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Text, void (TMainWin
 void TMainWindow::CreateMenus()
 {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    for (std::size_t k = 0; k < Grades.size(); ++k) {
+        const TGrade grade = Grades[k];
+        NewActions[k] = GameMenu->addAction(QStringLiteral("New %1 puzzle").arg(QString::fromLatin1(GradeName(grade))));
+        connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
+    }
+    NewActions[0]->setShortcuts(NewKeys());
+    GameMenu->addSeparator();
     RestartAction = AddAction(GameMenu, QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
     OpenAction = AddAction(GameMenu, QStringLiteral("&Open puzzle…"), &TMainWindow::OpenPuzzle);
@@ -111,6 +128,65 @@ void TMainWindow::CreateMenus()
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HowToPlayAction = AddAction(HelpMenu, QStringLiteral("&How to play"), &TMainWindow::ShowHowToPlay);
     AboutAction = AddAction(HelpMenu, QStringLiteral("&About Skerrow"), &TMainWindow::ShowAbout);
+}
+
+TMainWindow::~TMainWindow()
+{
+    if (Maker)
+        Maker->wait();  // a few milliseconds at most; it must not outlive the window
+}
+
+void TMainWindow::NewPuzzle(TGrade Grade)
+{
+    std::random_device entropy;
+    NewPuzzle(Grade, (static_cast<std::uint64_t>(entropy()) << 32 | entropy()) % SeedsShown);
+}
+
+void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
+{
+    if (Maker) {
+        Tell(QStringLiteral("A new puzzle is on its way already."));
+        return;
+    }
+    // Ctrl+N repeats the grade chosen last.
+    for (QAction* action : NewActions)
+        action->setShortcuts({});
+    NewActions[static_cast<std::size_t>(Grade) - 1]->setShortcuts(NewKeys());
+
+    Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    Maker = QThread::create([this, Grade, Seed] {
+        try {
+            Made = Generate(Grade, Seed);
+        } catch (const std::exception& Error) {
+            MakerFault = QString::fromStdString(Error.what());
+        }
+    });
+    connect(Maker, &QThread::finished, this, [this] {
+        Maker->deleteLater();
+        Maker = nullptr;
+        QApplication::restoreOverrideCursor();
+        PlayMadePuzzle();
+    });
+    Maker->start();
+}
+
+void TMainWindow::PlayMadePuzzle()
+{
+    if (TApplication::Leaving())
+        return;
+    if (!MakerFault.isEmpty()) {
+        Tell(QStringLiteral("No new puzzle: %1").arg(std::exchange(MakerFault, QString())));
+        return;
+    }
+    if (!Made)
+        return;
+    // A ship menu, a message box or the replay waits on the puzzle as it is; come back after.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || Form->Game().Replaying()) {
+        QTimer::singleShot(100, this, [this] { PlayMadePuzzle(); });
+        return;
+    }
+    Guarded([this] { Play(std::exchange(Made, nullptr), QStringLiteral("the generator"), QString()); })();
 }
 
 void TMainWindow::RestartPuzzle()

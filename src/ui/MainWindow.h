@@ -9,10 +9,16 @@
 #include "model/Cases.h"
 #include "ui/GameStore.h"
 
+#include "engine/Logic.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <memory>
 
 class QAction;
 class QMenu;
+class QThread;
 
 namespace skerrow {
 
@@ -23,6 +29,7 @@ public:
     // A window over the puzzles Cases that keeps its game in the file KeptGame (none when empty) and
     // opens Start at start-up: a file, a puzzle code or a name, or nothing.
     explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {});
+    ~TMainWindow() override;
 
     TForm1* Form = nullptr;
 
@@ -30,6 +37,8 @@ public:
     QMenu* GameMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QMenu* HelpMenu = nullptr;
+    // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
+    std::array<QAction*, 4> NewActions{};
     QAction* RestartAction = nullptr;
     QAction* OpenAction = nullptr;
     QAction* SaveAsAction = nullptr;
@@ -41,6 +50,12 @@ public:
 
     // Game ▸ Restart puzzle, Open puzzle…, Save puzzle as…, Copy puzzle code, Paste puzzle code;
     // Help ▸ How to play and Help ▸ About.
+    // Makes a new puzzle of the grade, with a fresh seed, away from the window's thread; the
+    // window goes on painting meanwhile. A request while a puzzle is being made is ignored.
+    void NewPuzzle(TGrade Grade);
+    // The same, with the seed given: "Hard #48213" comes back.
+    void NewPuzzle(TGrade Grade, std::uint64_t Seed);
+    bool MakingPuzzle() const { return Maker != nullptr; }
     void RestartPuzzle();
     void OpenPuzzle();
     void SavePuzzleAs();
@@ -77,10 +92,15 @@ private:
     void Keep();
     void KeepNow();
     bool Play(TPuzzleDefPtr Def, const QString& Source, const QString& Name);
+    // A puzzle the maker finished is played as soon as no menu, dialog or "Show me" is open.
+    void PlayMadePuzzle();
 
     TGameStore Store;
     bool KeepPending = false;
     QString StartWith;
+    QThread* Maker = nullptr;
+    TPuzzleDefPtr Made;        // what the maker made, waiting to be played
+    QString MakerFault;        // or why it could not
 };
 
 } // namespace skerrow

@@ -117,6 +117,8 @@ QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
         if (!menu)
             return;
         MenuPos = menu->pos();
+        if (InsideMenu)
+            InsideMenu();
         QAction* chosen = nullptr;
         for (QAction* item : menu->actions()) {
             if (!item->isVisible())

@@ -65,6 +65,8 @@ public:
     std::vector<int> Pauses;
     // Runs during each pause, while the solution is on screen.
     std::function<void()> DuringPause;
+    // Runs while the ship menu is open, before an item is chosen.
+    std::function<void()> InsideMenu;
 
 private:
     QPoint SquareCentre(int ACol, int ARow) const;

@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("a code") << QString(Puzzle229Code) << "Shared puzzle" << std::string("");
         QTest::newRow("a code with blanks around it") << QString("  %1\n").arg(Puzzle229Code) << "Shared puzzle"
                                                       << std::string("");
+        QTest::newRow("a generated puzzle's name") << QString("Hard #48213") << "Hard #48213" << std::string("any");
     }
     void TheCommandLineOpensAFileOrACode()
     {
@@ -161,7 +162,8 @@ private slots:
             start = Write(dir, "other.skerrow", OtherPuzzle);
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, start);
         QCOMPARE(driver.Form().NameLbl->text(), name);
-        QCOMPARE(driver.Puzzle().Cell(5, 5), square56);
+        if (square56 != "any")
+            QCOMPARE(driver.Puzzle().Cell(5, 5), square56);
         driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));  // back to where the game was
         QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
     }
