@@ -2,4 +2,4 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev
-               desktop-file-utils appstream dpkg-dev fakeroot file python3)
+               desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev fakeroot file python3)

@@ -28,11 +28,13 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
          "./usr/share/icons/hicolor/48x48/apps/$id.png" \
          "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+         "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow.svg" \
+         "./usr/share/mime/packages/$id.xml" \
          ./usr/share/doc/skerrow/copyright; do
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|share/(applications|metainfo|icons)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
 for program in skerrow skerrow-puzzle; do

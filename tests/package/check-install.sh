@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks what a Linux desktop reads from it: the
 # program and the puzzle tool in bin, a desktop entry and AppStream metainfo that pass their
-# validators without a single remark, and the icons in the hicolor theme under the names the
-# desktop entry uses.
-# Usage: check-install.sh BUILD_DIR APP_ID
+# validators without a single remark, the icons in the hicolor theme under the names the desktop
+# entry uses, and the type of .skerrow files, which the desktop entry opens and which has an icon.
+# Usage: check-install.sh BUILD_DIR APP_ID MIME_TYPE
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 mime=$3
 
 stage=$(mktemp -d "${TMPDIR:-/tmp}/skerrow-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
@@ -17,12 +17,14 @@ root=$stage/root/usr
 desktop=$root/share/applications/$id.desktop
 metainfo=$root/share/metainfo/$id.metainfo.xml
 svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+mimexml=$root/share/mime/packages/$id.xml
+mimeicon=$root/share/icons/hicolor/scalable/mimetypes/${mime/\//-}.svg
 
 [ -x "$root/bin/skerrow" ] || fail "no executable usr/bin/skerrow"
 [ -x "$root/bin/skerrow-puzzle" ] || fail "no executable usr/bin/skerrow-puzzle"
 version=$("$root/bin/skerrow-puzzle" --version) || fail "skerrow-puzzle --version: $version"
 [[ $version == "skerrow-puzzle ("* ]] || fail "skerrow-puzzle --version says: $version"
-for f in "$desktop" "$metainfo" "$svg" \
+for f in "$desktop" "$metainfo" "$svg" "$mimexml" "$mimeicon" \
          "$root/share/icons/hicolor/48x48/apps/$id.png" \
          "$root/share/icons/hicolor/256x256/apps/$id.png"; do
   [ -s "$f" ] || fail "missing ${f#"$stage/root/"}"
@@ -37,11 +39,20 @@ out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
 grep -q 'Validation was successful' <<<"$out" || fail "appstreamcli validate: $out"
 if grep -Eq '^[EWIP]: ' <<<"$out"; then fail "appstreamcli has remarks: $out"; fi
 
+# The file type as the desktop builds its database from it: no remark, the type known, and
+# .skerrow files found as that type.
+out=$(xmllint --noout "$mimexml" 2>&1) || fail "xmllint: $out"
+cp -r "$root/share/mime" "$stage/mime"
+out=$(XDG_DATA_DIRS="$stage" update-mime-database "$stage/mime" 2>&1) || fail "update-mime-database: $out"
+[ -z "$out" ] || fail "update-mime-database has remarks: $out"
+grep -qxF "$mime" "$stage/mime/types" || fail "$mime is not in the built MIME database"
+grep -q ":$mime:\*\.skerrow\$" "$stage/mime/globs2" || fail "*.skerrow is not found as $mime"
+
 # The pieces must point at each other: Exec at the installed program, Icon at the icon files,
 # the metainfo at the desktop entry; the icons must be real images of the right size.
-python3 - "$root" "$id" <<'PY'
+python3 - "$root" "$id" "$mime" <<'PY'
 import struct, sys, xml.etree.ElementTree as ET
-root, app_id = sys.argv[1], sys.argv[2]
+root, app_id, mime = sys.argv[1], sys.argv[2], sys.argv[3]
 errors = []
 
 entry = {}
@@ -50,8 +61,10 @@ with open(f"{root}/share/applications/{app_id}.desktop", encoding="utf-8") as f:
         if "=" in line and not line.startswith("#"):
             key, value = line.rstrip("\n").split("=", 1)
             entry[key] = value
-if entry.get("Exec", "").split()[:1] != ["skerrow"]:
-    errors.append(f"desktop Exec is {entry.get('Exec')!r}, not skerrow")
+if entry.get("Exec", "").split() != ["skerrow", "%f"]:
+    errors.append(f"desktop Exec is {entry.get('Exec')!r}, not skerrow %f")
+if entry.get("MimeType") != f"{mime};":
+    errors.append(f"desktop MimeType is {entry.get('MimeType')!r}, not {mime};")
 if entry.get("Icon") != app_id:
     errors.append(f"desktop Icon is {entry.get('Icon')!r}, not {app_id}")
 if set(filter(None, entry.get("Categories", "").split(";"))) != {"Game", "LogicGame"}:
@@ -63,11 +76,15 @@ if meta.findtext("id") != app_id:
 if meta.findtext("launchable[@type='desktop-id']") != f"{app_id}.desktop":
     errors.append("metainfo launchable does not name the desktop entry")
 
-svg = ET.parse(f"{root}/share/icons/hicolor/scalable/apps/{app_id}.svg").getroot()
-if svg.tag != "{http://www.w3.org/2000/svg}svg":
-    errors.append(f"icon root element is {svg.tag}, not an SVG")
-elif not svg.get("viewBox") or len(list(svg.iter())) < 3:
-    errors.append("icon SVG has no viewBox or no drawing")
+if meta.findtext("provides/mediatype") != mime:
+    errors.append("metainfo does not provide the file type")
+
+for icon in (f"apps/{app_id}.svg", f"mimetypes/{mime.replace('/', '-')}.svg"):
+    svg = ET.parse(f"{root}/share/icons/hicolor/scalable/{icon}").getroot()
+    if svg.tag != "{http://www.w3.org/2000/svg}svg":
+        errors.append(f"icon {icon}: root element is {svg.tag}, not an SVG")
+    elif not svg.get("viewBox") or len(list(svg.iter())) < 3:
+        errors.append(f"icon {icon}: no viewBox or no drawing")
 
 for size in (48, 256):
     with open(f"{root}/share/icons/hicolor/{size}x{size}/apps/{app_id}.png", "rb") as f:
