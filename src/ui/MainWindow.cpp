@@ -9,6 +9,7 @@
 
 #include "engine/Generator.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,8 +24,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdlib>
 #include <random>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 namespace skerrow {
 
@@ -61,6 +65,44 @@ QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySeque
 
 } // namespace
 
+// The toolkit drops a request to close a window that a message box blocks; on X11 this filter
+// hears it anyway, and the player who asked to leave leaves.
+class TCloseWhileBlocked : public QAbstractNativeEventFilter {
+public:
+    explicit TCloseWhileBlocked(TMainWindow& Watched) : Window(Watched)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return;
+        xcb_connection_t* connection = x11->connection();
+        const char name[] = "WM_DELETE_WINDOW";
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof name - 1, name);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+            DeleteWindow = reply->atom;
+            std::free(reply);
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override
+    {
+        if (DeleteWindow == XCB_NONE || Type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(Message);
+        if (request->format != 32 || request->data.data32[0] != DeleteWindow ||
+            request->window != static_cast<xcb_window_t>(Window.winId()) || !QApplication::activeModalWidget())
+            return false;
+        Window.LeaveNow();
+        return true;
+    }
+
+private:
+    TMainWindow& Window;
+    xcb_atom_t DeleteWindow = XCB_NONE;
+};
+
 TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
     : Form(new TForm1(std::move(Cases), this)), Store(std::move(KeptGame)), StartWith(std::move(Start))
 {
@@ -74,6 +116,10 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
     Form->OnStatus = [this](const QString& Text) { Tell(Text); };
     Form->OnStart = [this] { this->Start(); };
     Form->OnGameChanged = [this] { Keep(); };
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        CloseFilter = std::make_unique<TCloseWhileBlocked>(*this);
+        qApp->installNativeEventFilter(CloseFilter.get());
+    }
 
     const QSize full(Form->width(), Form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     setMinimumSize(full);
@@ -132,6 +178,8 @@ void TMainWindow::CreateMenus()
 
 TMainWindow::~TMainWindow()
 {
+    if (CloseFilter)
+        qApp->removeNativeEventFilter(CloseFilter.get());
     if (Maker)
         Maker->wait();  // a few milliseconds at most; it must not outlive the window
 }
@@ -342,6 +390,11 @@ void TMainWindow::Tell(const QString& Text)
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
     QMainWindow::closeEvent(Event);
+    LeaveNow();
+}
+
+void TMainWindow::LeaveNow()
+{
     KeepNow();  // the last step, if it is not kept yet
     TApplication::Leave();
 }

@@ -79,6 +79,9 @@ public:
     // there, else the middle of the screen's available area.
     static QPoint OpeningPlace(QSize Window, const QRect& Available);
 
+    // Keeps the game and ends the program: the player closed the window.
+    void LeaveNow();
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -99,6 +102,7 @@ private:
     bool KeepPending = false;
     QString StartWith;
     QThread* Maker = nullptr;
+    std::unique_ptr<class TCloseWhileBlocked> CloseFilter;
     TPuzzleDefPtr Made;        // what the maker made, waiting to be played
     QString MakerFault;        // or why it could not
 };

@@ -5,8 +5,13 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace skerrow {
 
@@ -17,6 +22,56 @@ TPauseHandler& PauseHandler()
     static TPauseHandler handler;
     return handler;
 }
+
+bool IsPlayersInput(QEvent::Type Type)
+{
+    switch (Type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds the player's clicks and keys back while a pause lasts and sends them on, in the order they
+// came, when it ends; everything else goes on meanwhile: painting, and the window manager's
+// request to close the window, which the toolkit itself counts as input.
+class TInputHold : public QObject {
+public:
+    TInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TInputHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (TApplication::Leaving())
+            return;  // nothing will handle them now
+        for (auto& [receiver, event] : Held)
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release());
+    }
+
+protected:
+    bool eventFilter(QObject* Receiver, QEvent* Event) override
+    {
+        if (!IsPlayersInput(Event->type()))
+            return false;
+        Held.emplace_back(Receiver, std::unique_ptr<QEvent>(Event->clone()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> Held;
+};
 
 } // namespace
 
@@ -35,12 +90,15 @@ void Pause(int Milliseconds)
         handler(Milliseconds);
         return;
     }
-    // A local loop that handles paint and timer events but leaves the player's clicks and keys in
-    // the queue, so the window stays drawn and responsive to the desktop without reacting to input.
+    // A local loop that paints and closes the window when asked, while the player's clicks and
+    // keys wait for the pause to end.
+    if (TApplication::Leaving())
+        return;
+    const TInputHold hold;
     QEventLoop loop;
     // A coarse timer may fire up to 5 % early; the solution is shown for the full time.
     QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
 }
 
 TPauseHandler SetPauseHandler(TPauseHandler Handler)

@@ -14,8 +14,9 @@ namespace skerrow {
 // A modal message box with an OK button. A carriage return in the text starts a new line.
 void ShowMessage(QWidget* Parent, const QString& Text);
 
-// Waits Milliseconds while the window goes on painting; user input made meanwhile stays queued
-// until the pause is over.
+// Waits Milliseconds while the window goes on painting and can be closed; the player's input made
+// meanwhile waits, and is handled in order once the pause is over. Returns at once when the
+// program is leaving.
 void Pause(int Milliseconds);
 
 // Replaces the pause (nullptr restores the real one); returns the previous replacement.

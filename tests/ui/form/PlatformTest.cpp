@@ -4,6 +4,8 @@
 #include "ui/Platform.h"
 
 #include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
@@ -59,6 +61,32 @@ private slots:
         clock.start();
         Pause(1100);
         QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A click made during a pause is handled when the pause is over, not during it, and not lost.
+    void InputMadeDuringAPauseWaitsForItsEnd()
+    {
+        QPushButton button("press");
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        int clicks = 0;
+        bool paused = false;
+        QObject::connect(&button, &QPushButton::clicked, [&] { clicks += paused ? 100 : 1; });
+        QTimer::singleShot(50, [&] {
+            const QPointF centre = button.rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(&button, new QMouseEvent(type, centre, button.mapToGlobal(centre),
+                                                                     Qt::LeftButton,
+                                                                     type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                      : Qt::NoButton,
+                                                                     Qt::NoModifier));
+        });
+        paused = true;
+        Pause(300);
+        paused = false;
+        QCOMPARE(clicks, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, 1);
     }
 
     void OpensOnlyWebAddresses_data()

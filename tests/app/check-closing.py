@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""Starts the real program under a private X server and closes its window while it waits: in the
+"Show me" pause with a click on the board and a second press queued, with the ship menu open, and
+with a message box open, as a window manager's close button would (WM_DELETE_WINDOW). Each time
+the process must end promptly with status 0, and no window may open after the close. The game is
+kept with nine presses of "Show me" behind it, so the pause lasts ten seconds: a program that
+waited for the pause to end would be caught.
+
+    check-closing.py SKERROW
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+TITLE = "Skerrow  V2.0"
+MENU_BAR = 20  # the menu bar's height in the form's face (Liberation Sans for Arial at 13 px)
+SHIP_GRAY = (128, 128, 128)
+PROMPT = 3  # seconds from the close to the end of the process, a sanitized build's exit included
+KEPT_GAME = """skerrow-game 1
+puzzle 0 10x10:2423201141/5112030512/tTzkM
+name 0 Puzzle 202
+solution 0 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8
+board 0
+shows 9
+done 0
+end
+"""
+
+
+def form_point(window, x, y):
+    """A point of the form in screen coordinates."""
+    return window["x"] + x, window["y"] + MENU_BAR + y
+
+
+def square(col, row):
+    """The middle of a board square in the form's coordinates: cells of 30 px after a 2-px frame
+    and 1-px lines, the grid at (416, 224)."""
+    return 416 + 2 + col * 31 + 15, 224 + 2 + row * 31 + 15
+
+
+SHOW_ME = (160 + 80, 544 + 12)
+
+
+class Screen:
+    def __init__(self, name):
+        self.d = display.Display(name)
+        self.root = self.d.screen().root
+        self.delete = self.d.intern_atom("WM_DELETE_WINDOW")
+        self.protocols = self.d.intern_atom("WM_PROTOCOLS")
+
+    def windows(self):
+        """The viewable top-level windows: (id, title, override-redirect, x, y)."""
+        found = []
+        for w in self.root.query_tree().children:
+            try:
+                attributes = w.get_attributes()
+                if attributes.map_state != X.IsViewable:
+                    continue
+                g = w.get_geometry()
+                found.append({"window": w, "title": w.get_wm_name(), "popup": bool(attributes.override_redirect),
+                              "x": g.x, "y": g.y})
+            except Exception:  # a window that went away meanwhile
+                pass
+        return found
+
+    def main_window(self, timeout=15):
+        end = time.time() + timeout
+        while time.time() < end:
+            for w in self.windows():
+                if w["title"] == TITLE:
+                    return w
+            time.sleep(0.05)
+        raise AssertionError("the window did not open")
+
+    def click(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def pixel(self, x, y):
+        image = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        b, g, r = image.data[0], image.data[1], image.data[2]
+        return r, g, b
+
+    def close(self, window):
+        event = protocol.event.ClientMessage(window=window["window"], client_type=self.protocols,
+                                             data=(32, [self.delete, X.CurrentTime, 0, 0, 0]))
+        window["window"].send_event(event, event_mask=X.NoEventMask)
+        self.d.sync()
+
+
+def wait_for(condition, timeout=3):
+    end = time.time() + timeout
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def during_the_pause(screen, main):
+    screen.click(*form_point(main, *SHOW_ME))
+    # The solution is on the board: the Carrier's front at (2,1) is drawn.
+    if not wait_for(lambda: screen.pixel(*form_point(main, *square(2, 1))) == SHIP_GRAY):
+        raise AssertionError("the solution did not show")
+    screen.click(*form_point(main, *square(10, 10)))  # waits in the queue: a Destroyer's menu
+    screen.click(*form_point(main, *SHOW_ME))         # and a second press
+    return "during the pause with a click and a second press queued"
+
+
+def with_the_ship_menu_open(screen, main):
+    screen.click(*form_point(main, *square(2, 8)))
+    if not wait_for(lambda: any(w["popup"] for w in screen.windows())):
+        raise AssertionError("the ship menu did not open")
+    return "with the ship menu open"
+
+
+def with_a_message_box_open(screen, main):
+    screen.click(main["x"] + 110, main["y"] + 10)  # the Help menu's title
+    if not wait_for(lambda: any(w["popup"] for w in screen.windows())):
+        raise AssertionError("the Help menu did not open")
+    menu = next(w for w in screen.windows() if w["popup"])
+    screen.click(menu["x"] + 30, menu["y"] + 12)  # How to play
+    if not wait_for(lambda: any(not w["popup"] and w["title"] == "How to play" for w in screen.windows())):
+        raise AssertionError("the message box did not open")
+    return "with a message box open"
+
+
+def run(program, server, home, scenario):
+    os.makedirs(f"{home}/run", mode=0o700)
+    os.makedirs(f"{home}/share/Skerrow")
+    with open(f"{home}/share/Skerrow/game.skerrow-game", "w") as kept:
+        kept.write(KEPT_GAME)
+    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY")}
+    env.update(DISPLAY=server, HOME=home, XDG_DATA_HOME=f"{home}/share", XDG_CONFIG_HOME=f"{home}/config",
+               XDG_RUNTIME_DIR=f"{home}/run")
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        screen = Screen(server)
+        main = screen.main_window()
+        what = scenario(screen, main)
+        screen.close(main)
+        closed = time.time()
+        late = []
+        while process.poll() is None and time.time() - closed < PROMPT:
+            late += [w for w in screen.windows() if w["popup"] and time.time() - closed > 0.5]
+            time.sleep(0.02)
+        if process.poll() is None:
+            raise AssertionError(f"closed {what}: the program was still running {PROMPT} s later")
+        if late:
+            raise AssertionError(f"closed {what}: a menu opened after the close")
+        if process.returncode != 0:
+            raise AssertionError(f"closed {what}: exit status {process.returncode}\n"
+                                 + process.stderr.read().decode(errors="replace"))
+        print(f"closed {what}: ended after {time.time() - closed:.2f} s")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def start_server():
+    number = 50 + os.getpid() % 200
+    while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+        number += 1
+    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    name = f":{number}"
+    for _ in range(100):
+        try:
+            display.Display(name).close()
+            return server, name
+        except Exception:
+            time.sleep(0.05)
+    server.kill()
+    raise AssertionError("no X server")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    server, name = start_server()
+    try:
+        for scenario in (during_the_pause, with_the_ship_menu_open, with_a_message_box_open):
+            with tempfile.TemporaryDirectory() as home:
+                run(program, name, home, scenario)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as problem:
+        print(f"FAIL: {problem}")
+        sys.exit(1)
