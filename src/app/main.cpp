@@ -5,8 +5,6 @@
 #include "ui/Form1.h"
 #include "ui/MainWindow.h"
 
-#include <QIcon>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -71,15 +69,6 @@ int main(int argc, char* argv[])
     TApplication::setDesktopFileName(QString::fromLatin1(appinfo::AppId));
 
     TMainWindow Window(SampleCases(), TGameStore::DefaultPath(), QString::fromLocal8Bit(Line.Puzzle.c_str()));
-    // The window icon, from the same pictures the desktop entry's icon is installed from. Reading
-    // them loads the toolkit's image plugins, which the first picture of the window does not need.
-    Window.Form->OnFirstPainted = [&Window] {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/skerrow-48.png"));
-        icon.addFile(QStringLiteral(":/icons/skerrow-256.png"));
-        TApplication::setWindowIcon(icon);
-        Window.setWindowIcon(icon);  // the window is up already; later ones take the application's
-    };
     Window.show();
     return TApplication::exec();
 }

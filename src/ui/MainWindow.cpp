@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -116,10 +117,7 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
     Form->OnStatus = [this](const QString& Text) { Tell(Text); };
     Form->OnStart = [this] { this->Start(); };
     Form->OnGameChanged = [this] { Keep(); };
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        CloseFilter = std::make_unique<TCloseWhileBlocked>(*this);
-        qApp->installNativeEventFilter(CloseFilter.get());
-    }
+    Form->OnFirstPainted = [this] { AfterFirstPaint(); };
 
     const QSize full(Form->width(), Form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     setMinimumSize(full);
@@ -182,6 +180,21 @@ TMainWindow::~TMainWindow()
         qApp->removeNativeEventFilter(CloseFilter.get());
     if (Maker)
         Maker->wait();  // a few milliseconds at most; it must not outlive the window
+}
+
+void TMainWindow::AfterFirstPaint()
+{
+    // Reading the pictures loads the toolkit's image plugins.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/skerrow-48.png"));
+    icon.addFile(QStringLiteral(":/icons/skerrow-256.png"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);  // the window is up already; later ones take the application's
+    // Asking the X server for the close request's name waits for its answer.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        CloseFilter = std::make_unique<TCloseWhileBlocked>(*this);
+        qApp->installNativeEventFilter(CloseFilter.get());
+    }
 }
 
 void TMainWindow::NewPuzzle(TGrade Grade)

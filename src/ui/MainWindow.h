@@ -81,6 +81,8 @@ public:
 
     // Keeps the game and ends the program: the player closed the window.
     void LeaveNow();
+    // Work the first picture of the window does not need: its icon, and hearing close requests.
+    void AfterFirstPaint();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace skerrow;
@@ -157,11 +158,16 @@ private slots:
         const QString kept = dir.filePath("no-folder-here/game.skerrow-game");
         Write(dir.filePath("no-folder-here"), "a file where the folder should be");
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
-        driver.ClickSquare(2, 8, "Battleship (Vertical)");
+        QTest::qWait(20);  // the first puzzle is kept, or not, once it is on the board
         QVERIFY2(driver.StatusText().startsWith("The game cannot be kept ("), qPrintable(driver.StatusText()));
-        driver.Main()->Tell(QString());
+        int toldAgain = 0;
+        QObject::connect(driver.Main()->statusBar(), &QStatusBar::messageChanged, [&](const QString& Text) {
+            toldAgain += Text.startsWith("The game cannot be kept (");
+        });
+        driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.ClickSquare(10, 10, "Destroyer");
-        QCOMPARE(driver.StatusText(), QString());
+        QTest::qWait(20);
+        QCOMPARE(toldAgain, 0);
     }
 };
 
