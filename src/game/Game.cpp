@@ -24,12 +24,20 @@ bool SameDef(const TPuzzleDefPtr& A, const TPuzzleDefPtr& B)
 
 bool TPosition::operator==(const TPosition& Other) const
 {
-    return SameDef(Def, Other.Def) && Ships == Other.Ships;
+    return SameDef(Def, Other.Def) && Ships == Other.Ships && Notes == Other.Notes;
 }
 
 TGame::TGame(TCaseList Cases) : Board(std::move(Cases)) {}
 
-TPosition TGame::Position() const { return {Board.Definition(), PlacedShips(Board)}; }
+TPosition TGame::Position() const
+{
+    TPosition Here{Board.Definition(), PlacedShips(Board), {}};
+    for (int r = 1; r <= BoardSize; ++r)
+        for (int c = 1; c <= BoardSize; ++c)
+            if (Notes[c][r] != TPencil::None)
+                Here.Notes.push_back(TMove::Pencil(c, r, Notes[c][r]));
+    return Here;
+}
 
 // --- Puzzles ------------------------------------------------------------------------------------
 
@@ -64,7 +72,7 @@ void TGame::LoadAsStep(const std::function<void(TPuzzle&)>& LoadInto)
     TPuzzle Next = Board;
     LoadInto(Next);
     TPosition Before = Position();
-    TPosition After{Next.Definition(), {}};
+    TPosition After{Next.Definition(), {}, {}};
     // The first puzzle has nothing before it to go back to, and a restart of an untouched puzzle
     // is nothing to undo.
     if (Before.Def && !(Before == After))
@@ -78,6 +86,16 @@ bool TGame::Apply(const TMove& Move)
 {
     if (!skerrow::Fits(Board, Move))
         return false;
+    if (Move.Kind == TMove::TKind::Pencil) {
+        const TPencil Was = Notes[Move.Col][Move.Row];
+        if (Was == Move.Note)
+            return false;
+        MakeRoomForStep();
+        Notes[Move.Col][Move.Row] = Move.Note;
+        Record(TMoveStep{Move, TMove::Pencil(Move.Col, Move.Row, Was)});
+        Announce(false, false);
+        return true;
+    }
     const TMove Back = Inverse(Board, Move);
     MakeRoomForStep();
     Perform(Board, Move);  // a move that fits completes, or throws before its first write
@@ -109,14 +127,14 @@ bool TGame::Undo()
     if (!CanUndo())
         return false;
     if (const auto* Move = std::get_if<TMoveStep>(&History[Done - 1])) {
-        Reapply(Board, Move->Undo);  // checks before its first write
+        const bool FleetChanged = Remake(Move->Undo);
         --Done;
-        Announce(true, false);
+        Announce(FleetChanged, false);
     } else {
         TPuzzle Next = Board;
-        Rebuild(Next, std::get<TLoadStep>(History[Done - 1]).Before);
+        const TPencilNotes NextNotes = Rebuild(Next, std::get<TLoadStep>(History[Done - 1]).Before);
         --Done;
-        Commit(std::move(Next));
+        Commit(std::move(Next), NextNotes);
     }
     return true;
 }
@@ -126,44 +144,67 @@ bool TGame::Redo()
     if (!CanRedo())
         return false;
     if (const auto* Move = std::get_if<TMoveStep>(&History[Done])) {
-        Reapply(Board, Move->Done);
+        const bool FleetChanged = Remake(Move->Done);
         ++Done;
-        Announce(true, false);
+        Announce(FleetChanged, false);
     } else {
         TPuzzle Next = Board;
-        Rebuild(Next, std::get<TLoadStep>(History[Done]).After);
+        const TPencilNotes NextNotes = Rebuild(Next, std::get<TLoadStep>(History[Done]).After);
         ++Done;
-        Commit(std::move(Next));
+        Commit(std::move(Next), NextNotes);
     }
     return true;
 }
 
-void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows)
+bool TGame::Remake(const TMove& Move)
+{
+    if (Move.Kind != TMove::TKind::Pencil) {
+        Reapply(Board, Move);  // checks before its first write
+        return true;
+    }
+    Require(IsSquare(Move.Col, Move.Row), "a pencil note off the board");
+    Notes[Move.Col][Move.Row] = Move.Note;
+    return false;
+}
+
+void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows,
+                   int HintCount, int CheckCount)
 {
     Require(Kept <= Steps.size(), "a kept history with more steps done than it has");
     TPuzzle Next = Board;
-    Rebuild(Next, Current);
+    const TPencilNotes NextNotes = Rebuild(Next, Current);
     Next.SetShowMeCount(Shows);
     History = std::move(Steps);
     Done = Kept;
     ReplayDepth = 0;
-    Commit(std::move(Next));
+    Commit(std::move(Next), NextNotes);
+    Hints = HintCount;
+    Checks = CheckCount;
 }
 
-void TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const
+TPencilNotes TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const
 {
     const std::int32_t Shows = Next.State().ShowMeCount;
     Next.Load(Position.Def);
     for (const TMove& Ship : Position.Ships)
         Reapply(Next, Ship);
+    TPencilNotes Kept{};
+    for (const TMove& Note : Position.Notes) {
+        Require(Note.Kind == TMove::TKind::Pencil && IsSquare(Note.Col, Note.Row), "a kept pencil note off the board");
+        Kept[Note.Col][Note.Row] = Note.Note;
+    }
     Next.SetShowMeCount(Shows);
+    return Kept;
 }
 
-void TGame::Commit(TPuzzle&& Next)
+void TGame::Commit(TPuzzle&& Next, const TPencilNotes& NextNotes)
 {
     const bool FleetChanged = Board.Ships() != Next.Ships();
     const bool PuzzleChanged = Board.Definition() != Next.Definition();
     Board = std::move(Next);
+    Notes = NextNotes;
+    if (PuzzleChanged)
+        Hints = Checks = 0;
     Announce(FleetChanged, PuzzleChanged);
 }
 
@@ -177,9 +218,15 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
             const std::string& Text = Board.Cell(c, r);
             if (Told[c][r] != Text) {
                 Told[c][r] = Text;
-                Changes.Cells.set(static_cast<std::size_t>(c * GridSize + r));
+                Changes.Cells.set(TChanges::Index(c, r));
             }
         }
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            if (NotesTold[c][r] != Notes[c][r]) {
+                NotesTold[c][r] = Notes[c][r];
+                Changes.Notes.set(TChanges::Index(c, r));
+            }
     if (OnChanged && Changes.Any())
         OnChanged(Changes);
 }
@@ -198,7 +245,7 @@ void TGame::TReplay::Finish()
 {
     TPuzzle Next = Game.Board;
     Next.Load(Game.Board.Definition());
-    TPosition After{Next.Definition(), {}};
+    TPosition After{Next.Definition(), {}, {}};
     Finished = true;
     if (--Game.ReplayDepth == 0 && !(Before == After))
         Game.Record(TLoadStep{Before, std::move(After)});
@@ -214,8 +261,8 @@ TGame::TReplay::~TReplay()
         return;  // the outer replay puts the position back
     try {
         TPuzzle Next = Game.Board;
-        Game.Rebuild(Next, Before);
-        Game.Commit(std::move(Next));
+        const TPencilNotes Notes = Game.Rebuild(Next, Before);
+        Game.Commit(std::move(Next), Notes);
     } catch (...) {
         // The position the player had could not be rebuilt; the board keeps what it shows.
     }

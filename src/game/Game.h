@@ -23,18 +23,26 @@ namespace skerrow {
 // What a change did to the board, for the window to repaint.
 struct TChanges {
     std::bitset<GridSize * GridSize> Cells;  // the cells whose text changed
+    std::bitset<GridSize * GridSize> Notes;  // the squares whose pencil note changed
     bool Fleet = false;                      // the fleet table changed
     bool Puzzle = false;                     // another puzzle is on the board
 
-    bool Cell(int Col, int Row) const { return Cells.test(static_cast<std::size_t>(Col * GridSize + Row)); }
-    bool Any() const { return Cells.any() || Fleet || Puzzle; }
+    static std::size_t Index(int Col, int Row) { return static_cast<std::size_t>(Col * GridSize + Row); }
+    bool Cell(int Col, int Row) const { return Cells.test(Index(Col, Row)); }
+    bool Note(int Col, int Row) const { return Notes.test(Index(Col, Row)); }
+    bool Any() const { return Cells.any() || Notes.any() || Fleet || Puzzle; }
 };
 
-// A position as the history keeps it: the puzzle and the ships placed on it, each as the move that
-// puts it there. The rest of the board (counts, marks, the fleet's numbers) follows from these.
+// The pencil notes of the board's squares, [Col][Row] from 1.
+using TPencilNotes = TCheckedArray<TCheckedArray<TPencil, 1, BoardSize>, 1, BoardSize>;
+
+// A position as the history keeps it: the puzzle, the ships placed on it and the pencil notes,
+// each as the move that puts it there. The rest of the board (counts, marks, the fleet's numbers)
+// follows from these.
 struct TPosition {
     TPuzzleDefPtr Def;
     std::vector<TMove> Ships;
+    std::vector<TMove> Notes;
 
     bool operator==(const TPosition& Other) const;
 };
@@ -45,11 +53,23 @@ public:
 
     const TPuzzle& Puzzle() const { return Board; }
     TPosition Position() const;
+    // What the player noted on a square (1-10 both ways) in pencil. A placed ship hides the note
+    // of its squares; the note shows again when the ship goes.
+    TPencil Note(int Col, int Row) const { return Notes[Col][Row]; }
+    const TPencilNotes& PencilNotes() const { return Notes; }
 
     // Told after every change, with what changed.
     std::function<void(const TChanges&)> OnChanged;
 
+    // Hints and checks asked for on the puzzle on the board; another puzzle starts again from 0.
+    // Undo and redo leave them alone.
+    int HintsGiven() const { return Hints; }
+    int ChecksMade() const { return Checks; }
+    void CountHint() { ++Hints; }
+    void CountCheck() { ++Checks; }
+
     // --- Puzzles. Each is one step of the history; a refused one throws and changes nothing.
+    // Starting a puzzle, or starting it again, clears the pencil notes.
     // The case CaseIndex of the puzzle's cases (std::out_of_range for another index).
     void LoadCase(int CaseIndex);
     // Any definition the board can play (TBadPuzzle for one it cannot).
@@ -63,7 +83,8 @@ public:
     // The ships that may start at the square, in the ship menu's order.
     std::vector<TMove> Offers(int Col, int Row) const { return skerrow::Offers(Board, Col, Row); }
     bool Fits(const TMove& Move) const { return skerrow::Fits(Board, Move); }
-    // Makes the move as one step. False, with nothing changed, when it does not fit.
+    // Makes the move as one step. False, with nothing changed, when it does not fit (and for a
+    // pencil note the square already has).
     bool Apply(const TMove& Move);
     // The solution of the puzzle on the board, ship by ship.
     std::vector<TMove> SolutionMoves() const { return skerrow::SolutionMoves(Board); }
@@ -118,27 +139,36 @@ public:
     using TStep = std::variant<TMoveStep, TLoadStep>;
     const std::vector<TStep>& Steps() const { return History; }
     // Puts the game into a kept state: Current on the board with the "Show me" count Shows, and
-    // the history Steps, of which the first Kept are done. Throws, changing nothing, when Current
-    // cannot be put on the board or Kept lies past the steps.
-    void Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows);
+    // the history Steps, of which the first Kept are done, and the counts of hints and checks.
+    // Throws, changing nothing, when Current cannot be put on the board or Kept lies past the steps.
+    void Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows,
+                int HintCount = 0, int CheckCount = 0);
 
 private:
 
     // Makes the load on a copy and commits it as a step from the position before.
     void LoadAsStep(const std::function<void(TPuzzle&)>& LoadInto);
-    // Puts Position on Next: its puzzle from the givens, then its ships. Keeps the "Show me" count.
-    void Rebuild(TPuzzle& Next, const TPosition& Position) const;
+    // Puts Position on Next: its puzzle from the givens, then its ships; returns its notes. Keeps
+    // the "Show me" count.
+    TPencilNotes Rebuild(TPuzzle& Next, const TPosition& Position) const;
+    // Makes a step's move again, or its inverse, on the board or in the notes; true when the
+    // fleet changed. The caller tells the listener.
+    bool Remake(const TMove& Move);
     // Room for one more step, so that recording it after a change cannot fail. Throws (out of
     // memory) before anything changes.
     void MakeRoomForStep();
     void Record(TStep Step);
-    // Replaces the board by Next and tells the listener what changed.
-    void Commit(TPuzzle&& Next);
+    // Replaces the board by Next and the notes by NextNotes, and tells the listener what changed.
+    void Commit(TPuzzle&& Next, const TPencilNotes& NextNotes = {});
     // Tells the listener which cells differ from what it was last told, and what else changed.
     void Announce(bool FleetChanged, bool PuzzleChanged);
 
     TPuzzle Board;
-    TGridTexts Told;  // the cell texts as the listener was last told them
+    TPencilNotes Notes{};
+    TGridTexts Told;         // the cell texts as the listener was last told them
+    TPencilNotes NotesTold{};
+    int Hints = 0;
+    int Checks = 0;
     std::vector<TStep> History;
     std::size_t Done = 0;  // History[0, Done) is done, History[Done, end) can be redone
     int ReplayDepth = 0;

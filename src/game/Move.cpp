@@ -53,13 +53,21 @@ std::vector<TMove> Offers(const TPuzzle& Puzzle, int Col, int Row)
 
 bool Fits(const TPuzzle& Puzzle, const TMove& Move)
 {
-    if (Move.Kind == TMove::TKind::Place)
+    switch (Move.Kind) {
+    case TMove::TKind::Place:
         return Puzzle.CanPlace(Move.Col, Move.Row, ShipClass(Puzzle, Move.ShipIndex), Move.Dir);
-    return IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
+    case TMove::TKind::Remove:
+        return IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
+    case TMove::TKind::Pencil:
+        return IsSquare(Move.Col, Move.Row) && !IsPart(Puzzle.Cell(Move.Col, Move.Row)) &&
+               Puzzle.Cell(Move.Col, Move.Row) != WaterCode;
+    }
+    return false;
 }
 
 bool Perform(TPuzzle& Puzzle, const TMove& Move)
 {
+    Require(Move.Kind != TMove::TKind::Pencil, "a pencil note made on the puzzle");
     if (!Fits(Puzzle, Move))
         return false;
     if (Move.Kind == TMove::TKind::Remove)
@@ -73,6 +81,7 @@ bool Perform(TPuzzle& Puzzle, const TMove& Move)
 
 void Reapply(TPuzzle& Puzzle, const TMove& Move)
 {
+    Require(Move.Kind != TMove::TKind::Pencil, "a pencil note made on the puzzle");
     if (Move.Kind == TMove::TKind::Remove) {
         Require(Puzzle.RemoveShipAt(Move.Col, Move.Row), "no ship to take off again");
         return;

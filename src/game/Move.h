@@ -1,4 +1,5 @@
-// A move: what a player does to the board in one go, placing a ship or taking one off.
+// A move: what a player does to the board in one go, placing a ship, taking one off, or noting
+// something about a square in pencil.
 //
 // A move is the unit the rules are applied in: the ship's squares, the counts, the marks and the
 // fleet table change together or not at all. The functions here apply moves to a puzzle without
@@ -12,17 +13,23 @@
 
 namespace skerrow {
 
+// What a player has noted on a square in pencil while reasoning. Notes are the player's own: they
+// never change the rules, the counts or the crosses.
+enum class TPencil : std::uint8_t { None, Water, Ship };
+
 struct TMove {
-    enum class TKind : std::uint8_t { Place, Remove };
+    enum class TKind : std::uint8_t { Place, Remove, Pencil };
 
     TKind Kind = TKind::Place;
     int ShipIndex = 0;  // Place: the ship class, an index of the fleet table
-    int Col = 0;        // Place: the ship's front (its left or top end); Remove: any of its squares
+    int Col = 0;        // Place: the ship's front (its left or top end); Remove, Pencil: the square
     int Row = 0;
     char Dir = 'H';     // Place: 'H' runs right, any other character down
+    TPencil Note = TPencil::None;  // Pencil: what the square is noted as from now on
 
     static TMove Place(int ShipIndex, int Col, int Row, char Dir) { return {TKind::Place, ShipIndex, Col, Row, Dir}; }
     static TMove Remove(int Col, int Row) { return {TKind::Remove, 0, Col, Row, 'H'}; }
+    static TMove Pencil(int Col, int Row, TPencil Note) { return {TKind::Pencil, 0, Col, Row, 'H', Note}; }
 
     bool operator==(const TMove&) const = default;
 };
@@ -31,12 +38,14 @@ struct TMove {
 // running right, then, for a class of two or more squares, running down.
 std::vector<TMove> Offers(const TPuzzle& Puzzle, int Col, int Row);
 
-// Does the move fit the position: the rules accept the ship there, or a placed ship lies there?
+// Does the move fit the position: the rules accept the ship there, a placed ship lies there, or
+// (a pencil note) the square holds no part and no given water?
 bool Fits(const TPuzzle& Puzzle, const TMove& Move);
 
-// Makes the move: a placement writes the ship, recomputes the marks and takes one ship from its
-// class; a removal takes the ship off again. Returns false, changing nothing, when the move does
-// not fit. A checked error (a class that does not exist) throws before anything changes.
+// Makes a placement or a removal: a placement writes the ship, recomputes the marks and takes one
+// ship from its class; a removal takes the ship off again. Returns false, changing nothing, when
+// the move does not fit. A checked error (a class that does not exist) throws before anything
+// changes. Pencil notes are the game's (TGame), not the puzzle's.
 bool Perform(TPuzzle& Puzzle, const TMove& Move);
 
 // Makes a move of the history again, or its inverse: a move that was made (or taken back) from

@@ -16,10 +16,15 @@ const char Header[] = "skerrow-game";
 
 std::string SquareText(int Col, int Row) { return std::to_string(Col) + ',' + std::to_string(Row); }
 
+char NoteLetter(TPencil Note) { return Note == TPencil::Water ? 'w' : Note == TPencil::Ship ? 's' : '-'; }
+
 std::string MoveText(const TMove& Move)
 {
-    if (Move.Kind == TMove::TKind::Remove)
-        return 'R' + SquareText(Move.Col, Move.Row);
+    switch (Move.Kind) {
+    case TMove::TKind::Remove: return 'R' + SquareText(Move.Col, Move.Row);
+    case TMove::TKind::Pencil: return std::string{'N', NoteLetter(Move.Note)} + SquareText(Move.Col, Move.Row);
+    case TMove::TKind::Place: break;
+    }
     return std::string{'P', static_cast<char>('0' + Move.ShipIndex), Move.Dir} + SquareText(Move.Col, Move.Row);
 }
 
@@ -65,6 +70,8 @@ std::string PositionText(TPuzzleTable& Table, const TPosition& Position)
     std::string Text = std::to_string(Table.Number(Position.Def));
     for (const TMove& Ship : Position.Ships)
         Text += ' ' + MoveText(Ship);
+    for (const TMove& Note : Position.Notes)
+        Text += ' ' + MoveText(Note);
     return Text;
 }
 
@@ -128,6 +135,10 @@ private:
             const auto [Col, Row] = Square(Text, 1);
             return TMove::Remove(Col, Row);
         }
+        if (Text.size() > 2 && Text[0] == 'N' && (Text[1] == 'w' || Text[1] == 's' || Text[1] == '-')) {
+            const auto [Col, Row] = Square(Text, 2);
+            return TMove::Pencil(Col, Row, Text[1] == 'w' ? TPencil::Water : Text[1] == 's' ? TPencil::Ship : TPencil::None);
+        }
         if (Text.size() > 3 && Text[0] == 'P' && Text[1] >= '0' && Text[1] <= '9' &&
             (Text[2] == 'H' || Text[2] == 'V' || Text[2] == '?')) {
             const auto [Col, Row] = Square(Text, 3);
@@ -145,12 +156,16 @@ private:
         return Found->second;
     }
 
-    // A puzzle number, then the ships' moves, up to the end of the line or a '|'.
+    // A puzzle number, then the moves of its ships and notes, up to the end of the line or a '|'.
     TPosition Position()
     {
-        TPosition Read{Puzzle(Word()), {}};
-        while (!Line.empty() && Line.front() != '|')
-            Read.Ships.push_back(Move(Word()));
+        TPosition Read{Puzzle(Word()), {}, {}};
+        while (!Line.empty() && Line.front() != '|') {
+            const TMove Made = Move(Word());
+            if (Made.Kind == TMove::TKind::Remove)
+                Refuse("a removal is no part of a position");
+            (Made.Kind == TMove::TKind::Pencil ? Read.Notes : Read.Ships).push_back(Made);
+        }
         return Read;
     }
 
@@ -241,6 +256,12 @@ void TReader::Read(TGame& Game)
     const TPosition Current = Position();
     Expect("shows");
     const int Shows = Number(Word(), 0, 1 << 30);
+    int Hints = 0, Checks = 0;
+    if (Rest.starts_with("aids ")) {
+        Expect("aids");
+        Hints = Number(Word(), 0, 1 << 30);
+        Checks = Number(Word(), 0, 1 << 30);
+    }
     Expect("done");
     const int Done = Number(Word(), 0, 1 << 30);
 
@@ -270,7 +291,7 @@ void TReader::Read(TGame& Game)
     if (static_cast<std::size_t>(Done) > Steps.size())
         Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
     try {
-        Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows);
+        Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows, Hints, Checks);
     } catch (const std::exception& Error) {
         throw TBadSave(std::string("the position on the board does not fit its puzzle: ") + Error.what());
     }
@@ -297,6 +318,7 @@ std::string SaveGame(const TGame& Game)
     Table.Write(Out);
     Out << "board " << Board << '\n'
         << "shows " << Game.ShowMeCount() << '\n'
+        << "aids " << Game.HintsGiven() << ' ' << Game.ChecksMade() << '\n'
         << "done " << Game.UndoCount() << '\n'
         << Steps.str() << "end\n";
     return Out.str();

@@ -27,12 +27,17 @@ public:
     }
     ~TChangeCheck() { Game.OnChanged = nullptr; }
 
-    // Empty when every change set so far was right and no change went untold.
+    // Empty when every change set so far was right, no change went untold, and the listener was
+    // told after the history had moved (a window greys its undo from what it reads then).
     std::string Verify()
     {
-        if (Problem.empty() && Before.State() != Game.Puzzle().State())
+        if (Problem.empty() && (Before.State() != Game.Puzzle().State() || BeforeNotes != Game.PencilNotes()))
             Problem = "a change was not told";
+        if (Problem.empty() && UndoCountTold && *UndoCountTold != Game.UndoCount())
+            Problem = "told of a change before the history moved";
         Before = Game.Puzzle();
+        BeforeNotes = Game.PencilNotes();
+        UndoCountTold.reset();
         return std::exchange(Problem, std::string());
     }
 
@@ -45,9 +50,18 @@ private:
             for (int r = 0; r < GridSize; ++r)
                 if (Before.Cell(c, r) != Now.Cell(c, r))
                     Cells.set(static_cast<std::size_t>(c * GridSize + r));
+        std::bitset<GridSize * GridSize> Notes;
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                if (BeforeNotes[c][r] != Game.Note(c, r))
+                    Notes.set(TChanges::Index(c, r));
+        UndoCountTold = Game.UndoCount();
         if (!Problem.empty())
             return;
-        if (Told.Cells != Cells)
+        if (Told.Notes != Notes)
+            Problem = "told of " + std::to_string(Told.Notes.count()) + " notes, " + std::to_string(Notes.count()) +
+                      " changed";
+        else if (Told.Cells != Cells)
             Problem = "told of " + std::to_string(Told.Cells.count()) + " cells, " +
                       std::to_string(Cells.count()) + " changed";
         else if (Told.Fleet != (Before.Ships() != Now.Ships()))
@@ -57,10 +71,13 @@ private:
         else if (!Told.Any())
             Problem = "told of a change that changed nothing";
         Before = Now;
+        BeforeNotes = Game.PencilNotes();
     }
 
     TGame& Game;
     TPuzzle Before;
+    TPencilNotes BeforeNotes = Game.PencilNotes();
+    std::optional<std::size_t> UndoCountTold;
     std::string Problem;
 };
 
@@ -86,8 +103,10 @@ public:
     std::string Step()
     {
         const int Roll = Pick(100);
-        if (Roll < 40)
+        if (Roll < 34)
             return Place();
+        if (Roll < 40)
+            return Note();
         if (Roll < 55)
             return Remove(Pick(13) - 1, Pick(13) - 1);
         if (Roll < 70) {
@@ -135,6 +154,21 @@ private:
             Broken = "an offered ship was not placed as one step";
         ++Moves;
         return "place at " + SquareName(c, r);
+    }
+
+    std::string Note()
+    {
+        const int c = 1 + Pick(BoardSize), r = 1 + Pick(BoardSize);
+        const TPencil Note = static_cast<TPencil>(Pick(3));
+        const std::string& Text = Game.Puzzle().Cell(c, r);
+        const bool Free = !IsPart(Text) && Text != "~";
+        const bool Changes = Free && Game.Note(c, r) != Note;
+        const std::size_t Steps = UndoBefore();
+        if (Game.Apply(TMove::Pencil(c, r, Note)) != Changes || Game.UndoCount() != Steps + (Changes ? 1 : 0))
+            Broken = "a pencil note was not made as one step where it fits, or made where it does not";
+        else if (Game.Note(c, r) != (Changes ? Note : Game.Note(c, r)))
+            Broken = "a pencil note did not take";
+        return "note at " + SquareName(c, r);
     }
 
     std::string Remove(int c, int r)
@@ -229,6 +263,7 @@ TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact)
     Walk.Game.LoadCase(0);
     TChangeCheck Check(Walk.Game);
     const TPuzzleState Start = Seen(Walk.Game);
+    const TPencilNotes StartNotes = Walk.Game.PencilNotes();
     for (std::uint64_t Step = 1; Step <= Steps; ++Step) {
         const std::string What = Walk.Step();
         std::string Broken = Walk.Broken;
@@ -243,17 +278,68 @@ TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact)
 
     // Every step taken back leads to the start; every one made again, to the end.
     const TPuzzleState End = Seen(Walk.Game);
+    const TPencilNotes EndNotes = Walk.Game.PencilNotes();
     const std::size_t Done = Walk.Game.UndoCount();
     const std::size_t Pending = Walk.Game.RedoCount();
     while (Walk.Game.Undo())
         ASSERT_EQ(Check.Verify(), "");
     EXPECT_EQ(Seen(Walk.Game), Start);
+    EXPECT_TRUE(Walk.Game.PencilNotes() == StartNotes);
     ASSERT_EQ(Walk.Game.RedoCount(), Done + Pending);
     for (std::size_t k = 0; k < Done; ++k) {
         ASSERT_TRUE(Walk.Game.Redo());
         ASSERT_EQ(Check.Verify(), "");
     }
     EXPECT_EQ(Seen(Walk.Game), End);
+    EXPECT_TRUE(Walk.Game.PencilNotes() == EndNotes);
+}
+
+TEST(Game, PencilNotesAreStepsThatNeverTouchTheRules)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    const TPuzzleState Start = Game.Puzzle().State();
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(4, 4, TPencil::Water)));
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(4, 8, TPencil::Ship)));
+    EXPECT_EQ(Game.Puzzle().State(), Start) << "notes change no text, count or cross";
+    EXPECT_FALSE(Game.Apply(TMove::Pencil(4, 4, TPencil::Water))) << "the square has that note already";
+    EXPECT_FALSE(Game.Apply(TMove::Pencil(1, 3, TPencil::Water))) << "a given part takes no note";
+    EXPECT_FALSE(Game.Apply(TMove::Pencil(0, 4, TPencil::Water)));
+
+    // A ship covers the notes of its squares; taking it off shows them again.
+    ASSERT_TRUE(Game.Apply(TMove::Place(2, 4, 8, 'H')));
+    EXPECT_FALSE(Game.Apply(TMove::Pencil(4, 8, TPencil::Water))) << "a placed part takes no note";
+    ASSERT_TRUE(Game.Apply(TMove::Remove(5, 8)));
+    EXPECT_EQ(Game.Note(4, 8), TPencil::Ship);
+
+    ASSERT_TRUE(Game.Undo());
+    ASSERT_TRUE(Game.Undo());
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Note(4, 8), TPencil::None);
+    EXPECT_EQ(Game.Note(4, 4), TPencil::Water);
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Note(4, 8), TPencil::Ship);
+
+    // A restart clears the notes, and its undo brings them back.
+    Game.Restart();
+    EXPECT_EQ(Game.Note(4, 4), TPencil::None);
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Note(4, 4), TPencil::Water);
+    EXPECT_EQ(Game.Note(4, 8), TPencil::Ship);
+}
+
+TEST(Game, HintsAndChecksAreCountedPerPuzzle)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    Game.CountHint();
+    Game.CountHint();
+    Game.CountCheck();
+    Game.Restart();
+    EXPECT_EQ(Game.HintsGiven(), 2) << "the same puzzle";
+    Game.LoadCase(1);
+    EXPECT_EQ(Game.HintsGiven(), 0);
+    EXPECT_EQ(Game.ChecksMade(), 0);
 }
 
 TEST(Game, UndoAndRedoAMoveEach)

@@ -37,6 +37,10 @@ TGame PlayedGame()
     Game.Apply(TMove::Place(2, 2, 6, 'H'));
     Game.Load(Elsewhere());
     Game.Apply(TMove::Place(3, 1, 1, 'H'));
+    Game.Apply(TMove::Pencil(4, 4, TPencil::Water));
+    Game.Apply(TMove::Pencil(9, 9, TPencil::Ship));
+    Game.CountHint();
+    Game.CountCheck();
     {
         TGame::TReplay Replay(Game);
         for (const TMove& Ship : Game.SolutionMoves())
@@ -58,6 +62,9 @@ TEST(SavedGame, ReadsBackAsTheSameGameAndHistory)
     TGame Restored;
     RestoreGame(Restored, Text);
     EXPECT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+    EXPECT_TRUE(Restored.PencilNotes() == Played.PencilNotes());
+    EXPECT_EQ(Restored.HintsGiven(), 1);
+    EXPECT_EQ(Restored.ChecksMade(), 1);
     EXPECT_EQ(Restored.Steps(), Played.Steps());
     EXPECT_EQ(Restored.UndoCount(), Played.UndoCount());
     EXPECT_EQ(Restored.RedoCount(), Played.RedoCount());
@@ -68,6 +75,7 @@ TEST(SavedGame, ReadsBackAsTheSameGameAndHistory)
         ASSERT_TRUE(Restored.Undo());
         ASSERT_TRUE(Played.Undo());
         ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+        ASSERT_TRUE(Restored.PencilNotes() == Played.PencilNotes());
         ASSERT_EQ(test::CheckInvariants(Restored.Puzzle()), "");
     }
     EXPECT_FALSE(Restored.CanUndo());
@@ -100,6 +108,7 @@ TEST(SavedGame, TheTextIsLinesAPersonCanRead)
                               "solution 0 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n"
                               "board 0 P1V2,8\n"
                               "shows 0\n"
+                              "aids 0 0\n"
                               "done 1\n"
                               "move P1V2,8 R2,8\n"
                               "end\n");
