@@ -172,11 +172,11 @@ bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
             const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
             const int Count = B.Count[v][l];
             if (Open == Sure) {  // every square decided
-                if (Count != Squares(Sure))
+                if (Count != SquaresIn(Sure))
                     return false;
                 continue;
             }
-            const int Opens = Squares(Open), Sures = Squares(Sure);
+            const int Opens = SquaresIn(Open), Sures = SquaresIn(Sure);
             if (Count < Sures || Count > Opens)
                 return false;
             const TBits Rest = Open & static_cast<TBits>(~Sure);
