@@ -17,6 +17,19 @@ bool RunFits(TBits Sure, int Longest)
     return !Run;
 }
 
+// The most ship squares a line's open squares can take when no ship left is longer than Longest:
+// within each run of open squares, ships of at most Longest squares with water between them.
+int Room(TBits Open, int Longest)
+{
+    int Room = 0;
+    for (unsigned Rest = Open; Rest;) {
+        const int From = std::countr_zero(Rest), Run = std::countr_one(Rest >> From);
+        Room += Run - Run / (Longest + 1);
+        Rest &= ~0u << (From + Run);
+    }
+    return Room;
+}
+
 // Water on the squares Bits of line Line of view v (both views); Changed gains the lines of the
 // other view that it touches.
 void Block(TBoard& B, int v, int Line, TBits Bits, TLines& Changed)
@@ -172,12 +185,12 @@ bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
             const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
             const int Count = B.Count[v][l];
             if (Open == Sure) {  // every square decided
-                if (Count != Squares(Sure))
+                if (Count != SquaresIn(Sure))
                     return false;
                 continue;
             }
-            const int Opens = Squares(Open), Sures = Squares(Sure);
-            if (Count < Sures || Count > Opens)
+            const int Opens = SquaresIn(Open), Sures = SquaresIn(Sure);
+            if (Count < Sures || Count > Opens || (Count > Opens - Opens / (Longest + 1) && Count > Room(Open, Longest)))
                 return false;
             const TBits Rest = Open & static_cast<TBits>(~Sure);
             if (Count == Opens) {

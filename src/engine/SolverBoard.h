@@ -41,7 +41,7 @@ inline constexpr auto ByteSquares = [] {
         Table[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(Table[static_cast<std::size_t>(b >> 1)] + (b & 1));
     return Table;
 }();
-constexpr int Squares(TBits Bits) { return ByteSquares[Bits & 0xff] + ByteSquares[Bits >> 8]; }
+constexpr int SquaresIn(TBits Bits) { return ByteSquares[Bits & 0xff] + ByteSquares[Bits >> 8]; }
 
 // A set of lines of each view, bit l for line l: the lines the line rules must look at again.
 struct TLines {

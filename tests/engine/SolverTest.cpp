@@ -61,8 +61,6 @@ TPartKind KindOf(char c)
     }
 }
 
-char CharOf(TPartKind Kind) { return ".<>^v+o.~*"[Kind == pkNone ? 0 : Kind + 1]; }
-
 std::vector<std::string> Rows(const std::string& Board)
 {
     std::vector<std::string> Result;
@@ -123,29 +121,6 @@ TSolution ShipsOf(const std::string& Solved)
         }
     Canonical(Ships, Lengths);
     return Ships;
-}
-
-// The puzzle as text, for failure messages: column totals, then each row's total and squares.
-std::string Show(const TPuzzleDef& Def)
-{
-    auto Total = [](int t) { return t == UnknownTotal ? std::string("-") : std::to_string(t); };
-    std::string Text = "fleet:";
-    for (int Length : Def.Fleet())
-        Text += ' ' + std::to_string(Length);
-    Text += "\n   ";
-    for (int t : Def.ColTotals())
-        Text += ' ' + Total(t);
-    std::vector<std::string> Grid(static_cast<std::size_t>(Def.Height()),
-                                  std::string(static_cast<std::size_t>(Def.Width()), '.'));
-    for (const TPlacement& Given : Def.Givens())
-        Grid[static_cast<std::size_t>(Given.Row - 1)][static_cast<std::size_t>(Given.Col - 1)] = CharOf(Given.Kind);
-    for (int r = 0; r < Def.Height(); ++r) {
-        Text += '\n' + Total(Def.RowTotals()[static_cast<std::size_t>(r)]);
-        Text.resize(Text.size() + 3 - std::min<std::size_t>(3, Total(Def.RowTotals()[static_cast<std::size_t>(r)]).size()), ' ');
-        for (char c : Grid[static_cast<std::size_t>(r)])
-            Text += std::string(" ") + c;
-    }
-    return Text + '\n';
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,7 +242,7 @@ TEST_P(SolverBoard, CountsItsSolutions)
                           .ColTotals = Case.ColTotals, .RowTotals = Case.RowTotals,
                           .Givens = GivensOf(Case.Givens)});
     const TSolveResult Result = Solve(Def, 1000);
-    EXPECT_EQ(Result.Count, Case.Solutions) << Show(Def);
+    EXPECT_EQ(Result.Count, Case.Solutions) << WritePuzzle(Def);
     EXPECT_EQ(Result.Solutions.size(), static_cast<std::size_t>(Case.Solutions));
     if (Case.OnlySolution && !Result.Solutions.empty()) {
         EXPECT_EQ(Result.Solutions[0], ShipsOf(Case.OnlySolution));
@@ -586,7 +561,7 @@ TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
         const TPuzzleData Data = RandomPuzzle(R);
         const TPuzzleDef Def(Data);
         const std::string Replay = "replay: SKERROW_SOLVER_SEED=" + std::to_string(Seed + static_cast<std::uint64_t>(i)) +
-                                   " SKERROW_SOLVER_PUZZLES=1\n" + Show(Def);
+                                   " SKERROW_SOLVER_PUZZLES=1\n" + WritePuzzle(Def);
         const TSolutionSet Expected = TBruteForce(Def).Solutions();
         const TSolveResult All = Solve(Def, 1'000'000);
         ASSERT_EQ(All.Count, static_cast<int>(Expected.size())) << Replay;
@@ -633,8 +608,8 @@ TEST(Solver, FindsLargeBoardsFromTheirParts)
                         Data.Givens.push_back({c + 1, r + 1, R.Chance(50) ? Layout.PartAt(c, r) : pkShipPart});
             const TPuzzleDef Def(Data);
             const TSolveResult Result = Solve(Def);
-            ASSERT_EQ(Result.Count, 1) << "seed " << Seed + static_cast<std::uint64_t>(i) << "\n" << Show(Def);
-            EXPECT_EQ(Result.Solutions[0], Layout.Solution()) << Show(Def);
+            ASSERT_EQ(Result.Count, 1) << "seed " << Seed + static_cast<std::uint64_t>(i) << "\n" << WritePuzzle(Def);
+            EXPECT_EQ(Result.Solutions[0], Layout.Solution()) << WritePuzzle(Def);
         }
 }
 
