@@ -8,7 +8,8 @@
 
 namespace skerrow {
 
-// Blanks around Text are ignored. Throws TReadError (source "code") naming the fault.
+// Blanks around Text are ignored. Throws TReadError (source "code") naming the fault. A name is
+// made again by the generator, which takes some milliseconds.
 TPuzzleDefPtr PuzzleFromText(std::string_view Text);
 
 } // namespace skerrow

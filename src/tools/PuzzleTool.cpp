@@ -31,6 +31,9 @@ Commands:
   explain [FILE...]     the logical solve, step by step:
                           <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
                         then "solved" or "stuck: <n> squares undecided"
+  generate --grade easy|medium|hard|expert [--seed N] [--count K]
+                        K new puzzles (1 without --count), each with one solution, named
+                        "<Grade> #<seed>" for the seeds N, N+1, ... (a random N without --seed)
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME...     the text form of puzzle codes, and of generated puzzles' names
                         such as "Hard #48213"
@@ -56,6 +59,7 @@ constexpr TCommand Commands[] = {
     {"solve", SolveCommand},
     {"grade", GradeCommand},
     {"explain", ExplainCommand},
+    {"generate", GenerateCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
 };

@@ -28,7 +28,7 @@ TEST(Tool, HelpNamesEveryCommandAndExitsZero)
         const auto Run = RunTool({Asked});
         EXPECT_EQ(Run.Status, 0);
         EXPECT_EQ(Run.Err, "");
-        for (const char* Command : {"\n  solve ", "\n  grade ", "\n  explain ", "\n  code ", "\n  show "})
+        for (const char* Command : {"\n  solve ", "\n  grade ", "\n  explain ", "\n  generate ", "\n  code ", "\n  show "})
             EXPECT_NE(Run.Out.find(Command), std::string::npos) << Asked << " does not name" << Command;
     }
     EXPECT_EQ(RunTool({"solve", "--help"}).Out, RunTool({"--help"}).Out);
@@ -113,11 +113,11 @@ fleet: 2 1
 
 TEST(Tool, ShowRefusesEveryBadCodeAndShowsNothing)
 {
-    const auto Run = RunTool({"show", "6x6f21:20-000/111000/TmO", "10x10:242320114/5112030512/", "Nonsense"});
+    const auto Run = RunTool({"show", "6x6f21:20-000/111000/TmO", "10x10:242320114/5112030512/", "10x:"});
     EXPECT_EQ(Run.Status, 2);
     EXPECT_EQ(Run.Out, "");
     EXPECT_EQ(Run.Err, "skerrow-puzzle: '10x10:242320114/5112030512/': 9 column totals for a board 10 squares wide\n"
-                       "skerrow-puzzle: 'Nonsense': the board's width is missing at character 1; a code starts "
+                       "skerrow-puzzle: '10x:': the board's height is missing at character 4; a code starts "
                        "with the size, like 10x10\n");
 }
 
