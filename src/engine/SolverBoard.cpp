@@ -144,35 +144,8 @@ bool Consistent(const TBoard& B, const TShape& Shape)
     return true;
 }
 
-} // namespace
-
-std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
-{
-    Shape = TShape{};
-    Shape.Lines[0] = Def.Height();
-    Shape.Lines[1] = Def.Width();
-    Shape.Squares[0] = Span(0, Def.Width());
-    Shape.Squares[1] = Span(0, Def.Height());
-    TBoard B;
-    if (!StartCounts(B, Shape, 0, Def.RowTotals(), Def.FleetSquares()) ||
-        !StartCounts(B, Shape, 1, Def.ColTotals(), Def.FleetSquares()))
-        return std::nullopt;
-    for (const TPlacement& Given : Def.Givens()) {
-        const int Col = Given.Col - 1, Row = Given.Row - 1;
-        if (Given.Kind == pkWater)
-            BlockSquare(B, Shape, Col, Row);
-        else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
-            return std::nullopt;
-    }
-    TLines All;
-    All.Of[0] = All.Of[1] = ~std::uint32_t{0};
-    const int Longest = Def.Fleet().front();
-    if (!Consistent(B, Shape) || !Settle(B, Shape, All, Longest) || !RunsFit(B, Shape, Longest))
-        return std::nullopt;
-    return B;
-}
-
-bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
+// The line rules alone, on the lines in Changed and on those they change in turn.
+bool SettleLines(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
 {
     for (int v = 0;; v = 1 - v) {
         Changed.Of[0] &= Shape.Known[0];
@@ -202,6 +175,77 @@ bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
             Changed.Of[v] &= Shape.Known[v];
         }
     }
+}
+
+// A middle no ship covers yet lies inside a ship of three squares or more, running east-west or
+// north-south: water or the edge beside it on one axis leaves the other, whose two squares are
+// ship. Grew tells whether any square was found to be ship.
+bool TurnMiddles(TBoard& B, const TShape& Shape, TLines& Changed, int Longest, bool& Grew)
+{
+    auto Closed = [&](int c, int r) { return !OnBoard(Shape, c, r) || (B.Taken[0][r + 1] & Span(c, 1)); };
+    auto Sure = [&](int c, int r) { return (B.Need[0][r + 1] & Span(c, 1)) != 0; };
+    for (const auto& [c, r] : Shape.Middles) {
+        if (!Sure(c, r))
+            continue;  // covered
+        const bool EastWest = !Closed(c - 1, r) && !Closed(c + 1, r);
+        const bool NorthSouth = !Closed(c, r - 1) && !Closed(c, r + 1);
+        if (Longest < 3 || (!EastWest && !NorthSouth))
+            return false;
+        if (EastWest && NorthSouth)
+            continue;
+        for (const int Side : {-1, 1}) {
+            const int x = EastWest ? c + Side : c, y = EastWest ? r : r + Side;
+            if (Sure(x, y))
+                continue;
+            if (!Require(B, 0, y, Span(x, 1), Changed, Longest))
+                return false;
+            Grew = true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
+{
+    Shape = TShape{};
+    Shape.Lines[0] = Def.Height();
+    Shape.Lines[1] = Def.Width();
+    Shape.Squares[0] = Span(0, Def.Width());
+    Shape.Squares[1] = Span(0, Def.Height());
+    TBoard B;
+    if (!StartCounts(B, Shape, 0, Def.RowTotals(), Def.FleetSquares()) ||
+        !StartCounts(B, Shape, 1, Def.ColTotals(), Def.FleetSquares()))
+        return std::nullopt;
+    for (const TPlacement& Given : Def.Givens()) {
+        const int Col = Given.Col - 1, Row = Given.Row - 1;
+        if (Given.Kind == pkMiddle)
+            Shape.Middles.emplace_back(Col, Row);
+        if (Given.Kind == pkWater)
+            BlockSquare(B, Shape, Col, Row);
+        else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
+            return std::nullopt;
+    }
+    TLines All;
+    All.Of[0] = All.Of[1] = ~std::uint32_t{0};
+    const int Longest = Def.Fleet().front();
+    if (!Consistent(B, Shape) || !Settle(B, Shape, All, Longest) || !RunsFit(B, Shape, Longest))
+        return std::nullopt;
+    return B;
+}
+
+bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
+{
+    for (bool Grew = true; Grew;) {
+        if (!SettleLines(B, Shape, Changed, Longest))
+            return false;
+        Changed = TLines{};
+        Grew = false;
+        if (!TurnMiddles(B, Shape, Changed, Longest, Grew))
+            return false;
+    }
+    return true;
 }
 
 bool RunsFit(const TBoard& B, const TShape& Shape, int Longest)
