@@ -163,7 +163,9 @@ bool SettleLines(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
                 continue;
             }
             const int Opens = SquaresIn(Open), Sures = SquaresIn(Sure);
-            if (Count < Sures || Count > Opens || (Count > Opens - Opens / (Longest + 1) && Count > Room(Open, Longest)))
+            // The runs of open squares are measured only when the plain count leaves a doubt.
+            const bool Roomy = Count <= Opens - Opens / (Longest + 1) || Count <= Room(Open, Longest);
+            if (Count < Sures || Count > Opens || !Roomy)
                 return false;
             const TBits Rest = Open & static_cast<TBits>(~Sure);
             if (Count == Opens) {

@@ -122,8 +122,10 @@ std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape);
 // still takes is all ship, a line whose known ship squares meet it has water on the rest, and the
 // diagonal neighbours of a ship square are water; and the rule of a given middle no ship covers
 // yet: water or the edge on one side turns it the other way. Lines outside Changed are taken to be
-// settled already. False when a line cannot be completed, when squares it finds to be ship join a
-// run longer than Longest, the longest ship left, or when a middle is left that no ship can cover.
+// settled already. Longest is the longest ship left. False when a line cannot be completed (its
+// runs of open squares too short to hold what it still takes with ships of at most Longest
+// squares), when squares found to be ship join a run longer than Longest, or when a middle is left
+// that no ship can cover.
 bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest);
 
 // False when some run of known ship squares is longer than Longest (0: when any is left).
