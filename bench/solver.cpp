@@ -31,37 +31,44 @@ void BM_Solve(benchmark::State& State, TPuzzleDefPtr Def)
 }
 
 // The console's table, and then the spread over the puzzles, each puzzle by the median of its
-// repetitions.
+// repetitions (Google Benchmark's own median when it reports aggregates only).
 class TSpread : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
-                Times[R.benchmark_name()].push_back(R.GetAdjustedRealTime());
+        for (const Run& R : Runs) {
+            const std::string Puzzle = R.run_name.function_name + R.run_name.args;
+            if (R.error_occurred)
+                continue;
+            if (R.run_type == Run::RT_Iteration)
+                Times[Puzzle].push_back(R.GetAdjustedRealTime());
+            else if (R.aggregate_name == "median")
+                Medians[Puzzle] = R.GetAdjustedRealTime();
+        }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::vector<double> PerPuzzle;
-        for (auto& [Name, Repeats] : Times) {
+        for (auto& [Puzzle, Repeats] : Times) {
             std::sort(Repeats.begin(), Repeats.end());
-            PerPuzzle.push_back(Repeats[Repeats.size() / 2]);
+            Medians.try_emplace(Puzzle, Repeats[Repeats.size() / 2]);
         }
+        std::vector<double> PerPuzzle;
+        for (const auto& [Puzzle, Median] : Medians)
+            PerPuzzle.push_back(Median);
         if (PerPuzzle.empty())
             return;
         std::sort(PerPuzzle.begin(), PerPuzzle.end());
-        auto At = [&](double Share) {
-            return PerPuzzle[std::min(PerPuzzle.size() - 1, static_cast<std::size_t>(Share * static_cast<double>(PerPuzzle.size())))];
-        };
-        std::printf("\n%zu puzzles, microseconds per Solve: median %.2f, 90th percentile %.2f, worst %.2f\n",
-                    PerPuzzle.size(), PerPuzzle[(PerPuzzle.size() - 1) / 2], At(0.9), PerPuzzle.back());
+        const std::size_t n = PerPuzzle.size();
+        std::printf("\n%zu puzzles, microseconds per Solve: median %.2f, 90th percentile %.2f, worst %.2f\n", n,
+                    PerPuzzle[(n - 1) / 2], PerPuzzle[std::min(n - 1, n * 9 / 10)], PerPuzzle.back());
     }
 
 private:
-    std::map<std::string, std::vector<double>> Times;
+    std::map<std::string, std::vector<double>> Times;  // by puzzle, one per repetition
+    std::map<std::string, double> Medians;
 };
 
 } // namespace

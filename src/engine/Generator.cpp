@@ -7,9 +7,18 @@
 // givens away one at a time, in random order, keeping each removal that leaves the puzzle unique
 // and within the grade. A given that could not go once can never go later: with fewer givens a
 // puzzle has no fewer solutions and needs no less reasoning. So one pass leaves no given that the
-// puzzle could do without. An attempt that ends easier than asked is dropped, and the next one
-// draws on from the same stream: one SplitMix64 stream per grade and seed is the only source of
-// chance, and every choice is drawn from a list in a fixed order, so a name means one puzzle.
+// puzzle could do without. An attempt that ends easier than asked is dropped.
+//
+// The one-assumption reasoning of Expert costs far more than the tiers below it, most of all to
+// show that it gets stuck. So an Expert attempt is first made a Hard puzzle and thinned as far as
+// Hard allows, cheaply; only the last pass, over the few givens left, asks for assumptions. That
+// pass keeps the puzzle minimal for Expert, as the argument above shows for any pass.
+//
+// A name must mean one puzzle everywhere. One SplitMix64 stream per grade and seed is the only
+// source of chance (a dropped attempt's successor draws on from it), every choice is drawn from a
+// list in a fixed order, and the rest is the exact solver and the grader, both deterministic.
+// Which two solutions the solver finds first, and how the grader grades, are therefore part of
+// what every name means: the tests pin two names' puzzles.
 #include "engine/Generator.h"
 
 #include "engine/Random.h"
@@ -35,6 +44,9 @@ constexpr int MaxAttempts = 10000;
 // the square is not given.
 using TGrid = std::array<std::array<TPartKind, Size>, Size>;
 
+TPartKind& At(TGrid& Grid, int c, int r) { return Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+TPartKind At(const TGrid& Grid, int c, int r) { return Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+
 TGrid Filled(TPartKind Kind)
 {
     TGrid Grid;
@@ -55,24 +67,10 @@ TGrid PartsOf(const std::vector<TPlacement>& Ships, const std::vector<int>& Flee
                                    : k == 0     ? Ships[i].Kind
                                    : k == n - 1 ? (East ? pkHLast : pkVLast)
                                                 : pkMiddle;
-            Grid[static_cast<std::size_t>(Ships[i].Row - 1 + (East ? 0 : k))]
-                [static_cast<std::size_t>(Ships[i].Col - 1 + (East ? k : 0))] = Part;
+            At(Grid, Ships[i].Col - 1 + (East ? k : 0), Ships[i].Row - 1 + (East ? 0 : k)) = Part;
         }
     }
     return Grid;
-}
-
-// Ships of one length in reading order of their front squares, as the solver gives them.
-void InReadingOrder(std::vector<TPlacement>& Ships, const std::vector<int>& Fleet)
-{
-    for (std::size_t First = 0; First < Ships.size();) {
-        std::size_t Last = First;
-        while (Last < Ships.size() && Fleet[Last] == Fleet[First])
-            ++Last;
-        std::sort(Ships.begin() + static_cast<std::ptrdiff_t>(First), Ships.begin() + static_cast<std::ptrdiff_t>(Last),
-                  [](const TPlacement& a, const TPlacement& b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; });
-        First = Last;
-    }
 }
 
 // The standard fleet placed at random, longest ship first, each ship drawn from every place it
@@ -109,7 +107,7 @@ std::optional<std::vector<TPlacement>> LayFleet(TRandom& R)
             }
         Ships.push_back(Ship);
     }
-    InReadingOrder(Ships, Fleet);
+    OrderSolution(Ships, Fleet);
     return Ships;
 }
 
@@ -120,11 +118,12 @@ public:
         : Name(std::move(Name)), Ships(std::move(Ships)), Truth(PartsOf(this->Ships, StandardFleet())),
           Shown(Filled(pkNone))
     {
-        for (int k = 0; k < Size; ++k)
-            for (int j = 0; j < Size; ++j) {
-                ColTotals[static_cast<std::size_t>(k)] += Truth[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] != pkWater;
-                RowTotals[static_cast<std::size_t>(k)] += Truth[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] != pkWater;
-            }
+        for (int r = 0; r < Size; ++r)
+            for (int c = 0; c < Size; ++c)
+                if (At(Truth, c, r) != pkWater) {
+                    ++ColTotals[static_cast<std::size_t>(c)];
+                    ++RowTotals[static_cast<std::size_t>(r)];
+                }
     }
 
     // The definition as it stands, givens in reading order.
@@ -139,20 +138,18 @@ public:
         return TPuzzleDef(std::move(Data));
     }
 
-    TPartKind Given(int c, int r) const { return Shown[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
-    TPartKind TruthAt(int c, int r) const { return Truth[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+    TPartKind Given(int c, int r) const { return At(Shown, c, r); }
 
     // Shows the square as it is in the layout; now and then a ship square only as a ship part,
     // its kind untold, so that every kind of given turns up.
     void Show(int c, int r, TRandom& R)
     {
-        const TPartKind Part = TruthAt(c, r);
-        Shown[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = Part != pkWater && R.Chance(10) ? pkShipPart : Part;
+        const TPartKind Part = At(Truth, c, r);
+        At(Shown, c, r) = Part != pkWater && R.Chance(10) ? pkShipPart : Part;
     }
 
-    void Hide(int c, int r) { Shown[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = pkNone; }
-
-    void Restore(int c, int r, TPartKind Kind) { Shown[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = Kind; }
+    // Sets what the square shows, pkNone for nothing.
+    void Set(int c, int r, TPartKind Kind) { At(Shown, c, r) = Kind; }
 
 private:
     std::string Name;
@@ -164,8 +161,6 @@ private:
 };
 
 using TSquares = std::vector<std::pair<int, int>>;  // (col, row) from 0, in reading order
-
-TPartKind At(const TGrid& Grid, int c, int r) { return Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 
 // Shows one of Squares, drawn at random.
 void ShowOneOf(const TSquares& Squares, TDraft& Draft, TRandom& R)
@@ -196,15 +191,15 @@ TSquares Stuck(const TDraft& Draft, TGrade Grade)
 {
     const TPuzzleDef Def = Draft.Def();
     TLogicSolver Logic(Def);
-    TGrid Decided = Filled(pkNone);
+    std::array<std::array<bool, Size>, Size> Decided{};  // [row][col]
     while (const std::optional<TLogicStep> Step = Logic.Next(static_cast<int>(Grade)))
         for (const auto* Squares : {&Step->Water, &Step->Ship})
             for (const TPlacement& Square : *Squares)
-                Decided[static_cast<std::size_t>(Square.Row - 1)][static_cast<std::size_t>(Square.Col - 1)] = pkWater;
+                Decided[static_cast<std::size_t>(Square.Row - 1)][static_cast<std::size_t>(Square.Col - 1)] = true;
     TSquares Open;
     for (int r = 0; r < Size; ++r)
         for (int c = 0; c < Size; ++c)
-            if (At(Decided, c, r) == pkNone && Draft.Given(c, r) == pkNone)
+            if (!Decided[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] && Draft.Given(c, r) == pkNone)
                 Open.emplace_back(c, r);
     return Open;
 }
@@ -236,7 +231,7 @@ TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TRandom& R)
     R.Shuffle(Givens);
     for (const auto& [c, r] : Givens) {
         const TPartKind Kind = Draft.Given(c, r);
-        Draft.Hide(c, r);
+        Draft.Set(c, r, pkNone);
         const TPuzzleDef Def = Draft.Def();
         // A puzzle the reasoning solves has one solution; the exact solver only answers the
         // question first, in a fraction of the time, for the many removals that leave two.
@@ -244,7 +239,7 @@ TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TRandom& R)
         if (Without <= Grade)
             Now = Without;
         else
-            Draft.Restore(c, r, Kind);
+            Draft.Set(c, r, Kind);
     }
     return Now;
 }
@@ -256,9 +251,7 @@ std::optional<TPuzzleDefPtr> Attempt(const std::string& Name, TGrade Grade, TRan
         return std::nullopt;
     TDraft Draft(Name, std::move(*Ships));
     MakeUnique(Draft, R);
-    // One assumption costs far more to follow than the reasoning below it: an Expert puzzle is
-    // first brought within Hard and thinned as far as Hard allows, so that only the last pass,
-    // over the givens left, asks for assumptions.
+    // Expert is reached from Hard (see the design note).
     const TGrade Start = std::min(Grade, TGrade::Hard);
     TGrade Now = TakeAwaySpare(Draft, Start, BringWithin(Draft, Start, R), R);
     if (Grade != Start)

@@ -153,6 +153,7 @@ TGradeResult Grade(const TPuzzleDef& Def)
 {
     TGradeResult Result;
     TLogicSolver Solver(Def);
+    Result.Steps.reserve(static_cast<std::size_t>(Solver.Undecided()));
     int Highest = 1;
     while (std::optional<TLogicStep> Step = Solver.Next()) {
         Highest = std::max(Highest, Step->Tier);

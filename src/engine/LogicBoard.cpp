@@ -27,9 +27,10 @@ TFacts::TFacts(const TPuzzleDef& Def) : W(Def.Width()), H(Def.Height())
     }
     for (auto& Row : Kind)
         Row.fill(pkNone);
-    for (int r = 0; r < H; ++r)
-        for (int c = 0; c < W; ++c)
-            UpdateAllowed(c, r);
+    for (int L = 0; L < W + H; ++L) {
+        const TMask Full = Span(0, L < H ? W : H);
+        AllowFront[At(L)] = AllowMiddle[At(L)] = AllowLast[At(L)] = AllowSingle[At(L)] = Full;
+    }
 }
 
 void TFacts::SetKind(int c, int r, TPartKind What)
@@ -214,20 +215,19 @@ void TBoard::AddRuns(int L)
 void TBoard::AddLoneParts()
 {
     for (int r = 0; r < F->H; ++r) {
-        const TMask Here = ShipOf(r);
-        TMask Lone = static_cast<TMask>(Here & ~Beside(Here, Full(r)));
-        if (r > 0)
-            Lone &= static_cast<TMask>(~ShipOf(r - 1));
-        if (r + 1 < F->H)
-            Lone &= static_cast<TMask>(~ShipOf(r + 1));
-        for (; Lone; Lone &= static_cast<TMask>(Lone - 1)) {
-            const int c = std::countr_zero(Lone);
-            if (WaterOrEdge(c - 1, r) && WaterOrEdge(c + 1, r) && WaterOrEdge(c, r - 1) && WaterOrEdge(c, r + 1))
-                ++Fleet.Finished[1];
-            else
-                Fleet.Pieces[At(Fleet.PieceCount++)] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(r), 1,
-                                                        TDir::Lone};
-        }
+        const TMask Here = ShipOf(r), Full = TBoard::Full(r);
+        const TMask Above = r > 0 ? ShipOf(r - 1) : TMask{0}, Below = r + 1 < F->H ? ShipOf(r + 1) : TMask{0};
+        const TMask Lone = static_cast<TMask>(Here & ~Beside(Here, Full) & ~Above & ~Below);
+        if (!Lone)
+            continue;
+        // Shut in on a side: water there, or the edge.
+        const TMask Sea = static_cast<TMask>(WaterOf(r) | static_cast<TMask>(~Full));
+        const TMask Sides = static_cast<TMask>(((Sea << 1) | 1u) & (Sea >> 1) &
+                                               (r > 0 ? WaterOf(r - 1) : Full) & (r + 1 < F->H ? WaterOf(r + 1) : Full));
+        Fleet.Finished[1] += Count(static_cast<TMask>(Lone & Sides));
+        for (TMask Open = static_cast<TMask>(Lone & ~Sides); Open; Open &= static_cast<TMask>(Open - 1))
+            Fleet.Pieces[At(Fleet.PieceCount++)] = {static_cast<std::int8_t>(std::countr_zero(Open)),
+                                                    static_cast<std::int8_t>(r), 1, TDir::Lone};
     }
 }
 

@@ -8,8 +8,9 @@
 // word. Internally columns and rows count from 0; the steps shown to players count from 1.
 //
 // The board also keeps the first fault found in it (TWhy) and the state of the fleet (which ships
-// are finished, which runs of parts are still open). Check() recomputes both; techniques may rely
-// on FleetState() being current when they start, because the solvers call Check() after every change.
+// are finished, which runs of parts are still open). Check() recomputes both. The solvers call it
+// after every step, and before any technique above tier 1 runs, so every technique that reads
+// FleetState() finds it current (tier 1 never reads it).
 #pragma once
 
 #include "model/PuzzleDef.h"
@@ -83,7 +84,6 @@ enum class TFault : std::uint8_t {
     NoRoom,        // the ships of N squares left have too few places
     NoWay,         // Line cannot take its parts in any way
     FleetShort,    // every square is decided but ships of N squares are missing
-    NeitherWay,    // (Col, Row) can be neither ship nor water
 };
 
 struct TWhy {
@@ -158,7 +158,6 @@ public:
     bool Solved() const { return !Broken() && Undecided() == 0; }
     bool Broken() const { return Fault.Fault != TFault::None; }
     const TWhy& Why() const { return Fault; }
-    bool SameSquares(const TBoard& Other) const { return Ship == Other.Ship && Water == Other.Water; }
     // Records the first fault only: it is the one a player is told about.
     void Break(const TWhy& Why);
 

@@ -33,14 +33,14 @@ public:
             return Result;
         const TRoom Room = PartRoom(Def);
         for (std::size_t Ship = 0; Ship < Def.Fleet().size(); ++Ship)
-            if (LengthOf(Ship) != LengthOf(Ship - 1))
+            if (Ship == 0 || LengthOf(Ship) != LengthOf(Ship - 1))
                 FindSpots(Room, Shape, *Start, LengthOf(Ship), Spots[static_cast<std::size_t>(LengthOf(Ship))]);
         Search(0, *Start, 0);
         return Result;
     }
 
 private:
-    // The length of ship Ship of the fleet, 0 past either end.
+    // The length of ship Ship of the fleet, 0 past its end.
     int LengthOf(std::size_t Ship) const
     {
         return Ship < Def.Fleet().size() ? Def.Fleet()[Ship] : 0;
@@ -85,7 +85,7 @@ private:
         std::vector<TPlacement> Solution;
         for (std::size_t Ship = 0; Ship < Chosen.size(); ++Ship)
             Solution.push_back(Front(Spots[static_cast<std::size_t>(LengthOf(Ship))].At[Chosen[Ship]]));
-        InReadingOrder(Solution);
+        OrderSolution(Solution, Def.Fleet());
         Result.Solutions.push_back(std::move(Solution));
         ++Result.Count;
     }
@@ -98,22 +98,6 @@ private:
         return {Line, Square, pkVFront};
     }
 
-    // Ships of one length, in reading order of their front squares.
-    void InReadingOrder(std::vector<TPlacement>& Solution) const
-    {
-        auto First = Solution.begin();
-        while (First != Solution.end()) {
-            const int Length = LengthOf(static_cast<std::size_t>(First - Solution.begin()));
-            auto Last = First;
-            while (Last != Solution.end() && LengthOf(static_cast<std::size_t>(Last - Solution.begin())) == Length)
-                ++Last;
-            std::sort(First, Last, [](const TPlacement& a, const TPlacement& b) {
-                return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
-            });
-            First = Last;
-        }
-    }
-
     const TPuzzleDef& Def;
     const int Limit;
     TShape Shape;
@@ -123,6 +107,21 @@ private:
 };
 
 } // namespace
+
+void OrderSolution(std::vector<TPlacement>& Solution, const std::vector<int>& Fleet)
+{
+    for (std::size_t First = 0; First < Solution.size();) {
+        std::size_t Last = First;
+        while (Last < Solution.size() && Fleet[Last] == Fleet[First])
+            ++Last;
+        // Two ships never share a front square, so no two keys are equal and the order is one.
+        std::sort(Solution.begin() + static_cast<std::ptrdiff_t>(First),
+                  Solution.begin() + static_cast<std::ptrdiff_t>(Last), [](const TPlacement& a, const TPlacement& b) {
+                      return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
+                  });
+        First = Last;
+    }
+}
 
 TSolveResult Solve(const TPuzzleDef& Def, int Limit)
 {

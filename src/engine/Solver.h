@@ -22,4 +22,8 @@ struct TSolveResult {
 // std::invalid_argument for a Limit below 1.
 TSolveResult Solve(const TPuzzleDef& Def, int Limit = 2);
 
+// Puts the ships of one length of Solution (longest first, for Fleet sorted so) in reading order
+// of their front squares: the order Solve gives.
+void OrderSolution(std::vector<TPlacement>& Solution, const std::vector<int>& Fleet);
+
 } // namespace skerrow

@@ -17,6 +17,19 @@ bool RunFits(TBits Sure, int Longest)
     return !Run;
 }
 
+// The most ship squares a line's open squares can take when no ship left is longer than Longest:
+// within each run of open squares, ships of at most Longest squares with water between them.
+int Room(TBits Open, int Longest)
+{
+    int Room = 0;
+    for (unsigned Rest = Open; Rest;) {
+        const int From = std::countr_zero(Rest), Run = std::countr_one(Rest >> From);
+        Room += Run - Run / (Longest + 1);
+        Rest &= ~0u << (From + Run);
+    }
+    return Room;
+}
+
 // Water on the squares Bits of line Line of view v (both views); Changed gains the lines of the
 // other view that it touches.
 void Block(TBoard& B, int v, int Line, TBits Bits, TLines& Changed)
@@ -131,6 +144,69 @@ bool Consistent(const TBoard& B, const TShape& Shape)
     return true;
 }
 
+// The line rules alone, on the lines in Changed and on those they change in turn.
+bool SettleLines(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
+{
+    for (int v = 0;; v = 1 - v) {
+        Changed.Of[0] &= Shape.Known[0];
+        Changed.Of[1] &= Shape.Known[1];
+        if (!(Changed.Of[0] | Changed.Of[1]))
+            return true;
+        while (Changed.Of[v]) {
+            const int l = std::countr_zero(Changed.Of[v]);
+            Changed.Of[v] &= Changed.Of[v] - 1;
+            const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
+            const int Count = B.Count[v][l];
+            if (Open == Sure) {  // every square decided
+                if (Count != SquaresIn(Sure))
+                    return false;
+                continue;
+            }
+            const int Opens = SquaresIn(Open), Sures = SquaresIn(Sure);
+            // The runs of open squares are measured only when the plain count leaves a doubt.
+            const bool Roomy = Count <= Opens - Opens / (Longest + 1) || Count <= Room(Open, Longest);
+            if (Count < Sures || Count > Opens || !Roomy)
+                return false;
+            const TBits Rest = Open & static_cast<TBits>(~Sure);
+            if (Count == Opens) {
+                if (!Require(B, v, l, Rest, Changed, Longest))
+                    return false;
+            } else if (Count == Sures) {
+                Block(B, v, l, Rest, Changed);
+            }
+            Changed.Of[v] &= Shape.Known[v];
+        }
+    }
+}
+
+// A middle no ship covers yet lies inside a ship of three squares or more, running east-west or
+// north-south: water or the edge beside it on one axis leaves the other, whose two squares are
+// ship. Grew tells whether any square was found to be ship.
+bool TurnMiddles(TBoard& B, const TShape& Shape, TLines& Changed, int Longest, bool& Grew)
+{
+    auto Closed = [&](int c, int r) { return !OnBoard(Shape, c, r) || (B.Taken[0][r + 1] & Span(c, 1)); };
+    auto Sure = [&](int c, int r) { return (B.Need[0][r + 1] & Span(c, 1)) != 0; };
+    for (const auto& [c, r] : Shape.Middles) {
+        if (!Sure(c, r))
+            continue;  // covered
+        const bool EastWest = !Closed(c - 1, r) && !Closed(c + 1, r);
+        const bool NorthSouth = !Closed(c, r - 1) && !Closed(c, r + 1);
+        if (Longest < 3 || (!EastWest && !NorthSouth))
+            return false;
+        if (EastWest && NorthSouth)
+            continue;
+        for (const int Side : {-1, 1}) {
+            const int x = EastWest ? c + Side : c, y = EastWest ? r : r + Side;
+            if (Sure(x, y))
+                continue;
+            if (!Require(B, 0, y, Span(x, 1), Changed, Longest))
+                return false;
+            Grew = true;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
@@ -146,6 +222,8 @@ std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
         return std::nullopt;
     for (const TPlacement& Given : Def.Givens()) {
         const int Col = Given.Col - 1, Row = Given.Row - 1;
+        if (Given.Kind == pkMiddle)
+            Shape.Middles.emplace_back(Col, Row);
         if (Given.Kind == pkWater)
             BlockSquare(B, Shape, Col, Row);
         else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
@@ -161,34 +239,15 @@ std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
 
 bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
 {
-    for (int v = 0;; v = 1 - v) {
-        Changed.Of[0] &= Shape.Known[0];
-        Changed.Of[1] &= Shape.Known[1];
-        if (!(Changed.Of[0] | Changed.Of[1]))
-            return true;
-        while (Changed.Of[v]) {
-            const int l = std::countr_zero(Changed.Of[v]);
-            Changed.Of[v] &= Changed.Of[v] - 1;
-            const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
-            const int Count = B.Count[v][l];
-            if (Open == Sure) {  // every square decided
-                if (Count != Squares(Sure))
-                    return false;
-                continue;
-            }
-            const int Opens = Squares(Open), Sures = Squares(Sure);
-            if (Count < Sures || Count > Opens)
-                return false;
-            const TBits Rest = Open & static_cast<TBits>(~Sure);
-            if (Count == Opens) {
-                if (!Require(B, v, l, Rest, Changed, Longest))
-                    return false;
-            } else if (Count == Sures) {
-                Block(B, v, l, Rest, Changed);
-            }
-            Changed.Of[v] &= Shape.Known[v];
-        }
+    for (bool Grew = true; Grew;) {
+        if (!SettleLines(B, Shape, Changed, Longest))
+            return false;
+        Changed = TLines{};
+        Grew = false;
+        if (!TurnMiddles(B, Shape, Changed, Longest, Grew))
+            return false;
     }
+    return true;
 }
 
 bool RunsFit(const TBoard& B, const TShape& Shape, int Longest)

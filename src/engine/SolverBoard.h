@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace skerrow::solver {
@@ -41,7 +42,7 @@ inline constexpr auto ByteSquares = [] {
         Table[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(Table[static_cast<std::size_t>(b >> 1)] + (b & 1));
     return Table;
 }();
-constexpr int Squares(TBits Bits) { return ByteSquares[Bits & 0xff] + ByteSquares[Bits >> 8]; }
+constexpr int SquaresIn(TBits Bits) { return ByteSquares[Bits & 0xff] + ByteSquares[Bits >> 8]; }
 
 // A set of lines of each view, bit l for line l: the lines the line rules must look at again.
 struct TLines {
@@ -68,6 +69,7 @@ struct TShape {
     int Lines[Views]{};            // lines per view: the rows, the columns
     TBits Squares[Views]{};        // the board's squares of one line of the view
     std::uint32_t Known[Views]{};  // bit l: the total of line l is known
+    std::vector<std::pair<int, int>> Middles;  // the squares given as middles, (col, row) from 0
 };
 
 // Whether a ship can go at Spot now: its squares open, no square it turns to water known to be
@@ -118,9 +120,12 @@ std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape);
 
 // Applies the line rules until none changes anything: a line whose open squares just meet what it
 // still takes is all ship, a line whose known ship squares meet it has water on the rest, and the
-// diagonal neighbours of a ship square are water. Lines outside Changed are taken to be settled
-// already. False when a line cannot be completed, or when squares it finds to be ship join a run
-// longer than Longest, the longest ship left.
+// diagonal neighbours of a ship square are water; and the rule of a given middle no ship covers
+// yet: water or the edge on one side turns it the other way. Lines outside Changed are taken to be
+// settled already. Longest is the longest ship left. False when a line cannot be completed (its
+// runs of open squares too short to hold what it still takes with ships of at most Longest
+// squares), when squares found to be ship join a run longer than Longest, or when a middle is left
+// that no ship can cover.
 bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest);
 
 // False when some run of known ship squares is longer than Longest (0: when any is left).

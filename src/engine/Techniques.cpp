@@ -53,7 +53,9 @@ bool TOut::Close()
     return Decided;
 }
 
-void Apply(TBoard& B, const TFinding& F)
+namespace {
+
+void Decide(TBoard& B, const TFinding& F)
 {
     for (int r = 0; r < B.H(); ++r) {
         B.SetShipMask(B.RowLine(r), F.Ship[static_cast<std::size_t>(r)]);
@@ -61,6 +63,13 @@ void Apply(TBoard& B, const TFinding& F)
     }
     if (F.Fault.Fault != TFault::None)
         B.Break(F.Fault);
+}
+
+} // namespace
+
+void Apply(TBoard& B, const TFinding& F)
+{
+    Decide(B, F);
     B.Check();
 }
 
@@ -88,19 +97,28 @@ constexpr std::array<TTechnique, 15> Techniques{{
 
 std::span<const TTechnique> AllTechniques() { return Techniques; }
 
+// The rules of tier 1 read neither the fleet state nor a checked board, so their conclusions are
+// checked together once they run dry: the closure is the same, found with far fewer checks.
 int Propagate(TBoard& B, int MaxTier)
 {
     int Used = 0;
-    B.Check();
+    bool Unchecked = true;
     while (!B.Broken() && B.Undecided() > 0) {
         bool Progress = false;
         for (const TTechnique& T : Techniques) {
             if (T.Tier > MaxTier)
                 break;
+            if (T.Tier > 1 && Unchecked) {
+                B.Check();
+                Unchecked = false;
+                if (B.Broken())
+                    break;
+            }
             TFinding Found;
             TOut Out(B, Found, false);
             if (T.Run(B, Out)) {
-                Apply(B, Found);
+                Decide(B, Found);
+                Unchecked = true;
                 Used = std::max(Used, T.Tier);
                 Progress = true;
                 break;
@@ -109,6 +127,8 @@ int Propagate(TBoard& B, int MaxTier)
         if (!Progress)
             break;
     }
+    if (Unchecked)
+        B.Check();
     return Used;
 }
 

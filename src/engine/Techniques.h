@@ -3,8 +3,8 @@
 // A technique is one function that serves both solvers. Asked to explain, it finds the first
 // instance that decides something new and describes it; otherwise it gathers every instance it
 // finds (the quick grade needs only the closure, and deciding more at once reaches the same closure
-// sooner). The solvers apply what was gathered and call TBoard::Check() after every technique that
-// made progress, so each one starts on a checked board with a current fleet state.
+// sooner). The solvers apply what was gathered and check the board before the next technique that
+// reads its fleet state (Propagate lets the rules of tier 1, which do not, run on together first).
 #pragma once
 
 #include "engine/LogicBoard.h"

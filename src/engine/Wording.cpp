@@ -66,7 +66,6 @@ std::string WhyText(const TBoard& B, const TWhy& Why)
     case TFault::NoRoom: return "the ships of " + std::to_string(Why.N) + " squares left would not all fit";
     case TFault::NoWay: return Line + " could not take its parts in any way";
     case TFault::FleetShort: return "a " + ShipText(Why.N) + " would be missing";
-    case TFault::NeitherWay: return Here + " could be neither ship nor water";
     }
     return "the position would break a rule";
 }

@@ -39,6 +39,8 @@ std::vector<std::string> Faults(const TPuzzleDef& Def, TGrade Grade, std::uint64
         Found.push_back("the definition's solution is not the one the solver finds");
     if (const TGrade Graded = QuickGrade(Def); Graded != Grade)
         Found.push_back(std::string("graded ") + GradeName(Graded));
+    if (const TGradeResult Explained = skerrow::Grade(Def); Explained.Grade != Grade || !Explained.Solved)
+        Found.push_back("the grader that explains its steps grades it otherwise");
     for (std::size_t i = 0; i < Def.Givens().size(); ++i) {
         TPuzzleData Without = Def.Data();
         Without.Givens.erase(Without.Givens.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,152 +1,37 @@
 // The exact solver: the samples, the published puzzles, boards built to have no solution or exactly
 // one, and hundreds of random small puzzles counted both by the solver and by a brute force
-// written here from the rules.
+// written from the rules alone (SolverSupport.h).
 #include "engine/Solver.h"
 
 #include "engine/TextFormat.h"
 #include "model/Cases.h"
 
 #include "FormatSupport.h"
+#include "SolverSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <cstdint>
-#include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace skerrow {
 namespace {
 
-using TSolution = std::vector<TPlacement>;
-
-struct TBefore {
-    bool operator()(const TSolution& a, const TSolution& b) const
-    {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const TPlacement& x, const TPlacement& y) {
-            return std::tie(x.Col, x.Row, x.Kind) < std::tie(y.Col, y.Row, y.Kind);
-        });
-    }
-};
-using TSolutionSet = std::set<TSolution, TBefore>;
-
-// ---------------------------------------------------------------------------------------------
-// Boards as text. A puzzle is a block of rows, one character per square: '.' undecided, '~' water,
-// 'o' one-square ship, '<' '>' '^' 'v' ends, '+' middle, '*' part of unknown kind. A solved board
-// uses only '~' and the parts.
-
-TPartKind KindOf(char c)
-{
-    switch (c) {
-    case '~': return pkWater;
-    case 'o': return pkSingle;
-    case '<': return pkHFront;
-    case '>': return pkHLast;
-    case '^': return pkVFront;
-    case 'v': return pkVLast;
-    case '+': return pkMiddle;
-    case '*': return pkShipPart;
-    default: return pkNone;
-    }
-}
-
-char CharOf(TPartKind Kind) { return ".<>^v+o.~*"[Kind == pkNone ? 0 : Kind + 1]; }
-
-std::vector<std::string> Rows(const std::string& Board)
-{
-    std::vector<std::string> Result;
-    std::istringstream In(Board);
-    for (std::string Line; std::getline(In, Line);)
-        if (!Line.empty())
-            Result.push_back(Line);
-    return Result;
-}
-
-std::vector<TPlacement> GivensOf(const std::string& Board)
-{
-    std::vector<TPlacement> Givens;
-    const std::vector<std::string> Lines = Rows(Board);
-    for (std::size_t r = 0; r < Lines.size(); ++r)
-        for (std::size_t c = 0; c < Lines[r].size(); ++c)
-            if (KindOf(Lines[r][c]) != pkNone)
-                Givens.push_back({static_cast<int>(c) + 1, static_cast<int>(r) + 1, KindOf(Lines[r][c])});
-    return Givens;
-}
-
-// Longest first, ships of one length in reading order of their front squares: the solver's order.
-void Canonical(TSolution& Ships, const std::vector<int>& Lengths)
-{
-    std::vector<std::pair<int, TPlacement>> Keyed;
-    for (std::size_t i = 0; i < Ships.size(); ++i)
-        Keyed.push_back({Lengths[i], Ships[i]});
-    std::sort(Keyed.begin(), Keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first > b.first;
-        return a.second.Row != b.second.Row ? a.second.Row < b.second.Row : a.second.Col < b.second.Col;
-    });
-    for (std::size_t i = 0; i < Ships.size(); ++i)
-        Ships[i] = Keyed[i].second;
-}
-
-// The ships of a solved board, each as its front square and direction, in the solver's order.
-TSolution ShipsOf(const std::string& Solved)
-{
-    const std::vector<std::string> Lines = Rows(Solved);
-    auto Part = [&](int c, int r) {
-        return r >= 0 && r < static_cast<int>(Lines.size()) && c >= 0 &&
-               c < static_cast<int>(Lines[static_cast<std::size_t>(r)].size()) &&
-               Lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '~';
-    };
-    TSolution Ships;
-    std::vector<int> Lengths;
-    for (int r = 0; r < static_cast<int>(Lines.size()); ++r)
-        for (int c = 0; c < static_cast<int>(Lines[static_cast<std::size_t>(r)].size()); ++c) {
-            if (!Part(c, r) || Part(c - 1, r) || Part(c, r - 1))
-                continue;  // not a front square
-            const bool East = Part(c + 1, r), South = Part(c, r + 1);
-            int Length = 1;
-            while (Part(c + (East ? Length : 0), r + (South ? Length : 0)) && (East || South))
-                ++Length;
-            Ships.push_back({c + 1, r + 1, East ? pkHFront : South ? pkVFront : pkNone});
-            Lengths.push_back(Length);
-        }
-    Canonical(Ships, Lengths);
-    return Ships;
-}
-
-// The puzzle as text, for failure messages: column totals, then each row's total and squares.
-std::string Show(const TPuzzleDef& Def)
-{
-    auto Total = [](int t) { return t == UnknownTotal ? std::string("-") : std::to_string(t); };
-    std::string Text = "fleet:";
-    for (int Length : Def.Fleet())
-        Text += ' ' + std::to_string(Length);
-    Text += "\n   ";
-    for (int t : Def.ColTotals())
-        Text += ' ' + Total(t);
-    std::vector<std::string> Grid(static_cast<std::size_t>(Def.Height()),
-                                  std::string(static_cast<std::size_t>(Def.Width()), '.'));
-    for (const TPlacement& Given : Def.Givens())
-        Grid[static_cast<std::size_t>(Given.Row - 1)][static_cast<std::size_t>(Given.Col - 1)] = CharOf(Given.Kind);
-    for (int r = 0; r < Def.Height(); ++r) {
-        Text += '\n' + Total(Def.RowTotals()[static_cast<std::size_t>(r)]);
-        Text.resize(Text.size() + 3 - std::min<std::size_t>(3, Total(Def.RowTotals()[static_cast<std::size_t>(r)]).size()), ' ');
-        for (char c : Grid[static_cast<std::size_t>(r)])
-            Text += std::string(" ") + c;
-    }
-    return Text + '\n';
-}
+using test::Canonical;
+using test::GivensOf;
+using test::ShipsOf;
+using test::TLayout;
+using test::TSolution;
+using test::TSolutionSet;
 
 // ---------------------------------------------------------------------------------------------
 // The samples, from their puzzle codes: case 0 `10x10:2423201141/5112030512/tTzkM`, case 1
@@ -266,7 +151,7 @@ TEST_P(SolverBoard, CountsItsSolutions)
                           .ColTotals = Case.ColTotals, .RowTotals = Case.RowTotals,
                           .Givens = GivensOf(Case.Givens)});
     const TSolveResult Result = Solve(Def, 1000);
-    EXPECT_EQ(Result.Count, Case.Solutions) << Show(Def);
+    EXPECT_EQ(Result.Count, Case.Solutions) << WritePuzzle(Def);
     EXPECT_EQ(Result.Solutions.size(), static_cast<std::size_t>(Case.Solutions));
     if (Case.OnlySolution && !Result.Solutions.empty()) {
         EXPECT_EQ(Result.Solutions[0], ShipsOf(Case.OnlySolution));
@@ -326,253 +211,6 @@ TEST(Solver, RefusesALimitBelowOne)
 // Random puzzles. Their seeds are printed; SKERROW_SOLVER_SEED replays from one, and
 // SKERROW_SOLVER_PUZZLES says how many to try.
 
-// SplitMix64: the test's own generator, so that a seed means the same puzzles everywhere.
-class TRandom {
-public:
-    explicit TRandom(std::uint64_t Seed) : State(Seed) {}
-    int Below(int n)
-    {
-        State += 0x9e3779b97f4a7c15u;
-        std::uint64_t z = State;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return static_cast<int>((z ^ (z >> 31)) % static_cast<std::uint64_t>(n));
-    }
-    bool Chance(int Percent) { return Below(100) < Percent; }
-
-private:
-    std::uint64_t State;
-};
-
-// A fleet laid out on a board, square by square: which ship, and which part of it.
-struct TLayout {
-    int Width = 6, Height = 6;
-    std::vector<int> Fleet;
-    TSolution Ships;                    // front squares, in fleet order
-    std::vector<std::vector<int>> Owner;        // [row][col]: ship index, or -1
-    std::vector<std::vector<TPartKind>> Part;   // [row][col]: the part, or pkWater
-
-    TLayout(int W, int H, std::vector<int> Lengths)
-        : Width(W), Height(H), Fleet(std::move(Lengths)),
-          Owner(static_cast<std::size_t>(H), std::vector<int>(static_cast<std::size_t>(W), -1)),
-          Part(static_cast<std::size_t>(H), std::vector<TPartKind>(static_cast<std::size_t>(W), pkWater))
-    {
-    }
-
-    bool OnBoard(int c, int r) const { return c >= 0 && c < Width && r >= 0 && r < Height; }
-    int& OwnerAt(int c, int r) { return Owner[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
-    int OwnerAt(int c, int r) const { return Owner[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
-    TPartKind PartAt(int c, int r) const { return Part[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
-
-    // Whether ship Ship fits from (c, r) (from 0) running east or south: on the board, and no
-    // other ship on or beside any of its squares.
-    bool Fits(std::size_t Ship, int c, int r, bool East) const
-    {
-        for (int k = 0; k < Fleet[Ship]; ++k) {
-            const int x = East ? c + k : c, y = East ? r : r + k;
-            if (!OnBoard(x, y))
-                return false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (OnBoard(x + dx, y + dy) && OwnerAt(x + dx, y + dy) != -1)
-                        return false;
-        }
-        return true;
-    }
-
-    void Put(std::size_t Ship, int c, int r, bool East, bool On)
-    {
-        const int n = Fleet[Ship];
-        for (int k = 0; k < n; ++k) {
-            const int x = East ? c + k : c, y = East ? r : r + k;
-            OwnerAt(x, y) = On ? static_cast<int>(Ship) : -1;
-            Part[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-                !On      ? pkWater
-                : n == 1 ? pkSingle
-                : k == 0 ? (East ? pkHFront : pkVFront)
-                : k == n - 1 ? (East ? pkHLast : pkVLast)
-                             : pkMiddle;
-        }
-        if (On)
-            Ships[Ship] = {c + 1, r + 1, n == 1 ? pkNone : East ? pkHFront : pkVFront};
-    }
-
-    int ColParts(int c) const
-    {
-        int n = 0;
-        for (int r = 0; r < Height; ++r)
-            n += OwnerAt(c, r) != -1;
-        return n;
-    }
-    int RowParts(int r) const
-    {
-        int n = 0;
-        for (int c = 0; c < Width; ++c)
-            n += OwnerAt(c, r) != -1;
-        return n;
-    }
-
-    TSolution Solution() const
-    {
-        TSolution Sorted = Ships;
-        Canonical(Sorted, Fleet);
-        return Sorted;
-    }
-};
-
-// Every solution of Def, by putting each ship of the fleet in turn on every square in both
-// directions (ships of one length in every order; the set drops the repeats), checking the givens
-// and totals square by square once all are placed.
-class TBruteForce {
-public:
-    explicit TBruteForce(const TPuzzleDef& Def) : Def(Def), Board(Def.Width(), Def.Height(), Def.Fleet())
-    {
-        Board.Ships.resize(Def.Fleet().size());
-    }
-
-    TSolutionSet Solutions()
-    {
-        Add(0);
-        return Found;
-    }
-
-private:
-    bool WithinTotals() const
-    {
-        for (int c = 0; c < Def.Width(); ++c)
-            if (Def.ColTotals()[static_cast<std::size_t>(c)] != U && Board.ColParts(c) > Def.ColTotals()[static_cast<std::size_t>(c)])
-                return false;
-        for (int r = 0; r < Def.Height(); ++r)
-            if (Def.RowTotals()[static_cast<std::size_t>(r)] != U && Board.RowParts(r) > Def.RowTotals()[static_cast<std::size_t>(r)])
-                return false;
-        return true;
-    }
-
-    bool Complete() const
-    {
-        for (int c = 0; c < Def.Width(); ++c)
-            if (Def.ColTotals()[static_cast<std::size_t>(c)] != U && Board.ColParts(c) != Def.ColTotals()[static_cast<std::size_t>(c)])
-                return false;
-        for (int r = 0; r < Def.Height(); ++r)
-            if (Def.RowTotals()[static_cast<std::size_t>(r)] != U && Board.RowParts(r) != Def.RowTotals()[static_cast<std::size_t>(r)])
-                return false;
-        for (const TPlacement& Given : Def.Givens()) {
-            const TPartKind There = Board.PartAt(Given.Col - 1, Given.Row - 1);
-            if (Given.Kind == pkShipPart ? There == pkWater : There != Given.Kind)
-                return false;
-        }
-        return true;
-    }
-
-    void Add(std::size_t Ship)
-    {
-        if (Ship == Def.Fleet().size()) {
-            if (Complete())
-                Found.insert(Board.Solution());
-            return;
-        }
-        for (int r = 0; r < Def.Height(); ++r)
-            for (int c = 0; c < Def.Width(); ++c)
-                for (bool East : {true, false}) {
-                    if ((Def.Fleet()[Ship] == 1 && !East) || !Board.Fits(Ship, c, r, East))
-                        continue;
-                    Board.Put(Ship, c, r, East, true);
-                    if (WithinTotals())
-                        Add(Ship + 1);
-                    Board.Put(Ship, c, r, East, false);
-                }
-    }
-
-    const TPuzzleDef& Def;
-    TLayout Board;
-    TSolutionSet Found;
-};
-
-// A random fleet laid out at random on a W x H board; nullopt when it would not go.
-std::optional<TLayout> RandomLayout(TRandom& R, int W, int H, std::vector<int> Fleet)
-{
-    std::sort(Fleet.begin(), Fleet.end(), std::greater<>());
-    for (int Attempt = 0; Attempt < 50; ++Attempt) {
-        TLayout Layout(W, H, Fleet);
-        Layout.Ships.resize(Fleet.size());
-        bool Done = true;
-        for (std::size_t Ship = 0; Ship < Fleet.size() && Done; ++Ship) {
-            Done = false;
-            for (int Try = 0; Try < 200 && !Done; ++Try) {
-                const bool East = R.Chance(50);
-                const int c = R.Below(W), r = R.Below(H);
-                if (Layout.Fits(Ship, c, r, East)) {
-                    Layout.Put(Ship, c, r, East, true);
-                    Done = true;
-                }
-            }
-        }
-        if (Done)
-            return Layout;
-    }
-    return std::nullopt;
-}
-
-std::vector<int> Totals(const TLayout& Layout, bool Cols)
-{
-    std::vector<int> Result;
-    for (int k = 0; k < (Cols ? Layout.Width : Layout.Height); ++k)
-        Result.push_back(Cols ? Layout.ColParts(k) : Layout.RowParts(k));
-    return Result;
-}
-
-// Moves one part from one known total to another of the same direction: the totals still add up
-// to the fleet, but seldom fit it.
-void Unsettle(TRandom& R, std::vector<int>& Totals, int Across)
-{
-    const int From = R.Below(static_cast<int>(Totals.size())), To = R.Below(static_cast<int>(Totals.size()));
-    int& a = Totals[static_cast<std::size_t>(From)];
-    int& b = Totals[static_cast<std::size_t>(To)];
-    if (From != To && a != U && b != U && a > 0 && b < Across) {
-        --a;
-        ++b;
-    }
-}
-
-// A small random puzzle: a random layout's totals, some unknown and now and then one moved, and a
-// few givens, each true to the layout (a ship part shown as its part or as a part of unknown kind)
-// but now and then one false.
-TPuzzleData RandomPuzzle(TRandom& R)
-{
-    static const int Sizes[][2] = {{6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {7, 6}, {6, 8}, {15, 6}, {6, 15}};
-    const auto& Size = Sizes[R.Below(10)];
-    std::optional<TLayout> Laid;
-    while (!Laid) {
-        std::vector<int> Fleet(static_cast<std::size_t>(3 + R.Below(2)));
-        for (int& Length : Fleet)
-            Length = R.Chance(8) ? 5 : 1 + R.Below(4);
-        Laid = RandomLayout(R, Size[0], Size[1], Fleet);
-    }
-    const TLayout& Layout = *Laid;
-    TPuzzleData Data{.Width = Size[0], .Height = Size[1], .Fleet = Layout.Fleet,
-                     .ColTotals = Totals(Layout, true), .RowTotals = Totals(Layout, false)};
-    for (auto* Lines : {&Data.ColTotals, &Data.RowTotals})
-        for (int& Total : *Lines)
-            if (R.Chance(15))
-                Total = U;
-    if (R.Chance(10))
-        Unsettle(R, R.Chance(50) ? Data.ColTotals : Data.RowTotals, R.Chance(50) ? Size[1] : Size[0]);
-    std::set<std::pair<int, int>> Used;
-    for (int n = R.Below(6); n > 0; --n) {
-        const int c = R.Below(Size[0]), r = R.Below(Size[1]);
-        if (!Used.emplace(c, r).second)
-            continue;
-        TPartKind Kind = Layout.PartAt(c, r);
-        if (Kind != pkWater && R.Chance(30))
-            Kind = pkShipPart;
-        if (R.Chance(4))
-            Kind = static_cast<TPartKind>(R.Below(9));
-        if (Kind != pkNone)
-            Data.Givens.push_back({c + 1, r + 1, Kind});
-    }
-    return Data;
-}
-
 TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
 {
     const std::uint64_t Seed = test::FromEnv("SKERROW_SOLVER_SEED", 1);
@@ -582,11 +220,11 @@ TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
     int Verdicts[3] = {};  // none, one, more
     for (int i = 0; i < Puzzles; ++i) {
         TRandom R(Seed + static_cast<std::uint64_t>(i));
-        const TPuzzleData Data = RandomPuzzle(R);
+        const TPuzzleData Data = test::RandomSmallPuzzle(R);
         const TPuzzleDef Def(Data);
         const std::string Replay = "replay: SKERROW_SOLVER_SEED=" + std::to_string(Seed + static_cast<std::uint64_t>(i)) +
-                                   " SKERROW_SOLVER_PUZZLES=1\n" + Show(Def);
-        const TSolutionSet Expected = TBruteForce(Def).Solutions();
+                                   " SKERROW_SOLVER_PUZZLES=1\n" + WritePuzzle(Def);
+        const TSolutionSet Expected = test::BruteForce(Def);
         const TSolveResult All = Solve(Def, 1'000'000);
         ASSERT_EQ(All.Count, static_cast<int>(Expected.size())) << Replay;
         ASSERT_EQ(All.Solutions.size(), Expected.size()) << Replay;
@@ -621,19 +259,19 @@ TEST(Solver, FindsLargeBoardsFromTheirParts)
     for (const auto& [W, H] : {std::pair{15, 15}, {15, 9}, {9, 15}, {12, 13}})
         for (int i = 0; i < 5; ++i) {
             TRandom R(Seed + static_cast<std::uint64_t>(i));
-            const std::optional<TLayout> Laid = RandomLayout(R, W, H, Fleet);
+            const std::optional<TLayout> Laid = test::RandomLayout(R, W, H, Fleet);
             ASSERT_TRUE(Laid) << "seed " << Seed + static_cast<std::uint64_t>(i);
             const TLayout& Layout = *Laid;
-            TPuzzleData Data{.Width = W, .Height = H, .Fleet = Fleet, .ColTotals = Totals(Layout, true),
-                             .RowTotals = Totals(Layout, false)};
+            TPuzzleData Data{.Width = W, .Height = H, .Fleet = Fleet, .ColTotals = test::Totals(Layout, true),
+                             .RowTotals = test::Totals(Layout, false)};
             for (int r = 0; r < H; ++r)
                 for (int c = 0; c < W; ++c)
                     if (Layout.PartAt(c, r) != pkWater)
                         Data.Givens.push_back({c + 1, r + 1, R.Chance(50) ? Layout.PartAt(c, r) : pkShipPart});
             const TPuzzleDef Def(Data);
             const TSolveResult Result = Solve(Def);
-            ASSERT_EQ(Result.Count, 1) << "seed " << Seed + static_cast<std::uint64_t>(i) << "\n" << Show(Def);
-            EXPECT_EQ(Result.Solutions[0], Layout.Solution()) << Show(Def);
+            ASSERT_EQ(Result.Count, 1) << "seed " << Seed + static_cast<std::uint64_t>(i) << "\n" << WritePuzzle(Def);
+            EXPECT_EQ(Result.Solutions[0], Layout.Solution()) << WritePuzzle(Def);
         }
 }
 
