@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
     TApplication::setApplicationVersion(QString::fromLatin1(appinfo::Version));
     TApplication::setDesktopFileName(QString::fromLatin1(appinfo::AppId));
 
-    TMainWindow Window(SampleCases(), TGameStore::DefaultPath(), QString::fromLocal8Bit(Line.Puzzle.c_str()));
+    TMainWindow Window(SampleCases(), TGameStore::DefaultPath(), QString::fromLocal8Bit(Line.Puzzle.c_str()),
+                       TMainWindow::DefaultSettingsPath());
     Window.show();
     return TApplication::exec();
 }

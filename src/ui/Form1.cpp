@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/Platform.h"
 #include "ui/draw/CellPainting.h"
+#include "ui/draw/GridAccessibility.h"
 #include "ui/draw/StringGrid.h"
 
 #include <QAction>
@@ -65,11 +66,29 @@ TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Play(std::mo
 {
     CreateControls();
     CreateShortcuts();
+    CreateAidActions();
     ConnectPuzzle();
 
     StaticText1->OnClick = Guarded([this] { StaticText1Click(); });
     BoardGrid->OnClick = Guarded([this] { BoardGridClick(); });
     BoardGrid->OnDblClick = Guarded([this] { BoardGridDblClick(); });
+    BoardGrid->OnRightClick = Guarded([this] { BoardGridRightClick(); });
+    BoardGrid->OnKey = [this](const QKeyEvent& Key) {
+        bool used = false;
+        Guarded([&] { used = BoardGridKey(Key); })();
+        return used;
+    };
+    BoardGrid->OnFocusChanged = [this] {
+        RepaintCell(CursorSquare.Col, CursorSquare.Row);
+        if (BoardGrid->hasFocus())
+            TellCellFocused(BoardGrid, CursorSquare.Col, CursorSquare.Row);
+    };
+    InstallGridAccessibility();
+    BoardGrid->setAccessibleName(QStringLiteral("Board"));
+    BoardGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeBoardCell(ACol, ARow); };
+    BoardGrid->OnFocusCell = [this] { return CursorSquare; };
+    ShipGrid->setAccessibleName(QStringLiteral("Fleet"));
+    ShipGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeFleetCell(ACol, ARow); };
     connect(DefcaseBtn, &QPushButton::clicked, this, Guarded([this] { DefcaseBtnClick(); }));
     CasesGrp->OnClick = Guarded([this] { DefcaseBtnClick(); });
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
@@ -86,6 +105,7 @@ void TForm1::ConnectPuzzle()
 {
     BoardGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
         BoardGridDrawCell(Canvas, Puzzle().State(), CheckBox1->isChecked(), ACol, ARow, Rect);
+        BoardGridDrawExtras(Canvas, Puzzle().State(), ACol, ARow, Rect, ExtrasAt(ACol, ARow));
     };
     ShipGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
         ShipGridDrawCell(Canvas, Puzzle().Ships(), *ShipGrid, ACol, ARow, Rect);
@@ -97,8 +117,11 @@ void TForm1::ShowChanges(const TChanges& Changes)
 {
     for (int c = 0; c < GridSize; ++c)
         for (int r = 0; r < GridSize; ++r)
-            if (Changes.Cell(c, r))
+            if (Changes.Cell(c, r) || Changes.Note(c, r))
                 BoardGrid->InvalidateCell(c, r);
+    // A hint's outlines and the squares it told last until the player's next move.
+    ClearOutlines();
+    HintShown.clear();
     if (Changes.Fleet)
         ShipGrid->Invalidate();
     if (Changes.Puzzle)

@@ -8,12 +8,17 @@
 
 #include "game/Game.h"
 #include "game/Playable.h"
+#include "ui/draw/CellPainting.h"
+#include "ui/draw/StringGrid.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -24,7 +29,6 @@ namespace skerrow {
 
 class TRadioGroup;
 class TStaticText;
-class TStringGrid;
 
 class TForm1 : public QWidget {
 public:
@@ -61,6 +65,32 @@ public:
     void UndoStep();
     void RedoStep();
 
+    // --- Play aids (Form1Aids.cpp) ---------------------------------------------------------
+    // H: the next logical step from the position, outlined on the board and said on the status
+    // line until the next move; a wrong ship first. Game ▸ Check: every wrong ship and pencil
+    // note outlined.
+    void HintClick();
+    void CheckClick();
+    QAction* HintAction = nullptr;
+    QAction* CheckAction = nullptr;
+    // A right click on a square: its pencil note goes from none to water to ship and back.
+    void BoardGridRightClick();
+    // Keyboard play on the board: the arrows, Home and End move the cursor square; Enter or Space
+    // opens the ship menu there; Delete or Backspace takes the ship off; W, S and 0 note water, a
+    // ship part or nothing. True when the key was one of these.
+    bool BoardGridKey(const QKeyEvent& Key);
+    // The keyboard's square, shown while the board has the focus; (1,1) to start with.
+    TGridCell Cursor() const { return CursorSquare; }
+    void MoveCursor(int Col, int Row);
+    // The headers' tick (complete) and bar (too many), beside the colours.
+    void SetLineMarks(bool Shown);
+    bool LineMarks() const { return LineMarksShown; }
+    // What the window draws over a board cell besides the puzzle itself.
+    TCellExtras ExtrasAt(int Col, int Row) const;
+    // A board cell in words, for screen readers: "column 3, row 7: given north end".
+    QString DescribeBoardCell(int ACol, int ARow) const;
+    QString DescribeFleetCell(int ACol, int ARow) const;
+
     // The actions behind the undo and redo keys, enabled while there is something to undo or
     // redo. They work on the form alone; a menu may show them too.
     QAction* UndoAction = nullptr;
@@ -80,6 +110,8 @@ public:
     std::function<void()> OnFirstPainted;
     // Small news for the status line: a click where no ship can start, a page no browser opened.
     std::function<void(const QString& Text)> OnStatus;
+    // The counts of hints and checks changed.
+    std::function<void()> OnAidsCounted;
     // At start-up, in place of loading the first case: puts the game the player left back.
     std::function<void()> OnStart;
     // After every change of the game.
@@ -102,12 +134,24 @@ private:
     void ShowPuzzle();
     // Undo and redo are offered while there is a step to take back or to make again.
     void ShowHistory();
+    // The ship menu for the square, at At; false, with nothing shown, when no ship fits there.
+    // From the keyboard its first item is chosen already.
+    bool ShowShipMenu(int ACol, int ARow, std::optional<QPoint> At, bool FromKeyboard);
+    void CreateAidActions();
+    // Outlines for the squares (and header cells) of a hint or a check, in place of the last ones.
+    void Outline(const std::vector<std::pair<TGridCell, TCellExtras::TOutline>>& Cells);
+    void ClearOutlines();
+    void RepaintCell(int ACol, int ARow);
     void Tell(const QString& Text) const;
     // The board square under the mouse pointer, or -1, -1.
     std::pair<int, int> SquareUnderPointer() const;
 
     TGame Play;
     QMenu* Menu = nullptr;
+    TGridCell CursorSquare{1, 1};
+    bool LineMarksShown = false;
+    std::vector<TPlacement> HintShown;  // squares told by the hints since the player last moved
+    std::map<std::pair<int, int>, TCellExtras::TOutline> Outlines;
     bool Activated = false;
     bool Painted = false;
 };

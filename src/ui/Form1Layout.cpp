@@ -135,6 +135,8 @@ void TForm1::CreateInstructions()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the board instead of typing a tab into the instructions.
+    Memo1->setTabChangesFocus(true);
 }
 
 void TForm1::PlaceFooter()

@@ -24,22 +24,35 @@ int MenuItemIndex(const TMove& Offer) { return 2 * Offer.ShipIndex + (Offer.Dir 
 void TForm1::BoardGridClick()
 {
     const auto [col, row] = SquareUnderPointer();
+    if (IsSquare(col, row))
+        MoveCursor(col, row);
+    if (!ShowShipMenu(col, row, std::nullopt, false) && IsSquare(col, row))
+        Tell(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
+                 ? QStringLiteral("Double-click a ship to take it off the board.")
+                 : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
+}
+
+bool TForm1::ShowShipMenu(int ACol, int ARow, std::optional<QPoint> At, bool FromKeyboard)
+{
     const QList<QAction*> items = ShipsMenu()->actions();
     for (QAction* item : items)
         item->setVisible(false);
-    const std::vector<TMove> offers = Play.Offers(col, row);
+    const std::vector<TMove> offers = Play.Offers(ACol, ARow);
+    QAction* first = nullptr;
     for (const TMove& offer : offers) {
         const int index = MenuItemIndex(offer);
         CheckIndex(index, 0, static_cast<int>(items.size()) - 1, "ship menu item");
         items[index]->setVisible(true);
-        items[index]->setData(MenuTag(col, row, index));
+        items[index]->setData(MenuTag(ACol, ARow, index));
+        if (!first)
+            first = items[index];
     }
-    if (!offers.empty())
-        ShipsMenu()->exec(QCursor::pos() + QPoint(4, -20));
-    else if (IsSquare(col, row))
-        Tell(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
-                 ? QStringLiteral("Double-click a ship to take it off the board.")
-                 : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
+    if (offers.empty())
+        return false;
+    ShipsMenu()->setActiveAction(FromKeyboard ? first : nullptr);
+    // The mouse's menu opens beside the pointer where it is now, 4 pixels right and 20 up.
+    ShipsMenu()->exec(At ? *At : QCursor::pos() + QPoint(4, -20));
+    return true;
 }
 
 void TForm1::PlaceShipClick(QAction* Item)

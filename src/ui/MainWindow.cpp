@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -54,10 +57,14 @@ const char HowToPlay[] =
     "at a corner. A given part must be covered by a ship's part of that shape; given water stays "
     "empty.</p>"
     "<p><b>Mouse:</b> click a square to choose a ship that starts there and runs right or down; "
-    "double-click a ship to take it off again.</p>"
-    "<p><b>Keys:</b> Ctrl+N makes a new puzzle of the grade chosen last, Ctrl+Z takes back the last "
-    "step, Ctrl+Shift+Z or Ctrl+Y makes it again, Ctrl+O opens a puzzle file, Ctrl+S saves the "
-    "puzzle to one, Ctrl+Q quits.</p>"
+    "double-click a ship to take it off again; right-click a square to note in pencil that it is "
+    "water, then a ship part, then nothing again.</p>"
+    "<p><b>On the board</b> (Tab takes you there): the arrow keys move the cursor square, Home and "
+    "End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); "
+    "Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.</p>"
+    "<p><b>Keys:</b> H gives a hint, the next step and why; Ctrl+N makes a new puzzle of the grade "
+    "chosen last; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O "
+    "opens a puzzle file, Ctrl+S saves the puzzle to one; Ctrl+Q quits.</p>"
     "<p>The game is kept as you play: start Skerrow again and it goes on where you left it.</p>";
 
 const QString PuzzleFiles = QStringLiteral("Skerrow puzzles (*.skerrow);;All files (*)");
@@ -104,8 +111,9 @@ private:
     xcb_atom_t DeleteWindow = XCB_NONE;
 };
 
-TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
-    : Form(new TForm1(std::move(Cases), this)), Store(std::move(KeptGame)), StartWith(std::move(Start))
+TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString Settings)
+    : Form(new TForm1(std::move(Cases), this)), Store(std::move(KeptGame)), SettingsFile(std::move(Settings)),
+      StartWith(std::move(Start))
 {
     setWindowTitle(Form->windowTitle());
     // The menus and the status line in the form's own face: no second font to load at start-up.
@@ -116,7 +124,19 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
     statusBar()->setSizeGripEnabled(true);
     Form->OnStatus = [this](const QString& Text) { Tell(Text); };
     Form->OnStart = [this] { this->Start(); };
-    Form->OnGameChanged = [this] { Keep(); };
+    Form->OnGameChanged = [this] {
+        Keep();
+        ShowAidCounts();
+    };
+    Form->OnAidsCounted = [this] {
+        Keep();
+        ShowAidCounts();
+    };
+    AidCounts = new QLabel(this);
+    statusBar()->addPermanentWidget(AidCounts);
+    if (!SettingsFile.isEmpty())
+        Form->SetLineMarks(QSettings(SettingsFile, QSettings::IniFormat).value(QStringLiteral("view/line-marks"), false).toBool());
+    LineMarksAction->setChecked(Form->LineMarks());
     Form->OnFirstPainted = [this] { AfterFirstPaint(); };
 
     const QSize full(Form->width(), Form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -126,6 +146,11 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     move(OpeningPlace(full, screen ? screen->availableGeometry() : QRect(QPoint(0, 0), full)));
+}
+
+QString TMainWindow::DefaultSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/view.conf");
 }
 
 QPoint TMainWindow::OpeningPlace(QSize Window, const QRect& Available)
@@ -161,6 +186,9 @@ void TMainWindow::CreateMenus()
     CopyCodeAction = AddAction(GameMenu, QStringLiteral("&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
     PasteCodeAction = AddAction(GameMenu, QStringLiteral("&Paste puzzle code"), &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
+    GameMenu->addAction(Form->HintAction);
+    GameMenu->addAction(Form->CheckAction);
+    GameMenu->addSeparator();
     QuitAction = GameMenu->addAction(QStringLiteral("&Quit"));
     QuitAction->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(QuitAction, &QAction::triggered, this, &QWidget::close);
@@ -168,6 +196,15 @@ void TMainWindow::CreateMenus()
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     EditMenu->addAction(Form->UndoAction);
     EditMenu->addAction(Form->RedoAction);
+
+    ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    LineMarksAction = ViewMenu->addAction(QStringLiteral("Show line status with &marks"));
+    LineMarksAction->setCheckable(true);
+    connect(LineMarksAction, &QAction::toggled, this, Guarded([this] {
+        Form->SetLineMarks(LineMarksAction->isChecked());
+        if (!SettingsFile.isEmpty())
+            QSettings(SettingsFile, QSettings::IniFormat).setValue(QStringLiteral("view/line-marks"), Form->LineMarks());
+    }));
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HowToPlayAction = AddAction(HelpMenu, QStringLiteral("&How to play"), &TMainWindow::ShowHowToPlay);
@@ -180,6 +217,13 @@ TMainWindow::~TMainWindow()
         qApp->removeNativeEventFilter(CloseFilter.get());
     if (Maker)
         Maker->wait();  // a few milliseconds at most; it must not outlive the window
+}
+
+void TMainWindow::ShowAidCounts()
+{
+    const int hints = Form->Game().HintsGiven(), checks = Form->Game().ChecksMade();
+    AidCounts->setText(hints + checks == 0 ? QString()
+                                           : QStringLiteral("Hints: %1  Checks: %2").arg(hints).arg(checks));
 }
 
 void TMainWindow::AfterFirstPaint()
@@ -264,6 +308,7 @@ void TMainWindow::Start()
         Form->LoadCase(0);
     if (!news.isEmpty())
         Tell(news);
+    ShowAidCounts();
     if (!StartWith.isEmpty()) {
         if (QFileInfo(StartWith).isFile())
             OpenPuzzleFile(StartWith);

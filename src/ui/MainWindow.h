@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QThread;
 
@@ -26,17 +27,21 @@ class TForm1;
 
 class TMainWindow : public QMainWindow {
 public:
-    // A window over the puzzles Cases that keeps its game in the file KeptGame (none when empty) and
-    // opens Start at start-up: a file, a puzzle code or a name, or nothing.
-    explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {});
+    // A window over the puzzles Cases that keeps its game in the file KeptGame and its view options
+    // in the file Settings (nothing kept for an empty name), and opens Start at start-up: a file, a
+    // puzzle code or a name, or nothing.
+    explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {},
+                         QString Settings = {});
     ~TMainWindow() override;
 
     TForm1* Form = nullptr;
 
-    // The menus, by their titles' order: Game, Edit, Help.
+    // The menus, by their titles' order: Game, Edit, View, Help.
     QMenu* GameMenu = nullptr;
     QMenu* EditMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
     QMenu* HelpMenu = nullptr;
+    QAction* LineMarksAction = nullptr;  // View ▸ Show line status with marks, kept in the settings
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
     QAction* RestartAction = nullptr;
@@ -75,6 +80,9 @@ public:
     // Writes the current puzzle to a .skerrow file; false, with the reason told, when it cannot.
     bool SavePuzzleFile(const QString& Path);
 
+    // The usual file of the view options, in the player's configuration folder.
+    static QString DefaultSettingsPath();
+
     // Where the window first opens: its stored place when the whole window fits on the screen
     // there, else the middle of the screen's available area.
     static QPoint OpeningPlace(QSize Window, const QRect& Available);
@@ -100,7 +108,12 @@ private:
     // A puzzle the maker finished is played as soon as no menu, dialog or "Show me" is open.
     void PlayMadePuzzle();
 
+    // The status line's right-hand corner: the hints and checks asked for on this puzzle.
+    void ShowAidCounts();
+
     TGameStore Store;
+    QString SettingsFile;
+    QLabel* AidCounts = nullptr;
     bool KeepPending = false;
     QString StartWith;
     QThread* Maker = nullptr;

@@ -83,6 +83,15 @@ class Screen:
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
 
+    def press(self, *names):
+        """Presses the keys named (X keysyms) together, as a chord, and lets go."""
+        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+        for code in codes:
+            xtest.fake_input(self.d, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.d, X.KeyRelease, code)
+        self.d.sync()
+
     def pixel(self, x, y):
         image = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
         b, g, r = image.data[0], image.data[1], image.data[2]
@@ -122,7 +131,11 @@ def with_the_ship_menu_open(screen, main):
 
 
 def with_a_message_box_open(screen, main):
-    screen.click(main["x"] + 110, main["y"] + 10)  # the Help menu's title
+    # The Help menu by its key; with no window manager, the window is given the keyboard here.
+    main["window"].set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.d.sync()
+    time.sleep(0.2)
+    screen.press("Alt_L", "h")
     if not wait_for(lambda: any(w["popup"] for w in screen.windows())):
         raise AssertionError("the Help menu did not open")
     menu = next(w for w in screen.windows() if w["popup"])

@@ -4,6 +4,8 @@
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
 namespace {
@@ -79,7 +81,92 @@ void DrawShipPicture(TCanvas& Canvas, const TShiprec& Ship, int ACol, TRect Rect
         DrawLast('H', Canvas, Rect);
 }
 
+void DrawFrame(TCanvas& Canvas, const QColor& Colour, TRect Rect, int Inset, int Width)
+{
+    Canvas.SetBrushColor(Colour);
+    Canvas.FillRect({Rect.Left + Inset, Rect.Top + Inset, Rect.Right - Inset, Rect.Top + Inset + Width});
+    Canvas.FillRect({Rect.Left + Inset, Rect.Bottom - Inset - Width, Rect.Right - Inset, Rect.Bottom - Inset});
+    Canvas.FillRect({Rect.Left + Inset, Rect.Top + Inset, Rect.Left + Inset + Width, Rect.Bottom - Inset});
+    Canvas.FillRect({Rect.Right - Inset - Width, Rect.Top + Inset, Rect.Right - Inset, Rect.Bottom - Inset});
+}
+
+// A pencil note is small and pale, so it never reads as the game's own cross or part: a short
+// wave for water, a dot for a ship part.
+void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
+{
+    const int cx = Rect.Left + Rect.Width() / 2;
+    const int cy = Rect.Top + Rect.Height() / 2;
+    const int r = std::max(2, Rect.Width() / 8);
+    Canvas.SetPenColor(NoteColor());
+    Canvas.SetBrushColor(NoteColor());
+    if (Note == 's') {
+        const int dot = std::max(3, Rect.Width() / 6);
+        Canvas.SetPenWidth(1);
+        Canvas.Ellipse(cx - dot, cy - dot, cx + dot, cy + dot);
+    } else {
+        Canvas.SetPenWidth(2);
+        Canvas.Arc(cx - 2 * r, cy - r, cx, cy + r, cx, cy, cx - 2 * r, cy);   // over the top
+        Canvas.Arc(cx, cy - r, cx + 2 * r, cy + r, cx, cy, cx + 2 * r, cy);   // under the bottom
+    }
+    Canvas.SetPenWidth(1);
+    Canvas.SetPenColor(Qt::black);
+    Canvas.SetBrushColor(Qt::white);
+}
+
+// Beside the header's numbers, in its right-hand corner: a tick for a complete line, a bar for a
+// line with too many parts. The shape tells what the colour of the numbers tells.
+void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRect Rect)
+{
+    if (Total > Placed)
+        return;
+    const int x = Rect.Right - 8;
+    const int y = Rect.Bottom - 9;
+    Canvas.SetPenColor(Qt::black);
+    Canvas.SetPenWidth(2);
+    if (Total == Placed) {
+        Canvas.MoveTo(x, y + 3);
+        Canvas.LineTo(x + 2, y + 6);
+        Canvas.LineTo(x + 6, y);
+    } else {
+        Canvas.MoveTo(x, y + 3);
+        Canvas.LineTo(x + 6, y + 3);
+    }
+    Canvas.SetPenWidth(1);
+}
+
 } // namespace
+
+QColor NoteColor() { return {150, 170, 200}; }
+QColor CursorColor() { return {110, 0, 170}; }
+
+QColor OutlineColor(TCellExtras::TOutline Outline)
+{
+    switch (Outline) {
+    case TCellExtras::TOutline::Reason: return {235, 140, 0};
+    case TCellExtras::TOutline::Decided: return {0, 120, 230};
+    case TCellExtras::TOutline::Mistake: return {220, 0, 0};
+    case TCellExtras::TOutline::None: break;
+    }
+    return Qt::transparent;
+}
+
+void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect,
+                         const TCellExtras& Extras)
+{
+    const bool header = ACol * ARow == 0;
+    if (header && ACol + ARow > 0 && Extras.LineMarks) {
+        const bool columnHeader = ARow == 0;
+        DrawLineMark(Canvas, columnHeader ? State.ColTotal[ACol] : State.RowTotal[ARow],
+                     columnHeader ? State.ColPlaced[ACol] : State.RowPlaced[ARow], Rect);
+    }
+    if (!header && Extras.Note && !IsPart(State.Cells[ACol][ARow]))
+        DrawNote(Canvas, Extras.Note, Rect);
+    if (Extras.Outline != TCellExtras::TOutline::None)
+        DrawFrame(Canvas, OutlineColor(Extras.Outline), Rect, 0, 2);
+    if (Extras.Cursor)
+        DrawFrame(Canvas, CursorColor(), Rect, 3, 2);
+    Canvas.SetBrushColor(Qt::white);
+}
 
 void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
                        int ARow, TRect Rect)

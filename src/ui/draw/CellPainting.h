@@ -19,6 +19,27 @@ class TStringGrid;
 void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
                        int ARow, TRect Rect);
 
+// What the window draws over a board cell, beyond the puzzle itself: the player's pencil note, the
+// keyboard cursor, outlines for a hint or a check, and the line status marks of a header. Each is
+// drawn only when it is there, so a board without them looks exactly as without this.
+struct TCellExtras {
+    enum class TOutline { None, Reason, Decided, Mistake };
+
+    char Note = 0;            // 'w' water, 's' ship part, 0 none (not drawn on a part)
+    bool Cursor = false;
+    TOutline Outline = TOutline::None;
+    bool LineMarks = false;   // headers: a tick when the line is complete, a bar when it holds too many
+};
+
+// Paints Extras over a board cell that BoardGridDrawCell has just painted.
+void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect,
+                         const TCellExtras& Extras);
+
+// The colours of the extras, for the window's legend and for tests.
+QColor NoteColor();
+QColor CursorColor();
+QColor OutlineColor(TCellExtras::TOutline Outline);
+
 // A fleet cell: row ARow shows the class Ships[ARow] (name, total, available, then its picture in
 // columns 3 on). A row with no class stays white. Column 0 of Grid widens to fit the name.
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPaintEngine>
@@ -279,6 +280,12 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
 
 void TStringGrid::mousePressEvent(QMouseEvent* Event)
 {
+    if (Event->button() == Qt::RightButton) {
+        const TGridCell cell = MouseToCell(Event->position().toPoint());
+        if (cell.Col >= FixedColCount && cell.Row >= FixedRowCount && OnRightClick)
+            OnRightClick();
+        return;
+    }
     if (Event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(Event);
     const TGridCell cell = MouseToCell(Event->position().toPoint());
@@ -306,14 +313,26 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* Event)
         OnDblClick();
 }
 
+void TStringGrid::keyPressEvent(QKeyEvent* Event)
+{
+    if (OnKey && OnKey(*Event))
+        Event->accept();
+    else
+        QWidget::keyPressEvent(Event);
+}
+
 void TStringGrid::focusInEvent(QFocusEvent* Event)
 {
     Event->accept();
+    if (OnFocusChanged)
+        OnFocusChanged();
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* Event)
 {
     Event->accept();
+    if (OnFocusChanged)
+        OnFocusChanged();
 }
 
 } // namespace skerrow

@@ -57,6 +57,16 @@ public:
     std::function<void()> OnClick;
     // A left-button double-click on any cell, fixed ones included.
     std::function<void()> OnDblClick;
+    // A press of the right button on a cell that is not fixed.
+    std::function<void()> OnRightClick;
+    // A key pressed while the grid has the focus; true when it was used.
+    std::function<bool(const QKeyEvent& Key)> OnKey;
+    // The grid took or lost the focus.
+    std::function<void()> OnFocusChanged;
+    // For screen readers (GridAccessibility.h): what a cell shows, in words, and which cell has
+    // the keyboard's focus while the grid has it.
+    std::function<QString(int ACol, int ARow)> OnDescribeCell;
+    std::function<TGridCell()> OnFocusCell;
 
     QSize sizeHint() const override;
 
@@ -65,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
     // The grid draws no focus of its own, so taking or losing the focus repaints nothing.
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;

@@ -32,10 +32,11 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 
 } // namespace
 
-TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start)
+TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start,
+                         const QString& Settings)
 {
     if (Shell == TShell::MainWindow) {
-        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start);
+        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings);
         MainOf = main.get();
         FormOf = main->Form;
         Window = std::move(main);
@@ -173,6 +174,43 @@ void TFormDriver::ClickWidget(QWidget* Widget, QPoint Point)
 void TFormDriver::SelectCase(int Index)
 {
     ClickWidget(FormOf->CasesGrp->Item(Index));
+}
+
+void TFormDriver::RightClickSquare(int ACol, int ARow)
+{
+    const QPoint point = SquareCentre(ACol, ARow);
+    QCursor::setPos(FormOf->BoardGrid->mapToGlobal(point));
+    QTest::mouseClick(FormOf->BoardGrid, Qt::RightButton, {}, point);
+    QCoreApplication::processEvents();
+}
+
+QStringList TFormDriver::PressOnBoard(int Key, const std::function<void(QMenu& Menu)>& Inside)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* item : menu->actions())
+            if (item->isVisible())
+                offered << item->text();
+        if (Inside)
+            Inside(*menu);
+        QCoreApplication::processEvents();
+        if (menu->isVisible())
+            menu->close();
+    });
+    FormOf->BoardGrid->setFocus();
+    QTest::keyClick(FormOf->BoardGrid, static_cast<Qt::Key>(Key));
+    QCoreApplication::processEvents();
+    return offered;
+}
+
+QColor TFormDriver::BoardPixel(int ACol, int ARow, int X, int Y)
+{
+    const QImage board = FormOf->BoardGrid->grab().toImage();
+    const TRect cell = FormOf->BoardGrid->CellRect(ACol, ARow);
+    return board.pixelColor(QPoint(cell.Left + X, cell.Top + Y) * board.devicePixelRatio());
 }
 
 bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Item)

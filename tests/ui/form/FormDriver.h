@@ -5,10 +5,12 @@
 #include "ui/Form1.h"
 #include "ui/MainWindow.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,9 +21,10 @@ public:
     // The form alone as the top-level window, or inside the program's main window.
     enum class TShell { FormAlone, MainWindow };
 
-    // The main window keeps its game in KeptGame (nothing when empty) and opens Start at start-up.
+    // The main window keeps its game in KeptGame and its view options in Settings (nothing when
+    // empty) and opens Start at start-up.
     explicit TFormDriver(TCaseList Cases = SampleCases(), TShell Shell = TShell::FormAlone,
-                         const QString& KeptGame = {}, const QString& Start = {});
+                         const QString& KeptGame = {}, const QString& Start = {}, const QString& Settings = {});
     ~TFormDriver();
 
     TForm1& Form() { return *FormOf; }
@@ -49,6 +52,15 @@ public:
     void SelectCase(int Index);
     // Presses keys on the widget with the focus, as the keyboard would (shortcuts included).
     void PressKeys(const QKeySequence& Keys);
+    // A right click on a square, with the pointer there.
+    void RightClickSquare(int ACol, int ARow);
+    // Presses Key on the board; if a ship menu opens, Inside runs in it (keys sent to the menu
+    // reach it), and the menu is closed afterwards if it is still open. Returns the captions the
+    // menu offered, empty when none opened.
+    QStringList PressOnBoard(int Key, const std::function<void(QMenu& Menu)>& Inside = {});
+    // The colour of a pixel of a board cell, X and Y from the cell's top left, as a fresh painting
+    // of the board shows it.
+    QColor BoardPixel(int ACol, int ARow, int X, int Y);
 
     // Empty when the window on the screen, as last painted, shows the game's state: its grids equal a
     // fresh painting of the state. Otherwise names the first grid and cell that differ (a cell

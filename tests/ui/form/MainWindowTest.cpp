@@ -74,7 +74,7 @@ private slots:
         QStringList titles;
         for (const QAction* menu : main.menuBar()->actions())
             titles << menu->text().remove('&');
-        QCOMPARE(titles, QStringList({"Game", "Edit", "Help"}));
+        QCOMPARE(titles, QStringList({"Game", "Edit", "View", "Help"}));
         QCOMPARE(Captions(main.EditMenu), QStringList({"Undo", "Redo"}));
         QCOMPARE(Captions(main.HelpMenu), QStringList({"How to play", "About Skerrow"}));
         QVERIFY(Captions(main.GameMenu).contains("Restart puzzle"));

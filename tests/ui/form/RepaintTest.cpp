@@ -79,7 +79,10 @@ private slots:
         const TCells changed = Differences(before, driver.Puzzle().State().Cells);
         // 3 parts, 6 crosses around them, 6 across the now full row 9, and 4 headers (column 2, rows 8-10).
         QCOMPARE(changed.size(), 19u);
-        QVERIFY(changed == board.Painted);
+        // And the square the keyboard's cursor left for the clicked one.
+        TCells expected = changed;
+        expected.emplace(1, 1);
+        QVERIFY(expected == board.Painted);
         QVERIFY(fleet.Painted == AllCells(driver.Form().ShipGrid));
     }
 
