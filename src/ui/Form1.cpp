@@ -97,8 +97,16 @@ TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Play(std::mo
 
 TForm1::~TForm1()
 {
-    // The grids are destroyed with the window; nothing may repaint them after this point.
+    // The grids are destroyed with the window, and lose the focus on the way: nothing may call
+    // back into the window after this point.
     Play.OnChanged = nullptr;
+    for (TStringGrid* grid : {BoardGrid, ShipGrid}) {
+        grid->OnFocusChanged = nullptr;
+        grid->OnKey = nullptr;
+        grid->OnDescribeCell = nullptr;
+        grid->OnFocusCell = nullptr;
+        grid->OnDrawCell = nullptr;
+    }
 }
 
 void TForm1::ConnectPuzzle()
