@@ -25,8 +25,12 @@ using namespace skerrow;
 void BM_Solve(benchmark::State& State, TPuzzleDefPtr Def)
 {
     int Count = 0;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(Count = Solve(*Def, 2).Count);
+    for (auto _ : State) {
+        // Not DoNotOptimize(Count = ...): with GCC, the library's register-or-memory constraint
+        // on an assignment's result leaves Count undefined.
+        Count = Solve(*Def, 2).Count;
+        benchmark::DoNotOptimize(Count);
+    }
     State.SetLabel(Count == 0 ? "none" : Count == 1 ? "unique" : "many");
 }
 
