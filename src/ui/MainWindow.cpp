@@ -228,10 +228,9 @@ void TMainWindow::ShowAidCounts()
 
 void TMainWindow::AfterFirstPaint()
 {
-    // Reading the pictures loads the toolkit's image plugins.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/skerrow-48.png"));
-    icon.addFile(QStringLiteral(":/icons/skerrow-256.png"));
+    // Reading the picture loads the toolkit's image plugins. The window carries the small one
+    // only: a 256 px picture costs a megabyte; launchers take the installed icons.
+    const QIcon icon(QStringLiteral(":/icons/skerrow-48.png"));
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     // Asking the X server for the close request's name waits for its answer.
