@@ -38,7 +38,6 @@ QString PartWords(const std::string& Code)
     case 'L': return across ? QStringLiteral("east end") : QStringLiteral("south end");
     case 'S': return QStringLiteral("middle part");
     case 'C': return QStringLiteral("one-square ship");
-    case 'P': return QStringLiteral("ship part");
     default: return QStringLiteral("ship part");
     }
 }

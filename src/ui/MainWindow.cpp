@@ -1,13 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "AppInfo.h"
+#include "engine/Generator.h"
 #include "engine/Lookup.h"
 #include "engine/PuzzleCode.h"
 #include "engine/TextFormat.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
-
-#include "engine/Generator.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -18,16 +17,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <utility>
@@ -39,6 +40,7 @@ namespace skerrow {
 namespace {
 
 constexpr int StatusSeconds = 6;
+const QPoint StoredPlace(335, 65);
 constexpr std::uint64_t SeedsShown = 1'000'000;  // fresh seeds stay below this, for short names
 constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
 
@@ -48,7 +50,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequen
     const QList<QKeySequence> keys = QKeySequence::keyBindings(Key);
     return keys.isEmpty() ? QList<QKeySequence>{Usual} : keys;
 }
-const QPoint StoredPlace(335, 65);
 
 const char HowToPlay[] =
     "<p>Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three "
