@@ -105,6 +105,8 @@ void TForm1::ShowMeBtnClick()
     QCoreApplication::processEvents();
     Play.SetShowMeCount(shows);
     ShowHistory();
+    if (OnGameChanged)
+        OnGameChanged();  // the count is kept with the game
 }
 
 } // namespace skerrow

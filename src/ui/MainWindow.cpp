@@ -7,6 +7,7 @@
 #include "engine/TextFormat.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Platform.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -193,6 +194,7 @@ void TMainWindow::CreateMenus()
     QuitAction = GameMenu->addAction(QStringLiteral("&Quit"));
     QuitAction->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(QuitAction, &QAction::triggered, this, &QWidget::close);
+    LetThroughPauses(QuitAction);
 
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     EditMenu->addAction(Form->UndoAction);

@@ -17,6 +17,8 @@ namespace skerrow {
 
 namespace {
 
+const char PassesPauses[] = "skerrow-passes-pauses";
+
 TPauseHandler& PauseHandler()
 {
     static TPauseHandler handler;
@@ -45,8 +47,9 @@ bool IsPlayersInput(QEvent::Type Type)
 }
 
 // Holds the player's clicks and keys back while a pause lasts and sends them on, in the order they
-// came, when it ends; everything else goes on meanwhile: painting, and the window manager's
-// request to close the window, which the toolkit itself counts as input.
+// came, when it ends; everything else goes on meanwhile: painting, the window manager's request to
+// close the window, which the toolkit itself counts as input, and input for the receivers let
+// through.
 class TInputHold : public QObject {
 public:
     TInputHold() { QCoreApplication::instance()->installEventFilter(this); }
@@ -63,7 +66,7 @@ public:
 protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
-        if (!IsPlayersInput(Event->type()))
+        if (!IsPlayersInput(Event->type()) || Receiver->property(PassesPauses).toBool())
             return false;
         Held.emplace_back(Receiver, std::unique_ptr<QEvent>(Event->clone()));
         return true;
@@ -99,6 +102,11 @@ void Pause(int Milliseconds)
     // A coarse timer may fire up to 5 % early; the solution is shown for the full time.
     QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void LetThroughPauses(QObject* Receiver)
+{
+    Receiver->setProperty(PassesPauses, true);
 }
 
 TPauseHandler SetPauseHandler(TPauseHandler Handler)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace skerrow {
@@ -18,6 +19,10 @@ void ShowMessage(QWidget* Parent, const QString& Text);
 // meanwhile waits, and is handled in order once the pause is over. Returns at once when the
 // program is leaving.
 void Pause(int Milliseconds);
+
+// Input meant for Receiver, such as the action that quits, is never held by a pause: the player
+// who asks to leave leaves at once.
+void LetThroughPauses(QObject* Receiver);
 
 // Replaces the pause (nullptr restores the real one); returns the previous replacement.
 using TPauseHandler = std::function<void(int Milliseconds)>;

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Starts the real program under a private X server and closes its window while it waits: in the
 "Show me" pause with a click on the board and a second press queued, with the ship menu open, and
-with a message box open, as a window manager's close button would (WM_DELETE_WINDOW). Each time
-the process must end promptly with status 0, and no window may open after the close. The game is
+with a message box open, as a window manager's close button would (WM_DELETE_WINDOW); and quits
+with the keyboard (Ctrl+Q) in the pause. Each time the process must end promptly with status 0,
+and no window may open after the close. The game is
 kept with nine presses of "Show me" behind it, so the pause lasts ten seconds: a program that
 waited for the pause to end would be caught.
 
@@ -145,7 +146,20 @@ def with_a_message_box_open(screen, main):
     return "with a message box open"
 
 
-def run(program, server, home, scenario):
+def close_button(screen, main):
+    screen.close(main)
+    return "closed"
+
+
+def quit_key(screen, main):
+    # With no window manager, the window is given the keyboard here.
+    main["window"].set_input_focus(X.RevertToParent, X.CurrentTime)
+    screen.d.sync()
+    screen.press("Control_L", "q")
+    return "quit with Ctrl+Q"
+
+
+def run(program, server, home, scenario, leave):
     os.makedirs(f"{home}/run", mode=0o700)
     os.makedirs(f"{home}/share/Skerrow")
     with open(f"{home}/share/Skerrow/game.skerrow-game", "w") as kept:
@@ -158,20 +172,20 @@ def run(program, server, home, scenario):
         screen = Screen(server)
         main = screen.main_window()
         what = scenario(screen, main)
-        screen.close(main)
+        what = leave(screen, main) + " " + what
         closed = time.time()
         late = []
         while process.poll() is None and time.time() - closed < PROMPT:
             late += [w for w in screen.windows() if w["popup"] and time.time() - closed > 0.5]
             time.sleep(0.02)
         if process.poll() is None:
-            raise AssertionError(f"closed {what}: the program was still running {PROMPT} s later")
+            raise AssertionError(f"{what}: the program was still running {PROMPT} s later")
         if late:
-            raise AssertionError(f"closed {what}: a menu opened after the close")
+            raise AssertionError(f"{what}: a menu opened after the close")
         if process.returncode != 0:
-            raise AssertionError(f"closed {what}: exit status {process.returncode}\n"
+            raise AssertionError(f"{what}: exit status {process.returncode}\n"
                                  + process.stderr.read().decode(errors="replace"))
-        print(f"closed {what}: ended after {time.time() - closed:.2f} s")
+        print(f"{what}: ended after {time.time() - closed:.2f} s")
     finally:
         if process.poll() is None:
             process.kill()
@@ -199,9 +213,10 @@ def main():
     program = os.path.abspath(sys.argv[1])
     server, name = start_server()
     try:
-        for scenario in (during_the_pause, with_the_ship_menu_open, with_a_message_box_open):
+        for scenario, leave in ((during_the_pause, close_button), (with_the_ship_menu_open, close_button),
+                                (with_a_message_box_open, close_button), (during_the_pause, quit_key)):
             with tempfile.TemporaryDirectory() as home:
-                run(program, name, home, scenario)
+                run(program, name, home, scenario, leave)
     finally:
         server.terminate()
         server.wait()

@@ -93,6 +93,8 @@ private slots:
         QVERIFY(Read(kept).contains("board 0 P1V2,8\n"));
         driver.DoubleClickSquare(2, 9);
         QVERIFY(Read(kept).contains("board 0\n"));
+        driver.ClickWidget(driver.Form().ShowMeBtn);
+        QVERIFY(Read(kept).contains("shows 1\n"));
         QVERIFY(Read(kept).endsWith("end\n"));
         QCOMPARE(dir.path(), QFileInfo(kept).absolutePath());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.skerrow-game"});
