@@ -312,7 +312,10 @@ void TMainWindow::Start()
         Tell(news);
     ShowAidCounts();
     if (!StartWith.isEmpty()) {
-        if (QFileInfo(StartWith).isFile())
+        // Codes hold a colon and generated puzzles' names a '#'; anything else names a file,
+        // whose absence the player is told of.
+        const bool text = StartWith.contains(QChar(':')) || StartWith.contains(QChar('#'));
+        if (QFileInfo::exists(StartWith) || !text)
             OpenPuzzleFile(StartWith);
         else
             OpenPuzzleText(StartWith, QStringLiteral("the command line"));

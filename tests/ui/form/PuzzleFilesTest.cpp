@@ -172,7 +172,10 @@ private slots:
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("why");
-        QTest::newRow("neither file nor code") << "no-such-file.skerrow"
+        QTest::newRow("a file that is not there") << "no-such-file.skerrow"
+                                                  << "Cannot open the puzzle: no-such-file.skerrow: cannot be read";
+        QTest::newRow("a folder") << "/" << "Cannot open the puzzle: /: is a folder";
+        QTest::newRow("neither code nor name") << "Puzzle #202"
                                                << "Cannot read the puzzle from the command line: ";
         QTest::newRow("a broken code") << "10x10:2423201141/5112030512/tTzkQ"
                                        << "Cannot read the puzzle from the command line: ";
