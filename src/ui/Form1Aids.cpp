@@ -96,6 +96,9 @@ void TForm1::HintClick()
             cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Mistake});
         break;
     case THint::TKind::Step:
+        // This step may build on what the hints before it decided: that stays in view.
+        for (const TPlacement& square : HintShown)
+            cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Decided});
         for (const TPlacement& square : hint.Step.Reasons)
             cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Reason});
         for (const std::string& line : hint.Step.Lines)

@@ -48,13 +48,22 @@ private slots:
         QCOMPARE(Edge(driver, 10, 10), QColor(Qt::white));
         QCOMPARE(driver.Main()->statusBar()->findChild<QLabel*>()->text(), QString("Hints: 1  Checks: 0"));
 
-        // Again: the step after it, and the first one's outlines give way.
+        // Again: the step after it, which builds on the first: what the first decided stays
+        // outlined, in orange where the second reasons from it.
+        const THint second = NextHint(driver.Puzzle(), Decided(expected.Step));
         driver.PressKeys(Hint);
-        QVERIFY(driver.StatusText() != QString::fromStdString(expected.Text));
-        // A move ends the hint: its outlines go.
-        const TPlacement decided = Decided(NextHint(driver.Puzzle(), Decided(expected.Step)).Step).front();
+        QCOMPARE(driver.StatusText(), QString::fromStdString(second.Text));
+        for (const TPlacement& square : Decided(expected.Step)) {
+            const QColor edge = Edge(driver, square.Col, square.Row);
+            QVERIFY2(edge == OutlineColor(TOutline::Decided) || edge == OutlineColor(TOutline::Reason),
+                     qPrintable(QString("(%1,%2)").arg(square.Col).arg(square.Row)));
+        }
+        // A move ends the hints: their outlines go.
+        const TPlacement decided = Decided(second.Step).front();
         driver.ClickSquare(10, 10, "Destroyer");
         QVERIFY(Edge(driver, decided.Col, decided.Row) != OutlineColor(TOutline::Decided));
+        for (const TPlacement& square : Decided(expected.Step))
+            QVERIFY(Edge(driver, square.Col, square.Row) != OutlineColor(TOutline::Decided));
         const QString stale = driver.ScreenDiffersFromState();
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }
