@@ -136,9 +136,16 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     };
     AidCounts = new QLabel(this);
     statusBar()->addPermanentWidget(AidCounts);
-    if (!SettingsFile.isEmpty())
-        Form->SetLineMarks(QSettings(SettingsFile, QSettings::IniFormat).value(QStringLiteral("view/line-marks"), false).toBool());
+    TGrade lastGrade = TGrade::Easy;
+    if (!SettingsFile.isEmpty()) {
+        const QSettings settings(SettingsFile, QSettings::IniFormat);
+        Form->SetLineMarks(settings.value(QStringLiteral("view/line-marks"), false).toBool());
+        const int grade = settings.value(QStringLiteral("play/last-grade"), 1).toInt();
+        if (grade >= 1 && grade <= static_cast<int>(Grades.size()))
+            lastGrade = Grades[static_cast<std::size_t>(grade - 1)];
+    }
     LineMarksAction->setChecked(Form->LineMarks());
+    SetLastGrade(lastGrade);
     Form->OnFirstPainted = [this] { AfterFirstPaint(); };
 
     const QSize full(Form->width(), Form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -177,7 +184,6 @@ void TMainWindow::CreateMenus()
         NewActions[k] = GameMenu->addAction(QStringLiteral("New %1 puzzle").arg(QString::fromLatin1(GradeName(grade))));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
-    NewActions[0]->setShortcuts(NewKeys());
     GameMenu->addSeparator();
     RestartAction = AddAction(GameMenu, QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
@@ -243,6 +249,14 @@ void TMainWindow::AfterFirstPaint()
     }
 }
 
+void TMainWindow::SetLastGrade(TGrade Grade)
+{
+    // Ctrl+N repeats the grade chosen last.
+    for (QAction* action : NewActions)
+        action->setShortcuts({});
+    NewActions[static_cast<std::size_t>(Grade) - 1]->setShortcuts(NewKeys());
+}
+
 void TMainWindow::NewPuzzle(TGrade Grade)
 {
     std::random_device entropy;
@@ -255,10 +269,9 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
         Tell(QStringLiteral("A new puzzle is on its way already."));
         return;
     }
-    // Ctrl+N repeats the grade chosen last.
-    for (QAction* action : NewActions)
-        action->setShortcuts({});
-    NewActions[static_cast<std::size_t>(Grade) - 1]->setShortcuts(NewKeys());
+    SetLastGrade(Grade);
+    if (!SettingsFile.isEmpty())
+        QSettings(SettingsFile, QSettings::IniFormat).setValue(QStringLiteral("play/last-grade"), static_cast<int>(Grade));
 
     Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
     QApplication::setOverrideCursor(Qt::BusyCursor);

@@ -28,8 +28,8 @@ class TForm1;
 class TMainWindow : public QMainWindow {
 public:
     // A window over the puzzles Cases that keeps its game in the file KeptGame and its view options
-    // in the file Settings (nothing kept for an empty name), and opens Start at start-up: a file, a
-    // puzzle code or a name, or nothing.
+    // and the grade chosen last in the file Settings (nothing kept for an empty name), and opens
+    // Start at start-up: a file, a puzzle code or a name, or nothing.
     explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {},
                          QString Settings = {});
     ~TMainWindow() override;
@@ -80,7 +80,8 @@ public:
     // Writes the current puzzle to a .skerrow file; false, with the reason told, when it cannot.
     bool SavePuzzleFile(const QString& Path);
 
-    // The usual file of the view options, in the player's configuration folder.
+    // The usual file of the view options and the grade chosen last, in the player's configuration
+    // folder.
     static QString DefaultSettingsPath();
 
     // Where the window first opens: its stored place when the whole window fits on the screen
@@ -107,6 +108,8 @@ private:
     bool Play(TPuzzleDefPtr Def, const QString& Source, const QString& Name);
     // A puzzle the maker finished is played as soon as no menu, dialog or "Show me" is open.
     void PlayMadePuzzle();
+    // Gives Ctrl+N to the grade's menu item.
+    void SetLastGrade(TGrade Grade);
 
     // The status line's right-hand corner: the hints and checks asked for on this puzzle.
     void ShowAidCounts();

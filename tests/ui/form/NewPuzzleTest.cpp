@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace skerrow;
 using namespace skerrow::test;
@@ -63,16 +64,25 @@ private slots:
         QVERIFY(driver.Puzzle().State() == played);
     }
 
+    // Also in the next run of the program.
     void CtrlNRepeatsTheLastGrade()
     {
-        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "New Medium puzzle"));
-        QVERIFY(WaitForTheNewPuzzle(driver));
-        driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N));
-        QVERIFY(WaitForTheNewPuzzle(driver));
-        QVERIFY2(driver.Form().NameLbl->text().startsWith("Medium #"), qPrintable(driver.Form().NameLbl->text()));
-        QCOMPARE(driver.Main()->NewActions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(driver.Main()->NewActions[0]->shortcut(), QKeySequence());
+        QTemporaryDir dir;
+        const QString settings = dir.filePath("view.conf");
+        {
+            TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, settings);
+            QCOMPARE(driver.Main()->NewActions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+            QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "New Medium puzzle"));
+            QVERIFY(WaitForTheNewPuzzle(driver));
+            driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N));
+            QVERIFY(WaitForTheNewPuzzle(driver));
+            QVERIFY2(driver.Form().NameLbl->text().startsWith("Medium #"), qPrintable(driver.Form().NameLbl->text()));
+            QCOMPARE(driver.Main()->NewActions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+            QCOMPARE(driver.Main()->NewActions[0]->shortcut(), QKeySequence());
+        }
+        TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, settings);
+        QCOMPARE(again.Main()->NewActions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(again.Main()->NewActions[0]->shortcut(), QKeySequence());
     }
 
     void ASecondRequestWhileOneRunsIsIgnored()
