@@ -71,7 +71,8 @@ void TForm1::PlaceShipClick(QAction* Item)
 void TForm1::BoardGridDblClick()
 {
     const auto [col, row] = SquareUnderPointer();
-    Play.Apply(TMove::Remove(col, row));
+    if (Play.Apply(TMove::Remove(col, row)))
+        Tell(QString());  // what the first click advised is done
 }
 
 void TForm1::ShowMeBtnClick()

@@ -123,6 +123,9 @@ private slots:
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         QCOMPARE(driver.ClickSquare(2, 9), QStringList());
         QCOMPARE(driver.StatusText(), QString("Double-click a ship to take it off the board."));
+        driver.DoubleClickSquare(2, 9);  // done: the advice goes
+        QCOMPARE(driver.Puzzle().Cell(2, 9), std::string());
+        QCOMPARE(driver.StatusText(), QString());
     }
 
     // The headless platform has no web browser at all.
