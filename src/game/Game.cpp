@@ -227,11 +227,21 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
                 NotesTold[c][r] = Notes[c][r];
                 Changes.Notes.set(TChanges::Index(c, r));
             }
+    if (ShowMeCountTold != Board.State().ShowMeCount) {
+        ShowMeCountTold = Board.State().ShowMeCount;
+        Changes.ShowMeCount = true;
+    }
     if (OnChanged && Changes.Any())
         OnChanged(Changes);
 }
 
 // --- "Show me" ----------------------------------------------------------------------------------
+
+void TGame::SetShowMeCount(std::int32_t Count)
+{
+    Board.SetShowMeCount(Count);
+    Announce(false, false);
+}
 
 TGame::TReplay::TReplay(TGame& Owner) : Game(Owner), Before(Owner.Position())
 {

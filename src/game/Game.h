@@ -26,11 +26,12 @@ struct TChanges {
     std::bitset<GridSize * GridSize> Notes;  // the squares whose pencil note changed
     bool Fleet = false;                      // the fleet table changed
     bool Puzzle = false;                     // another puzzle is on the board
+    bool ShowMeCount = false;                // the "Show me" count changed
 
     static std::size_t Index(int Col, int Row) { return static_cast<std::size_t>(Col * GridSize + Row); }
     bool Cell(int Col, int Row) const { return Cells.test(Index(Col, Row)); }
     bool Note(int Col, int Row) const { return Notes.test(Index(Col, Row)); }
-    bool Any() const { return Cells.any() || Notes.any() || Fleet || Puzzle; }
+    bool Any() const { return Cells.any() || Notes.any() || Fleet || Puzzle || ShowMeCount; }
 };
 
 // The pencil notes of the board's squares, [Col][Row] from 1.
@@ -101,7 +102,7 @@ public:
     // "Show me" presses since the player last loaded a puzzle. Undo and redo leave it alone: they
     // bring back ships, not the time the solution is shown.
     std::int32_t ShowMeCount() const { return Board.State().ShowMeCount; }
-    void SetShowMeCount(std::int32_t Count) { Board.SetShowMeCount(Count); }
+    void SetShowMeCount(std::int32_t Count);
 
     // "Show me": while a replay lives the board may show anything (the solution, a ship at a time);
     // nothing done meanwhile enters the history, and undo and redo wait. Finish restarts the
@@ -167,6 +168,7 @@ private:
     TPencilNotes Notes{};
     TGridTexts Told;         // the cell texts as the listener was last told them
     TPencilNotes NotesTold{};
+    std::int32_t ShowMeCountTold = 0;
     int Hints = 0;
     int Checks = 0;
     std::vector<TStep> History;

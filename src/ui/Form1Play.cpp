@@ -106,8 +106,6 @@ void TForm1::ShowMeBtnClick()
     QCoreApplication::processEvents();
     Play.SetShowMeCount(shows);
     ShowHistory();
-    if (OnGameChanged)
-        OnGameChanged();  // the count is kept with the game
 }
 
 } // namespace skerrow

@@ -68,6 +68,8 @@ private:
             Problem = "the fleet change was not told right";
         else if (Told.Puzzle != (Before.Definition() != Now.Definition()))
             Problem = "the puzzle change was not told right";
+        else if (Told.ShowMeCount != (Before.State().ShowMeCount != Now.State().ShowMeCount))
+            Problem = "the \"Show me\" count's change was not told right";
         else if (!Told.Any())
             Problem = "told of a change that changed nothing";
         Before = Now;
@@ -429,7 +431,11 @@ TEST(Game, ShowMeIsOneStepAndKeepsItsCount)
         }
         Replay.Finish();
     }
-    Game.SetShowMeCount(1);
+    {
+        TChangeCheck Check(Game);
+        Game.SetShowMeCount(1);
+        EXPECT_EQ(Check.Verify(), "") << "the count is kept with the game: the listener hears of it";
+    }
     EXPECT_EQ(Game.UndoCount(), 2u) << "the move and one replay";
     ASSERT_TRUE(Game.Undo());
     TPuzzleState Expected = Played;
