@@ -208,24 +208,20 @@ std::vector<std::string> SolutionProblems(const TPuzzleDef& Def)
                                                : pkMiddle;
         }
     }
-    for (int k = 1; k <= W; ++k) {
-        int Parts = 0;
-        for (int r = 1; r <= H; ++r)
-            Parts += At(Owner, k, r) != -1;
-        const int Total = Def.ColTotals()[static_cast<std::size_t>(k - 1)];
-        if (Total != UnknownTotal && Parts != Total)
-            Problems.push_back("column " + std::to_string(k) + " holds " + std::to_string(Parts) +
-                               " parts, not " + std::to_string(Total));
-    }
-    for (int k = 1; k <= H; ++k) {
-        int Parts = 0;
-        for (int c = 1; c <= W; ++c)
-            Parts += At(Owner, c, k) != -1;
-        const int Total = Def.RowTotals()[static_cast<std::size_t>(k - 1)];
-        if (Total != UnknownTotal && Parts != Total)
-            Problems.push_back("row " + std::to_string(k) + " holds " + std::to_string(Parts) +
-                               " parts, not " + std::to_string(Total));
-    }
+    // Each line's parts against its total: columns (Across false) and rows.
+    auto CheckLines = [&](const char* Line, const std::vector<int>& Totals, int Count, int Length, bool Across) {
+        for (int k = 1; k <= Count; ++k) {
+            int Parts = 0;
+            for (int j = 1; j <= Length; ++j)
+                Parts += (Across ? At(Owner, j, k) : At(Owner, k, j)) != -1;
+            const int Total = Totals[static_cast<std::size_t>(k - 1)];
+            if (Total != UnknownTotal && Parts != Total)
+                Problems.push_back(std::string(Line) + " " + std::to_string(k) + " holds " + std::to_string(Parts) +
+                                   " parts, not " + std::to_string(Total));
+        }
+    };
+    CheckLines("column", Def.ColTotals(), W, H, false);
+    CheckLines("row", Def.RowTotals(), H, W, true);
     std::set<std::pair<int, int>> Touching;
     for (int c = 1; c <= W; ++c)
         for (int r = 1; r <= H; ++r)
