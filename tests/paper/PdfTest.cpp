@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace skerrow::paper {
@@ -29,13 +28,16 @@ TPage Sampler()
     return Page;
 }
 
-// The object each entry of the cross-reference table points at, by number, checked as it goes.
-void ExpectSoundStructure(const std::string& Pdf)
+// The object each entry of the cross-reference table points at, by number, and the contents of
+// each of the Pages.
+void ExpectSoundStructure(const std::string& Pdf, int Pages)
 {
     ASSERT_EQ(Pdf.rfind("%PDF-1.4\n", 0), 0u);
-    std::smatch Match;
-    ASSERT_TRUE(std::regex_search(Pdf, Match, std::regex("startxref\n([0-9]+)\n%%EOF\n$")));
-    const std::size_t Xref = std::stoul(Match[1]);
+    const std::string Tail = "\n%%EOF\n";
+    ASSERT_EQ(Pdf.compare(Pdf.size() - Tail.size(), Tail.size(), Tail), 0);
+    const std::size_t StartXref = Pdf.rfind("startxref\n");
+    ASSERT_NE(StartXref, std::string::npos);
+    const std::size_t Xref = std::stoul(Pdf.substr(StartXref + 10));
     ASSERT_EQ(Pdf.compare(Xref, 5, "xref\n"), 0) << "startxref does not point at the table";
     std::istringstream Table(Pdf.substr(Xref + 5));
     int First = -1, Count = 0;
@@ -53,17 +55,16 @@ void ExpectSoundStructure(const std::string& Pdf)
         const std::string Head = std::to_string(Number) + " 0 obj\n";
         EXPECT_EQ(Pdf.compare(Offset, Head.size(), Head), 0) << "object " << Number << " is not at " << Offset;
     }
-    ASSERT_TRUE(std::regex_search(Pdf, Match, std::regex("trailer\n<< /Size ([0-9]+) /Root 1 0 R")));
-    EXPECT_EQ(std::stoi(Match[1]), Count);
+    EXPECT_NE(Pdf.find("trailer\n<< /Size " + std::to_string(Count) + " /Root 1 0 R"), std::string::npos);
 
-    const std::regex Stream("/Length ([0-9]+) >>\nstream\n");
     int Streams = 0;
-    for (auto It = std::sregex_iterator(Pdf.begin(), Pdf.end(), Stream); It != std::sregex_iterator(); ++It) {
-        const std::size_t Start = It->position() + It->length();
-        EXPECT_EQ(Pdf.compare(Start + std::stoul((*It)[1]), 11, "\nendstream\n"), 0) << "a stream's length is wrong";
+    for (auto At = Pdf.find("/Length "); At != std::string::npos; At = Pdf.find("/Length ", At + 1)) {
+        const std::size_t Length = std::stoul(Pdf.substr(At + 8));
+        const std::size_t Start = Pdf.find(" >>\nstream\n", At) + 11;
+        EXPECT_EQ(Pdf.compare(Start + Length, 11, "\nendstream\n"), 0) << "a stream's length is wrong";
         ++Streams;
     }
-    EXPECT_GT(Streams, 0);
+    EXPECT_EQ(Streams, Pages) << "one stream for each page";
     for (char c : Pdf.substr(16))
         EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "the file is plain text after its header";
 }
@@ -71,7 +72,7 @@ void ExpectSoundStructure(const std::string& Pdf)
 TEST(Pdf, EveryOffsetAndLengthIsRightAndEachPageHasItsOwnContents)
 {
     const std::string Pdf = WritePdf({Sampler(), Sampler(), TPage{612, 792, {}}}, {"Puzzles \u00e0 la carte", "Skerrow"});
-    ExpectSoundStructure(Pdf);
+    ExpectSoundStructure(Pdf, 3);
     EXPECT_NE(Pdf.find("/Type /Pages /Kids [6 0 R 8 0 R 10 0 R] /Count 3"), std::string::npos);
     EXPECT_NE(Pdf.find("/MediaBox [0 0 612 792]"), std::string::npos);
     EXPECT_NE(Pdf.find("/BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding"), std::string::npos);
