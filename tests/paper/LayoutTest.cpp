@@ -302,7 +302,8 @@ TEST(Layout, EachPuzzleSaysHowHardItIsOrWhyItCannotBeGraded)
 
     Graded[0].Grade = TGrade::Search;
     bool Search = false;
-    for (const TItem& Item : LayOut({Graded[0]}, {}).at(0).Page.Items)
+    const auto Searched = LayOut({Graded[0]}, {});
+    for (const TItem& Item : Searched.at(0).Page.Items)
         if (const auto* Text = std::get_if<TText>(&Item))
             Search = Search || Text->Text == "Grade: Search";
     EXPECT_TRUE(Search);
