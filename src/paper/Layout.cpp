@@ -122,6 +122,7 @@ std::vector<TPlacement> SolvedParts(const TPuzzleDef& Def, const std::vector<TPl
     return Parts;
 }
 
+// Why a puzzle has no solution to show, or how hard its only one is to find.
 std::string Verdict(const TPaperPuzzle& Puzzle)
 {
     if (Puzzle.Solutions == 0)
@@ -229,7 +230,7 @@ std::optional<TBox> AddSolution(std::vector<TItem>& Items, const TPaperPuzzle& P
     const double Size = TitleSize(Slot);
     const double Top = AddCentredLine(Items, Slot, Slot.Top, Puzzle.Title, Size, true) + Size * 0.5;
     if (Puzzle.Solutions != 1 || Puzzle.Solution.size() != Def.Fleet().size()) {
-        AddCentredLine(Items, Slot, Top, Puzzle.Solutions > 1 ? "More than one solution" : "No solution", Size * 0.8, false);
+        AddCentredLine(Items, Slot, Top, Verdict(Puzzle), Size * 0.8, false);
         return std::nullopt;
     }
     const auto [Grid, Cell] = PlaceGrid(Slot, Top, 0, Def.Width(), Def.Height(), MaxSolutionCell);

@@ -2,8 +2,8 @@
 //
 // Its output is a contract scripts rely on (see --help): one result line per puzzle, named by the
 // puzzle's name or "#k", solutions and puzzles in the .skerrow text format. Exit status 2 always
-// means the tool could not act: a bad command line, or input that cannot be read; then nothing
-// goes to standard output and the reason goes to standard error.
+// means the tool could not act: a bad command line, input that cannot be read, or a file it cannot
+// write; then nothing goes to standard output and the reason goes to standard error.
 #include "ToolCommands.h"
 
 #include "AppInfo.h"
