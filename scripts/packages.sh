@@ -3,4 +3,4 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev
                desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev fakeroot file python3
-               xvfb python3-xlib)
+               xvfb python3-xlib poppler-utils)

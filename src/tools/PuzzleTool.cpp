@@ -2,8 +2,8 @@
 //
 // Its output is a contract scripts rely on (see --help): one result line per puzzle, named by the
 // puzzle's name or "#k", solutions and puzzles in the .skerrow text format. Exit status 2 always
-// means the tool could not act: a bad command line, or input that cannot be read; then nothing
-// goes to standard output and the reason goes to standard error.
+// means the tool could not act: a bad command line, input that cannot be read, or a file it cannot
+// write; then nothing goes to standard output and the reason goes to standard error.
 #include "ToolCommands.h"
 
 #include "AppInfo.h"
@@ -37,6 +37,11 @@ Commands:
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME...     the text form of puzzle codes, and of generated puzzles' names
                         such as "Hard #48213"
+  print --pdf FILE [--per-page 1|2|4] [--solutions] [--paper a4|letter] PUZZLE...
+                        the puzzles as a PDF to print: each PUZZLE a file (all its puzzles),
+                        a code or a name; 1 puzzle to a page unless --per-page says more,
+                        the solutions on the last pages with --solutions, A4 paper unless
+                        --paper letter; FILE is replaced whole or left as it was
 
 Options:
   -h, --help            show this help
@@ -45,9 +50,10 @@ Options:
 A puzzle without a name is called "#k", the k-th puzzle read. Squares are (column,row), counted
 from 1.
 
-Exit status: 0 when all went well; 1 when solve or grade meets a puzzle without exactly one
-solution, or explain leaves one unsolved; 2 for a bad command line or input that cannot be read
-(nothing is written to standard output then).
+Exit status: 0 when all went well; 1 when solve, grade or print meets a puzzle without exactly
+one solution (print names it on standard error, and its page says so), or explain leaves one
+unsolved; 2 for a bad command line, input that cannot be read or a file that cannot be written
+(nothing is written to standard output, nor to the file, then).
 )";
 
 struct TCommand {
@@ -62,6 +68,7 @@ constexpr TCommand Commands[] = {
     {"generate", GenerateCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
+    {"print", PrintCommand},
 };
 
 int Usage(const std::string& Fault)

@@ -62,5 +62,6 @@ int SolveCommand(const std::vector<std::string>& Words);
 int GradeCommand(const std::vector<std::string>& Words);
 int ExplainCommand(const std::vector<std::string>& Words);
 int GenerateCommand(const std::vector<std::string>& Words);
+int PrintCommand(const std::vector<std::string>& Words);
 
 } // namespace skerrow::tool

@@ -28,7 +28,7 @@ TEST(Tool, HelpNamesEveryCommandAndExitsZero)
         const auto Run = RunTool({Asked});
         EXPECT_EQ(Run.Status, 0);
         EXPECT_EQ(Run.Err, "");
-        for (const char* Command : {"\n  solve ", "\n  grade ", "\n  explain ", "\n  generate ", "\n  code ", "\n  show "})
+        for (const char* Command : {"\n  solve ", "\n  grade ", "\n  explain ", "\n  generate ", "\n  code ", "\n  show ", "\n  print "})
             EXPECT_NE(Run.Out.find(Command), std::string::npos) << Asked << " does not name" << Command;
     }
     EXPECT_EQ(RunTool({"solve", "--help"}).Out, RunTool({"--help"}).Out);
@@ -65,6 +65,13 @@ const TMisuse Misuses[] = {
     {"UnknownOption", {"--frobnicate"}, "unknown option '--frobnicate'"},
     {"UnknownOptionOfACommand", {"code", "--seed", "3"}, "unknown option '--seed'"},
     {"ShowWithoutCodes", {"show"}, "show needs a puzzle code or name"},
+    {"PrintWithoutFile", {"print", "Hard #48213"}, "print needs --pdf FILE, the file to write"},
+    {"PrintWithoutPuzzles", {"print", "--pdf", "never.pdf"},
+     "print needs a puzzle: a file, a puzzle code or a generated puzzle's name"},
+    {"PrintThreeToAPage", {"print", "--pdf", "never.pdf", "--per-page", "3", "Hard #48213"},
+     "--per-page takes 1, 2 or 4, not '3'"},
+    {"PrintOnOtherPaper", {"print", "--pdf", "never.pdf", "--paper", "a5", "Hard #48213"},
+     "--paper takes a4 or letter, not 'a5'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Misuse, testing::ValuesIn(Misuses),
