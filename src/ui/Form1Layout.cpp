@@ -84,6 +84,20 @@ void TForm1::CreateControls()
     ShowMeBtn = Place(new QPushButton(QStringLiteral("Show me"), this), 160, 544, 161, 25);
     ShowMeBtn->setToolTip(QStringLiteral("Display solution (longer for each click)"));
 
+    // Tests and tools find the controls by these names.
+    setObjectName(QStringLiteral("Form1"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    BoardGrid->setObjectName(QStringLiteral("BoardGrid"));
+    ShipGrid->setObjectName(QStringLiteral("ShipGrid"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DefcaseBtn->setObjectName(QStringLiteral("DefcaseBtn"));
+    CasesGrp->setObjectName(QStringLiteral("CasesGrp"));
+    NameLbl->setObjectName(QStringLiteral("NameLbl"));
+    ShowMeBtn->setObjectName(QStringLiteral("ShowMeBtn"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+
     StaticText1->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Memo1, BoardGrid);
     setTabOrder(BoardGrid, ShipGrid);
