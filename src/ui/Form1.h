@@ -116,6 +116,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameControls();
     void CreateInstructions();
     void CreateShortcuts();
     void CreateAidActions();

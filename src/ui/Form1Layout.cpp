@@ -84,7 +84,19 @@ void TForm1::CreateControls()
     ShowMeBtn = Place(new QPushButton(QStringLiteral("Show me"), this), 160, 544, 161, 25);
     ShowMeBtn->setToolTip(QStringLiteral("Display solution (longer for each click)"));
 
-    // Tests and tools find the controls by these names.
+    NameControls();
+    StaticText1->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(Memo1, BoardGrid);
+    setTabOrder(BoardGrid, ShipGrid);
+    setTabOrder(ShipGrid, CheckBox1);
+    setTabOrder(CheckBox1, DefcaseBtn);
+    setTabOrder(DefcaseBtn, CasesGrp->Item(0));
+    setTabOrder(CasesGrp->Item(0), ShowMeBtn);
+}
+
+// Screen readers' tools and tests find the controls by these names.
+void TForm1::NameControls()
+{
     setObjectName(QStringLiteral("Form1"));
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -97,14 +109,6 @@ void TForm1::CreateControls()
     NameLbl->setObjectName(QStringLiteral("NameLbl"));
     ShowMeBtn->setObjectName(QStringLiteral("ShowMeBtn"));
     Label2->setObjectName(QStringLiteral("Label2"));
-
-    StaticText1->setFocusPolicy(Qt::NoFocus);
-    setTabOrder(Memo1, BoardGrid);
-    setTabOrder(BoardGrid, ShipGrid);
-    setTabOrder(ShipGrid, CheckBox1);
-    setTabOrder(CheckBox1, DefcaseBtn);
-    setTabOrder(DefcaseBtn, CasesGrp->Item(0));
-    setTabOrder(CasesGrp->Item(0), ShowMeBtn);
 }
 
 void TForm1::CreateInstructions()

@@ -115,6 +115,31 @@ QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Name, const QString&
 
 void TMainWindow::CreateMenus()
 {
+    CreateGameMenu();
+
+    EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditMenu->addActions(Form1->HistoryActions());
+
+    ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    LineMarksAction = ViewMenu->addAction(QStringLiteral("Show line status with &marks"));
+    LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
+    LineMarksAction->setCheckable(true);
+    connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+
+    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    QAction* howToPlay = HelpMenu->addAction(QStringLiteral("&How to play"));
+    howToPlay->setObjectName(QStringLiteral("HowToPlayAction"));
+    connect(howToPlay, &QAction::triggered, this, Guarded([this] { ShowHowToPlay(this); }));
+    QAction* about = HelpMenu->addAction(QStringLiteral("&About Skerrow"));
+    about->setObjectName(QStringLiteral("AboutAction"));
+    connect(about, &QAction::triggered, this, Guarded([this] { ShowAbout(this); }));
+}
+
+void TMainWindow::CreateGameMenu()
+{
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     GameMenu->setObjectName(QStringLiteral("GameMenu"));
     for (std::size_t k = 0; k < Grades.size(); ++k) {
@@ -142,26 +167,6 @@ void TMainWindow::CreateMenus()
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     LetThroughPauses(quit);
-
-    EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    EditMenu->addActions(Form1->HistoryActions());
-
-    ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    LineMarksAction = ViewMenu->addAction(QStringLiteral("Show line status with &marks"));
-    LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
-    LineMarksAction->setCheckable(true);
-    connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
-
-    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* howToPlay = HelpMenu->addAction(QStringLiteral("&How to play"));
-    howToPlay->setObjectName(QStringLiteral("HowToPlayAction"));
-    connect(howToPlay, &QAction::triggered, this, Guarded([this] { ShowHowToPlay(this); }));
-    QAction* about = HelpMenu->addAction(QStringLiteral("&About Skerrow"));
-    about->setObjectName(QStringLiteral("AboutAction"));
-    connect(about, &QAction::triggered, this, Guarded([this] { ShowAbout(this); }));
 }
 
 void TMainWindow::ShowLineMarks()
@@ -298,7 +303,7 @@ void TMainWindow::closeEvent(QCloseEvent* Event)
 void TMainWindow::LeaveNow()
 {
     Store->KeepNow();  // the last step, if it is not kept yet
-    TApplication::Leave();
+    LeaveProgram();
 }
 
 } // namespace skerrow

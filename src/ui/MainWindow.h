@@ -62,6 +62,7 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateGameMenu();
     QAction* AddAction(QMenu* Menu, const QString& Name, const QString& Text, void (TMainWindow::*Handler)());
     void ConnectParts();
     // At the first show: the game the player left (else the first case), then the puzzle asked for.

@@ -1,6 +1,6 @@
 #include "ui/Platform.h"
 
-#include "ui/Application.h"
+#include "ui/Leaving.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -60,7 +60,7 @@ public:
     ~TInputHold() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        if (TApplication::Leaving())
+        if (ProgramLeaving())
             return;  // nothing will handle them now
         for (auto& [receiver, event] : Held)
             if (receiver)
@@ -84,7 +84,7 @@ private:
 
 void ShowMessage(QWidget* Parent, const QString& Text)
 {
-    if (TApplication::Leaving())
+    if (ProgramLeaving())
         return;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(Text).replace(QChar('\r'), QChar('\n')),
                     QMessageBox::Ok, Parent);
@@ -99,7 +99,7 @@ void Pause(int Milliseconds)
     }
     // A local loop that paints and closes the window when asked, while the player's clicks and
     // keys wait for the pause to end.
-    if (TApplication::Leaving())
+    if (ProgramLeaving())
         return;
     const TInputHold hold;
     QEventLoop loop;

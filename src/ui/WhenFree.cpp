@@ -1,6 +1,6 @@
 #include "ui/WhenFree.h"
 
-#include "ui/Application.h"
+#include "ui/Leaving.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,7 +37,7 @@ void TWhenFree::GameChanged()
 
 void TWhenFree::Try()
 {
-    if (!Held || TApplication::Leaving())
+    if (!Held || ProgramLeaving())
         return;
     if (Free()) {
         if (std::exchange(Watching, false))
