@@ -2,8 +2,9 @@
 #include "AppInfo.h"
 #include "app/CommandLine.h"
 #include "ui/Application.h"
-#include "ui/Form1.h"
+#include "ui/GameStore.h"
 #include "ui/MainWindow.h"
+#include "ui/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,7 @@ int main(int argc, char* argv[])
     TApplication::setDesktopFileName(QString::fromLatin1(appinfo::AppId));
 
     TMainWindow Window(SampleCases(), TGameStore::DefaultPath(), QString::fromLocal8Bit(Line.Puzzle.c_str()),
-                       TMainWindow::DefaultSettingsPath());
+                       TSettings::DefaultPath());
     Window.show();
     return TApplication::exec();
 }

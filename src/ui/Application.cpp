@@ -9,7 +9,6 @@ namespace skerrow {
 namespace {
 
 int ErrorCount = 0;
-bool LeavingNow = false;
 
 QString Describe(const std::exception_ptr& Error)
 {
@@ -44,14 +43,5 @@ void TApplication::ReportError(const std::exception_ptr& Error)
 
 int TApplication::ErrorsReported() { return ErrorCount; }
 
-void TApplication::Leave()
-{
-    LeavingNow = true;
-    // Ends every running event loop of the thread, nested ones too, and makes any loop started
-    // later return at once; a posted quit would be dropped by the next nested loop.
-    QCoreApplication::exit(0);
-}
-
-bool TApplication::Leaving() { return LeavingNow; }
 
 } // namespace skerrow

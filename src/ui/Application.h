@@ -7,6 +7,8 @@
 // escapes an event handler.
 #pragma once
 
+#include "ui/Leaving.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -25,20 +27,15 @@ public:
     // Run-time errors reported so far in this process (tests read it).
     static int ErrorsReported();
 
-    // The player closed the window: every event loop ends now, the ones a handler is waiting in
-    // (a pause, a menu, a message box) included, none starts again, and no handler runs after
-    // this, so a click still queued cannot open a menu on an empty screen.
-    static void Leave();
-    static bool Leaving();
 };
 
 // Wraps a handler so that an exception leaving it is reported, not propagated. Once the program
-// is leaving, the handler does not run at all.
+// is leaving (Leaving.h), the handler does not run at all.
 template <typename THandler>
 auto Guarded(THandler Handler)
 {
     return [Handler = std::move(Handler)] {
-        if (TApplication::Leaving())
+        if (ProgramLeaving())
             return;
         try {
             Handler();

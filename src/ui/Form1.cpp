@@ -3,7 +3,9 @@
 #include "AppInfo.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/BoardWords.h"
 #include "ui/Platform.h"
+#include "game/SavedGame.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/GridAccessibility.h"
 #include "ui/draw/StringGrid.h"
@@ -13,6 +15,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -67,32 +70,7 @@ TForm1::TForm1(TCaseList Cases, QWidget* Parent) : QWidget(Parent), Play(std::mo
     CreateControls();
     CreateShortcuts();
     CreateAidActions();
-    ConnectPuzzle();
-
-    StaticText1->OnClick = Guarded([this] { StaticText1Click(); });
-    BoardGrid->OnClick = Guarded([this] { BoardGridClick(); });
-    BoardGrid->OnDblClick = Guarded([this] { BoardGridDblClick(); });
-    BoardGrid->OnRightClick = Guarded([this] { BoardGridRightClick(); });
-    BoardGrid->OnKey = [this](const QKeyEvent& Key) {
-        bool used = false;
-        Guarded([&] { used = BoardGridKey(Key); })();
-        return used;
-    };
-    BoardGrid->OnFocusChanged = [this] {
-        RepaintCell(CursorSquare.Col, CursorSquare.Row);
-        if (BoardGrid->hasFocus())
-            TellCellFocused(BoardGrid, CursorSquare.Col, CursorSquare.Row);
-    };
-    InstallGridAccessibility();
-    BoardGrid->setAccessibleName(QStringLiteral("Board"));
-    BoardGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeBoardCell(ACol, ARow); };
-    BoardGrid->OnFocusCell = [this] { return CursorSquare; };
-    ShipGrid->setAccessibleName(QStringLiteral("Fleet"));
-    ShipGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeFleetCell(ACol, ARow); };
-    connect(DefcaseBtn, &QPushButton::clicked, this, Guarded([this] { DefcaseBtnClick(); }));
-    CasesGrp->OnClick = Guarded([this] { DefcaseBtnClick(); });
-    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
-    connect(ShowMeBtn, &QPushButton::clicked, this, Guarded([this] { ShowMeBtnClick(); }));
+    ConnectControls();
 }
 
 TForm1::~TForm1()
@@ -109,16 +87,51 @@ TForm1::~TForm1()
     }
 }
 
-void TForm1::ConnectPuzzle()
+void TForm1::ConnectControls()
 {
+    StaticText1->OnClick = Guarded([this] { StaticText1Click(); });
+    BoardGrid->OnClick = Guarded([this] { BoardGridClick(); });
+    BoardGrid->OnDblClick = Guarded([this] { BoardGridDblClick(); });
+    BoardGrid->OnRightClick = Guarded([this] { BoardGridRightClick(); });
+    BoardGrid->OnKey = [this](const QKeyEvent& Key) {
+        bool used = false;
+        Guarded([&] { used = BoardGridKey(Key); })();
+        return used;
+    };
+    BoardGrid->OnFocusChanged = [this] {
+        ShowView(View.SetFocused(BoardGrid->hasFocus()));
+        if (BoardGrid->hasFocus())
+            TellCellFocused(BoardGrid, View.Cursor().Col, View.Cursor().Row);
+    };
     BoardGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
-        BoardGridDrawCell(Canvas, Puzzle().State(), CheckBox1->isChecked(), ACol, ARow, Rect);
-        BoardGridDrawExtras(Canvas, Puzzle().State(), ACol, ARow, Rect, ExtrasAt(ACol, ARow));
+        BoardGridDrawCell(Canvas, ACol, ARow, Rect);
     };
     ShipGrid->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect) {
-        ShipGridDrawCell(Canvas, Puzzle().Ships(), *ShipGrid, ACol, ARow, Rect);
+        ShipGridDrawCell(Canvas, ACol, ARow, Rect);
     };
+    InstallGridAccessibility();
+    BoardGrid->setAccessibleName(QStringLiteral("Board"));
+    BoardGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeBoardCell(Play, ACol, ARow); };
+    BoardGrid->OnFocusCell = [this] { return Cursor(); };
+    ShipGrid->setAccessibleName(QStringLiteral("Fleet"));
+    ShipGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeFleetCell(Puzzle().Ships(), ACol, ARow); };
+    connect(DefcaseBtn, &QPushButton::clicked, this, Guarded([this] { DefcaseBtnClick(); }));
+    CasesGrp->OnClick = Guarded([this] { DefcaseBtnClick(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
+    connect(ShowMeBtn, &QPushButton::clicked, this, Guarded([this] { ShowMeBtnClick(); }));
     Play.OnChanged = [this](const TChanges& Changes) { ShowChanges(Changes); };
+}
+
+void TForm1::BoardGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
+{
+    const TPencil note = IsSquare(ACol, ARow) ? Play.Note(ACol, ARow) : TPencil::None;
+    skerrow::BoardGridDrawCell(Canvas, Puzzle().State(), CheckBox1->isChecked(), ACol, ARow, Rect);
+    BoardGridDrawExtras(Canvas, Puzzle().State(), ACol, ARow, Rect, View.ExtrasAt(ACol, ARow, note));
+}
+
+void TForm1::ShipGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
+{
+    skerrow::ShipGridDrawCell(Canvas, Puzzle().Ships(), *ShipGrid, ACol, ARow, Rect);
 }
 
 void TForm1::ShowChanges(const TChanges& Changes)
@@ -128,27 +141,29 @@ void TForm1::ShowChanges(const TChanges& Changes)
             if (Changes.Cell(c, r) || Changes.Note(c, r))
                 BoardGrid->InvalidateCell(c, r);
     // A hint's outlines and the squares it told last until the player's next move.
-    ClearOutlines();
-    HintShown.clear();
+    ShowView(View.GameChanged());
     if (Changes.Fleet)
         ShipGrid->Invalidate();
     if (Changes.Puzzle)
         ShowPuzzle();
     ShowHistory();
-    if (OnGameChanged)
-        OnGameChanged();
+    emit GameChanged();
+}
+
+void TForm1::ShowView(const TBoardChanges& Changes)
+{
+    for (int c = 0; c < GridSize; ++c)
+        for (int r = 0; r < GridSize; ++r)
+            if (Changes.Cell(c, r))
+                BoardGrid->InvalidateCell(c, r);
+    if (Changes.CursorMoved)
+        TellCellFocused(BoardGrid, View.Cursor().Col, View.Cursor().Row);
 }
 
 void TForm1::ShowHistory()
 {
     UndoAction->setEnabled(Play.CanUndo());
     RedoAction->setEnabled(Play.CanRedo());
-}
-
-void TForm1::Tell(const QString& Text) const
-{
-    if (OnStatus)
-        OnStatus(Text);
 }
 
 void TForm1::ShowPuzzle()
@@ -173,10 +188,7 @@ void TForm1::paintEvent(QPaintEvent* Event)
 {
     QWidget::paintEvent(Event);
     if (!std::exchange(Painted, true))
-        QTimer::singleShot(0, this, [this] {
-            if (OnFirstPainted)
-                OnFirstPainted();
-        });
+        QTimer::singleShot(0, this, [this] { emit FirstPainted(); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event)
@@ -193,23 +205,28 @@ void TForm1::FormActivate()
     ShipGrid->SetColWidth(0, 90);
     ShipGrid->SetColWidth(1, 50);
     ShipGrid->SetColWidth(2, 50);
-    if (OnStart)
-        OnStart();
-    else
+    emit Starting();
+    if (!Puzzle().Definition())
         LoadCase(0);
 }
 
 void TForm1::LoadCase(int CaseIndex)
 {
     Play.LoadCase(CaseIndex);
-    if (OnStatus)
-        Tell(QString::fromStdString(MakePlayable(Puzzle().Definition()).Summary()));
+    // Grading the puzzle for the news is work only a listener needs.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TForm1::Status)))
+        emit Status(QString::fromStdString(MakePlayable(Puzzle().Definition()).Summary()));
 }
 
 void TForm1::PlayPuzzle(const TPlayable& Ready)
 {
     Play.Load(Ready.Def);
-    Tell(QString::fromStdString(Ready.Summary()));
+    emit Status(QString::fromStdString(Ready.Summary()));
+}
+
+void TForm1::RestoreGame(std::string_view KeptText)
+{
+    skerrow::RestoreGame(Play, KeptText);
 }
 
 void TForm1::DefcaseBtnClick()
@@ -248,14 +265,17 @@ void TForm1::StaticText1Click()
 {
     const QString page = QString::fromUtf8(appinfo::HomePage);
     if (!OpenWebPage(page))
-        Tell(QStringLiteral("No web browser could open %1").arg(page));
+        emit Status(QStringLiteral("No web browser could open %1").arg(page));
 }
 
-std::pair<int, int> TForm1::SquareUnderPointer() const
+TGridCell TForm1::SquareUnderPointer() const
 {
-    const auto cell = BoardGrid->MouseToCell(BoardGrid->mapFromGlobal(QCursor::pos()));
-    return {cell.Col, cell.Row};
+    return BoardGrid->MouseToCell(BoardGrid->mapFromGlobal(QCursor::pos()));
 }
+
+QList<QAction*> TForm1::HistoryActions() const { return {UndoAction, RedoAction}; }
+
+QList<QAction*> TForm1::AidActions() const { return {HintAction, CheckAction}; }
 
 void TForm1::CreateShortcuts()
 {
@@ -269,31 +289,10 @@ void TForm1::CreateShortcuts()
         return action;
     };
     UndoAction = add(QStringLiteral("&Undo"), UndoKeys(), &TForm1::UndoStep);
+    UndoAction->setObjectName(QStringLiteral("UndoAction"));
     RedoAction = add(QStringLiteral("&Redo"), RedoKeys(), &TForm1::RedoStep);
+    RedoAction->setObjectName(QStringLiteral("RedoAction"));
     Memo1->installEventFilter(new TUndoKeysToGame(Memo1));
-}
-
-QMenu* TForm1::ShipsMenu()
-{
-    if (Menu)
-        return Menu;
-    static const char* const Items[][2] = {
-        {"Ship1Horizontal1", "Carrier (Horizontal)"},
-        {"etc1", "Carrier (Vertical)"},
-        {"BattleshipHorizontal1", "Battleship (Horizontal)"},
-        {"BattleshipVertical1", "Battleship (Vertical)"},
-        {"CruiserHorizontal1", "Cruiser (Horizontal)"},
-        {"CruiserVertical1", "Cruiser (Vertical)"},
-        {"Destroyer1", "Destroyer"},
-    };
-    Menu = new QMenu(this);
-    Menu->setObjectName(QStringLiteral("ShipsMenu"));
-    for (const auto& [name, caption] : Items) {
-        QAction* item = Menu->addAction(QString::fromLatin1(caption));
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, Guarded([this, item] { PlaceShipClick(item); }));
-    }
-    return Menu;
 }
 
 } // namespace skerrow

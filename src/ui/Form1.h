@@ -1,25 +1,30 @@
-// The main window: the board, the fleet, the sample cases and the instructions.
+// The window's client area: the board, the fleet, the sample cases and the instructions.
 //
-// The window owns the game and shows it; it keeps no picture of the board of its own. Every cell
-// is painted from the puzzle's texts and counters. The handlers turn clicks into moves for the
-// game, and the game tells the window after every change which cells and whether the fleet
-// changed, so only those are repainted.
+// The form owns the game and shows it; it keeps no picture of the board of its own. Every cell
+// is painted from the puzzle's texts and counters and from the board's own state (the cursor,
+// the outlines, the line marks). The handlers turn clicks and keys into moves for the game; the
+// game and the board's state each report what they changed, and only that is painted again.
+// Whoever holds the form hears of it through its signals.
+//
+// The handlers live by feature: Form1Play.cpp (the ship menu, removing, "Show me"),
+// Form1Keyboard.cpp (the cursor and keyboard play), Form1Hints.cpp (hints and the check),
+// Form1Notes.cpp (pencil notes), Form1Layout.cpp (the controls).
 #pragma once
 
 #include "game/Game.h"
 #include "game/Playable.h"
-#include "ui/draw/CellPainting.h"
+#include "ui/board/BoardView.h"
+#include "ui/draw/Canvas.h"
 #include "ui/draw/StringGrid.h"
 
 #include <QWidget>
 
-#include <functional>
-#include <map>
 #include <optional>
+#include <string_view>
 
 class QAction;
-class QKeyEvent;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -31,22 +36,10 @@ class TRadioGroup;
 class TStaticText;
 
 class TForm1 : public QWidget {
+    Q_OBJECT
 public:
     explicit TForm1(TCaseList Cases = SampleCases(), QWidget* Parent = nullptr);
     ~TForm1() override;
-
-    // Components, named after the window's stored description.
-    TStaticText* StaticText1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    TStringGrid* BoardGrid = nullptr;
-    TStringGrid* ShipGrid = nullptr;
-    QLabel* Label1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* DefcaseBtn = nullptr;
-    TRadioGroup* CasesGrp = nullptr;
-    QLabel* NameLbl = nullptr;
-    QPushButton* ShowMeBtn = nullptr;
-    QLabel* Label2 = nullptr;
 
     // The ship menu, built the first time it is needed. Items 2i and 2i + 1 place ship class i
     // horizontally and vertically; the Destroyer has only item 6.
@@ -61,61 +54,60 @@ public:
     void DefcaseBtnClick();
     void CheckBox1Click();
     void ShowMeBtnClick();
+    void ShipGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect);
+    void BoardGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the last step taken back, or made again.
     void UndoStep();
     void RedoStep();
-
-    // --- Play aids (Form1Aids.cpp) ---------------------------------------------------------
     // H: the next logical step from the position, outlined on the board and said on the status
     // line until the next move; a wrong ship first. Game ▸ Check: every wrong ship and pencil
     // note outlined.
     void HintClick();
     void CheckClick();
-    QAction* HintAction = nullptr;
-    QAction* CheckAction = nullptr;
     // A right click on a square: its pencil note goes from none to water to ship and back.
     void BoardGridRightClick();
     // Keyboard play on the board: the arrows, Home and End move the cursor square; Enter or Space
     // opens the ship menu there; Delete or Backspace takes the ship off; W, S and 0 note water, a
     // ship part or nothing. True when the key was one of these.
     bool BoardGridKey(const QKeyEvent& Key);
+
     // The keyboard's square, shown while the board has the focus; (1,1) to start with.
-    TGridCell Cursor() const { return CursorSquare; }
+    TGridCell Cursor() const { return View.Cursor(); }
     void MoveCursor(int Col, int Row);
     // The headers' tick (complete) and bar (too many), beside the colours.
     void SetLineMarks(bool Shown);
-    bool LineMarks() const { return LineMarksShown; }
-    // What the window draws over a board cell besides the puzzle itself.
-    TCellExtras ExtrasAt(int Col, int Row) const;
-    // A board cell in words, for screen readers: "column 3, row 7: given north end".
-    QString DescribeBoardCell(int ACol, int ARow) const;
-    QString DescribeFleetCell(int ACol, int ARow) const;
+    bool LineMarks() const { return View.LineMarks(); }
 
-    // The actions behind the undo and redo keys, enabled while there is something to undo or
-    // redo. They work on the form alone; a menu may show them too.
-    QAction* UndoAction = nullptr;
-    QAction* RedoAction = nullptr;
+    // The actions the window's menus show too: Undo and Redo (enabled while there is something to
+    // undo or redo), and Hint and Check.
+    QList<QAction*> HistoryActions() const;
+    QList<QAction*> AidActions() const;
 
     // The game and the puzzle shown in the window.
     const TGame& Game() const { return Play; }
-    TGame& Game() { return Play; }
     const TPuzzle& Puzzle() const { return Play.Puzzle(); }
-    // Loads a case; the game's change shows its name.
+    // Loads a case; the status line says what it is.
     void LoadCase(int CaseIndex);
     // Plays a puzzle made ready for the board, as one step of the history, and says on the status
     // line what it is.
     void PlayPuzzle(const TPlayable& Puzzle);
+    // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read).
+    void RestoreGame(std::string_view KeptText);
+    // "Show me" is under way: the solution is on the board, or the press is not over yet.
+    bool ShowingSolution() const { return SolutionShown > 0; }
 
-    // Runs once, after the window's first paint: for work the first picture does not need.
-    std::function<void()> OnFirstPainted;
+signals:
+    // Once, after the window's first paint: for work the first picture does not need.
+    void FirstPainted();
     // Small news for the status line: a click where no ship can start, a page no browser opened.
-    std::function<void(const QString& Text)> OnStatus;
+    void Status(const QString& Text);
     // The counts of hints and checks changed.
-    std::function<void()> OnAidsCounted;
-    // At start-up, in place of loading the first case: puts the game the player left back.
-    std::function<void()> OnStart;
+    void AidsCounted();
+    // At start-up, before the first paint: a puzzle put on the board now (the game the player
+    // left) takes the first case's place.
+    void Starting();
     // After every change of the game.
-    std::function<void()> OnGameChanged;
+    void GameChanged();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -124,12 +116,16 @@ protected:
 
 private:
     void CreateControls();
+    void NameControls();
     void CreateInstructions();
     void CreateShortcuts();
-    void ConnectPuzzle();
+    void CreateAidActions();
+    void ConnectControls();
     void PlaceFooter();
     // Repaints what a change of the game touched.
     void ShowChanges(const TChanges& Changes);
+    // Repaints what a change of the board's own state touched.
+    void ShowView(const TBoardChanges& Changes);
     // The puzzle's name, and the case it is in the radio group (none for another puzzle).
     void ShowPuzzle();
     // Undo and redo are offered while there is a step to take back or to make again.
@@ -137,21 +133,32 @@ private:
     // The ship menu for the square, at At; false, with nothing shown, when no ship fits there.
     // From the keyboard its first item is chosen already.
     bool ShowShipMenu(int ACol, int ARow, std::optional<QPoint> At, bool FromKeyboard);
-    void CreateAidActions();
-    // Outlines for the squares (and header cells) of a hint or a check, in place of the last ones.
-    void Outline(const std::vector<std::pair<TGridCell, TCellExtras::TOutline>>& Cells);
-    void ClearOutlines();
-    void RepaintCell(int ACol, int ARow);
-    void Tell(const QString& Text) const;
+    // Notes the square in pencil, or says why a note cannot go there.
+    void NoteSquare(int Col, int Row, TPencil Note);
     // The board square under the mouse pointer, or -1, -1.
-    std::pair<int, int> SquareUnderPointer() const;
+    TGridCell SquareUnderPointer() const;
 
     TGame Play;
+    TBoardView View;
+
+    TStaticText* StaticText1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    TStringGrid* BoardGrid = nullptr;
+    TStringGrid* ShipGrid = nullptr;
+    QLabel* Label1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* DefcaseBtn = nullptr;
+    TRadioGroup* CasesGrp = nullptr;
+    QLabel* NameLbl = nullptr;
+    QPushButton* ShowMeBtn = nullptr;
+    QLabel* Label2 = nullptr;
     QMenu* Menu = nullptr;
-    TGridCell CursorSquare{1, 1};
-    bool LineMarksShown = false;
-    std::vector<TPlacement> HintShown;  // squares told by the hints since the player last moved
-    std::map<std::pair<int, int>, TCellExtras::TOutline> Outlines;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* HintAction = nullptr;
+    QAction* CheckAction = nullptr;
+
+    int SolutionShown = 0;  // presses of "Show me" under way (one may wait in another's pause)
     bool Activated = false;
     bool Painted = false;
 };

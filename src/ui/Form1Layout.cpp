@@ -84,6 +84,7 @@ void TForm1::CreateControls()
     ShowMeBtn = Place(new QPushButton(QStringLiteral("Show me"), this), 160, 544, 161, 25);
     ShowMeBtn->setToolTip(QStringLiteral("Display solution (longer for each click)"));
 
+    NameControls();
     StaticText1->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Memo1, BoardGrid);
     setTabOrder(BoardGrid, ShipGrid);
@@ -91,6 +92,23 @@ void TForm1::CreateControls()
     setTabOrder(CheckBox1, DefcaseBtn);
     setTabOrder(DefcaseBtn, CasesGrp->Item(0));
     setTabOrder(CasesGrp->Item(0), ShowMeBtn);
+}
+
+// Screen readers' tools and tests find the controls by these names.
+void TForm1::NameControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    BoardGrid->setObjectName(QStringLiteral("BoardGrid"));
+    ShipGrid->setObjectName(QStringLiteral("ShipGrid"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DefcaseBtn->setObjectName(QStringLiteral("DefcaseBtn"));
+    CasesGrp->setObjectName(QStringLiteral("CasesGrp"));
+    NameLbl->setObjectName(QStringLiteral("NameLbl"));
+    ShowMeBtn->setObjectName(QStringLiteral("ShowMeBtn"));
+    Label2->setObjectName(QStringLiteral("Label2"));
 }
 
 void TForm1::CreateInstructions()

@@ -1,6 +1,7 @@
 // Playing: the ship menu, taking ships off again, and showing the stored solution.
 #include "ui/Form1.h"
 
+#include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
 #include "ui/draw/StringGrid.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace skerrow {
 
@@ -21,13 +23,36 @@ int MenuItemIndex(const TMove& Offer) { return 2 * Offer.ShipIndex + (Offer.Dir 
 
 } // namespace
 
+QMenu* TForm1::ShipsMenu()
+{
+    if (Menu)
+        return Menu;
+    static const char* const Items[][2] = {
+        {"Ship1Horizontal1", "Carrier (Horizontal)"},
+        {"etc1", "Carrier (Vertical)"},
+        {"BattleshipHorizontal1", "Battleship (Horizontal)"},
+        {"BattleshipVertical1", "Battleship (Vertical)"},
+        {"CruiserHorizontal1", "Cruiser (Horizontal)"},
+        {"CruiserVertical1", "Cruiser (Vertical)"},
+        {"Destroyer1", "Destroyer"},
+    };
+    Menu = new QMenu(this);
+    Menu->setObjectName(QStringLiteral("ShipsMenu"));
+    for (const auto& [name, caption] : Items) {
+        QAction* item = Menu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, Guarded([this, item] { PlaceShipClick(item); }));
+    }
+    return Menu;
+}
+
 void TForm1::BoardGridClick()
 {
     const auto [col, row] = SquareUnderPointer();
     if (IsSquare(col, row))
         MoveCursor(col, row);
     if (!ShowShipMenu(col, row, std::nullopt, false) && IsSquare(col, row))
-        Tell(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
+        emit Status(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
                  ? QStringLiteral("Double-click a ship to take it off the board.")
                  : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
 }
@@ -72,11 +97,14 @@ void TForm1::BoardGridDblClick()
 {
     const auto [col, row] = SquareUnderPointer();
     if (Play.Apply(TMove::Remove(col, row)))
-        Tell(QString());  // what the first click advised is done
+        emit Status(QString());  // what the first click advised is done
 }
 
 void TForm1::ShowMeBtnClick()
 {
+    // While the solution is shown, and until the press is over, the window keeps its puzzle.
+    ++SolutionShown;
+    const auto done = qScopeGuard([this] { --SolutionShown; });
     // Read first: the restart below starts the count again from 0.
     const std::int32_t shows = CheckedAdd(Play.ShowMeCount(), 1);
     {

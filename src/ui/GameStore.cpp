@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
 
 namespace skerrow {
 
@@ -26,14 +29,17 @@ QString SetAside(const QString& Path)
 
 } // namespace
 
-TGameStore::TGameStore(QString Path) : File(std::move(Path)) {}
+TGameStore::TGameStore(QString Path, const TGame& Game, QObject* Parent)
+    : QObject(Parent), File(std::move(Path)), Kept(Game)
+{
+}
 
 QString TGameStore::DefaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game.skerrow-game");
 }
 
-bool TGameStore::Restore(TGame& Game, QString& News)
+bool TGameStore::Restore(const std::function<void(std::string_view Text)>& Resume, QString& News)
 {
     if (File.isEmpty() || !QFileInfo::exists(File))
         return false;
@@ -47,7 +53,7 @@ bool TGameStore::Restore(TGame& Game, QString& News)
         const QByteArray text = kept.read(MaxKeptBytes + 1);
         kept.close();
         try {
-            RestoreGame(Game, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            Resume(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
             return true;
         } catch (const TBadSave& Error) {
             why = QString::fromStdString(Error.what());
@@ -60,14 +66,29 @@ bool TGameStore::Restore(TGame& Game, QString& News)
     return false;
 }
 
-QString TGameStore::Save(const TGame& Game)
+void TGameStore::Keep()
 {
-    if (File.isEmpty() || !Game.Puzzle().Definition())
+    if (std::exchange(KeepPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] { KeepNow(); });
+}
+
+void TGameStore::KeepNow()
+{
+    if (!std::exchange(KeepPending, false) || Kept.Replaying())
+        return;
+    if (const QString problem = Save(); !problem.isEmpty())
+        emit Problem(problem);
+}
+
+QString TGameStore::Save()
+{
+    if (File.isEmpty() || !Kept.Puzzle().Definition())
         return {};
     QString problem;
     QDir().mkpath(QFileInfo(File).absolutePath());
     QSaveFile out(File);
-    const std::string text = SaveGame(Game);
+    const std::string text = SaveGame(Kept);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 || !out.commit())
         problem = QStringLiteral("The game cannot be kept (%1): it will be lost when Skerrow ends.").arg(out.errorString());
     const bool told = Failing;

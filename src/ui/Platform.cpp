@@ -1,7 +1,8 @@
 #include "ui/Platform.h"
 
-#include "ui/Application.h"
+#include "ui/Leaving.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -9,9 +10,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 namespace skerrow {
 
@@ -56,7 +60,7 @@ public:
     ~TInputHold() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        if (TApplication::Leaving())
+        if (ProgramLeaving())
             return;  // nothing will handle them now
         for (auto& [receiver, event] : Held)
             if (receiver)
@@ -80,7 +84,7 @@ private:
 
 void ShowMessage(QWidget* Parent, const QString& Text)
 {
-    if (TApplication::Leaving())
+    if (ProgramLeaving())
         return;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(Text).replace(QChar('\r'), QChar('\n')),
                     QMessageBox::Ok, Parent);
@@ -95,7 +99,7 @@ void Pause(int Milliseconds)
     }
     // A local loop that paints and closes the window when asked, while the player's clicks and
     // keys wait for the pause to end.
-    if (TApplication::Leaving())
+    if (ProgramLeaving())
         return;
     const TInputHold hold;
     QEventLoop loop;
@@ -121,6 +125,44 @@ bool OpenWebPage(const QString& Address)
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+TCloseWhileBlocked::TCloseWhileBlocked(QWidget& Watched, std::function<void()> OnLeave)
+    : Window(Watched), Leave(std::move(OnLeave))
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const char name[] = "WM_DELETE_WINDOW";
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof name - 1, name);
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+        DeleteWindow = reply->atom;
+        std::free(reply);
+    }
+    qApp->installNativeEventFilter(this);
+    Installed = true;
+}
+
+TCloseWhileBlocked::~TCloseWhileBlocked()
+{
+    if (Installed)
+        qApp->removeNativeEventFilter(this);
+}
+
+bool TCloseWhileBlocked::nativeEventFilter(const QByteArray& Type, void* Message, qintptr*)
+{
+    if (DeleteWindow == XCB_NONE || Type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* request = static_cast<const xcb_client_message_event_t*>(Message);
+    if (request->format != 32 || request->data.data32[0] != DeleteWindow ||
+        request->window != static_cast<xcb_window_t>(Window.winId()) || !QApplication::activeModalWidget())
+        return false;
+    Leave();
+    return true;
 }
 
 } // namespace skerrow

@@ -1,8 +1,9 @@
 // The few desktop services the window needs beyond its own widgets: a message box, a pause that
-// keeps the window painting, and opening the home page. Tests replace the pause and the URL
-// opener; the message box is the real one.
+// keeps the window painting, opening the home page, and hearing a close request while a box
+// blocks the window. Tests replace the pause and the URL opener; the message box is the real one.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QString>
 
 #include <functional>
@@ -30,5 +31,25 @@ TPauseHandler SetPauseHandler(TPauseHandler Handler);
 
 // Opens an http or https address with the desktop's browser; anything else is refused.
 bool OpenWebPage(const QString& Address);
+
+// The toolkit drops a request to close a window that a message box blocks; on X11 this filter
+// hears it anyway and calls Leave: the player who asked to leave leaves. It listens from its
+// construction (which asks the X server for a name, and waits for the answer) to its end; on
+// other platforms it does nothing.
+class TCloseWhileBlocked : public QAbstractNativeEventFilter {
+public:
+    TCloseWhileBlocked(QWidget& Window, std::function<void()> Leave);
+    ~TCloseWhileBlocked() override;
+    TCloseWhileBlocked(const TCloseWhileBlocked&) = delete;
+    TCloseWhileBlocked& operator=(const TCloseWhileBlocked&) = delete;
+
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr* Result) override;
+
+private:
+    QWidget& Window;
+    std::function<void()> Leave;
+    unsigned DeleteWindow = 0;  // the X atom WM_DELETE_WINDOW, or none
+    bool Installed = false;
+};
 
 } // namespace skerrow

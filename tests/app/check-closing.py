@@ -19,7 +19,8 @@ from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
 TITLE = "Skerrow  V2.0"
-MENU_BAR = 20  # the menu bar's height in the form's face (Liberation Sans for Arial at 13 px)
+PAPER = (255, 255, 221)  # the instructions box's paper
+MEMO = (16, 16, 377, 457)  # the instructions box in the form: left, top, width, height
 SHIP_GRAY = (128, 128, 128)
 PROMPT = 3  # seconds from the close to the end of the process, a sanitized build's exit included
 KEPT_GAME = """skerrow-game 1
@@ -35,7 +36,21 @@ end
 
 def form_point(window, x, y):
     """A point of the form in screen coordinates."""
-    return window["x"] + x, window["y"] + MENU_BAR + y
+    return window["x"] + x, window["form_top"] + y
+
+
+def find_form(screen, window):
+    """Where the form begins, below the menu bar, as the screen shows it: the instructions box's
+    paper lies as far inside the box's frame at its top as at its bottom, so the middle of the
+    paper's rows is the middle of the box. Read in a column right of the text, in the margin."""
+    column = screen.column(window["x"] + MEMO[0] + MEMO[2] - 5, window["y"], window["height"])
+    rows = [y for y, pixel in enumerate(column) if pixel == PAPER]
+    if not rows:
+        return None
+    twice_top = rows[0] + rows[-1] - (2 * MEMO[1] + MEMO[3] - 1)
+    if twice_top % 2 or twice_top < 0:
+        return None
+    return window["y"] + twice_top // 2
 
 
 def square(col, row):
@@ -64,19 +79,22 @@ class Screen:
                     continue
                 g = w.get_geometry()
                 found.append({"window": w, "title": w.get_wm_name(), "popup": bool(attributes.override_redirect),
-                              "x": g.x, "y": g.y})
+                              "x": g.x, "y": g.y, "height": g.height})
             except Exception:  # a window that went away meanwhile
                 pass
         return found
 
     def main_window(self, timeout=15):
+        """The program's window once it shows its form, with the form's top ("form_top")."""
         end = time.time() + timeout
         while time.time() < end:
             for w in self.windows():
                 if w["title"] == TITLE:
-                    return w
+                    w["form_top"] = find_form(self, w)
+                    if w["form_top"] is not None:
+                        return w
             time.sleep(0.05)
-        raise AssertionError("the window did not open")
+        raise AssertionError("the window did not open, or shows no instructions box")
 
     def click(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
@@ -92,6 +110,11 @@ class Screen:
         for code in reversed(codes):
             xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
+
+    def column(self, x, y, height):
+        """The colours of a column of pixels, top to bottom."""
+        data = self.root.get_image(x, y, 1, height, X.ZPixmap, 0xFFFFFFFF).data
+        return [(data[k + 2], data[k + 1], data[k]) for k in range(0, 4 * height, 4)]
 
     def pixel(self, x, y):
         image = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)

@@ -5,6 +5,7 @@
 
 #include "model/Puzzle.h"
 #include "ui/draw/Canvas.h"
+#include "ui/draw/CellExtras.h"
 
 #include <vector>
 
@@ -18,18 +19,6 @@ class TStringGrid;
 // or a cross while ShowUnavailable is set and the square is marked "X".
 void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
                        int ARow, TRect Rect);
-
-// What the window draws over a board cell, beyond the puzzle itself: the player's pencil note, the
-// keyboard cursor, outlines for a hint or a check, and the line status marks of a header. Each is
-// drawn only when it is there, so a board without them looks exactly as without this.
-struct TCellExtras {
-    enum class TOutline { None, Reason, Decided, Mistake };
-
-    char Note = 0;            // 'w' water, 's' ship part, 0 none (not drawn on a part)
-    bool Cursor = false;
-    TOutline Outline = TOutline::None;
-    bool LineMarks = false;   // headers: a tick when the line is complete, a bar when it holds too many
-};
 
 // Paints Extras over a board cell that BoardGridDrawCell has just painted.
 void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect,

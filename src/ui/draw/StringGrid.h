@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/draw/Canvas.h"
+#include "ui/draw/GridCell.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace skerrow {
-
-// A cell of the grid, or -1, -1 for a point on no cell.
-struct TGridCell {
-    int Col = -1;
-    int Row = -1;
-
-    bool operator==(const TGridCell&) const = default;
-};
 
 class TStringGrid : public QWidget {
 public:

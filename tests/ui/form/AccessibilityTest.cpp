@@ -31,7 +31,7 @@ private slots:
         TFormDriver driver;
         driver.RightClickSquare(4, 4);
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
-        QWidget* board = driver.Form().BoardGrid;
+        QWidget* board = driver.BoardGrid();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
         QVERIFY(table);
         QCOMPARE(table->role(), QAccessible::Table);
@@ -58,9 +58,9 @@ private slots:
     void TheCursorIsTheFocusedSquare()
     {
         TFormDriver driver;
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver.Form().BoardGrid);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(driver.BoardGrid());
         QCOMPARE(table->focusChild(), nullptr);
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         driver.PressKeys(QKeySequence(Qt::Key_Right));
         driver.PressKeys(QKeySequence(Qt::Key_Down));
         QAccessibleInterface* focused = table->focusChild();
@@ -73,8 +73,8 @@ private slots:
     void TheFleetAndTheControlsHaveNames()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        QCOMPARE(CellName(driver.Form().ShipGrid, 2, 1, 7), QString("Battleship: 2 to place"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(driver.Form().ShowMeBtn)->text(QAccessible::Name),
+        QCOMPARE(CellName(driver.ShipGrid(), 2, 1, 7), QString("Battleship: 2 to place"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(driver.ShowMeBtn())->text(QAccessible::Name),
                  QString("Show me"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(driver.Main()->menuBar());
         QStringList titles;

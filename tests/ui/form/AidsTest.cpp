@@ -5,8 +5,10 @@
 
 #include "game/Aids.h"
 #include "ui/Controls.h"
+#include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -25,45 +27,118 @@ QColor Edge(TFormDriver& Driver, int ACol, int ARow) { return Driver.BoardPixel(
 
 const QKeySequence Hint(Qt::Key_H);
 
+// The south end at (6,3) goes on into (6,2), the one part of row 2.
+const char RowCompleted[] = "    4 1 6 0 1 3 1 2 1 1\n"
+                           " 2  . . . . . . . . . .\n"
+                           " 1  . . . . . . . . . .\n"
+                           " 3  . . . . . v . . < .\n"
+                           " 2  . . . . . . . . . .\n"
+                           " 2  . . . . ~ . . . . .\n"
+                           " 2  . . . . . . . . . .\n"
+                           " 4  . . . . . . . . . .\n"
+                           " 2  . < . . . . . . . .\n"
+                           " 1  . . . . . . . . . .\n"
+                           " 1  . . . . . . . . . .\n";
+
+// The north end at (8,2) goes on into (8,3), the second part of column 8.
+const char ColumnCompleted[] = "    2 1 3 2 2 2 4 2 1 1\n"
+                        " 4  . . . . . . . . . .\n"
+                        " 1  . . . . . . . ^ . .\n"
+                        " 6  . . . . . . . . . .\n"
+                        " 0  . . . . . . . . . .\n"
+                        " 1  . . . . ~ . . . . .\n"
+                        " 3  . . > . . . . . . .\n"
+                        " 1  . . . . . . . . . .\n"
+                        " 2  . . . . . . . . . .\n"
+                        " 1  . . ^ . . . . . . .\n"
+                        " 1  . . . . . . . . . .\n";
+
+QString Write(const QTemporaryDir& Dir, const QByteArray& Text)
+{
+    const QString path = Dir.filePath("fixture.skerrow");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Text) != Text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(skerrow::TGridCell)
 
 class AidsTest : public QObject {
     Q_OBJECT
 private slots:
-    void AHintOutlinesItsReasonsAndWhatItDecides()
+    // Small puzzles whose first two steps are plain to see: a given end says where its ship goes
+    // on, and that square completes a line. The line's own header is outlined as a reason, not
+    // the header across from it; what the first hint decided stays outlined under the second; a
+    // move ends the hints, and their outlines go.
+    void HintsOutlineTheirReasonsAndWhatTheyDecide_data()
     {
-        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        const THint expected = NextHint(driver.Puzzle());
-        QCOMPARE(expected.Kind, THint::TKind::Step);
-        driver.Form().BoardGrid->setFocus();
-        driver.PressKeys(Hint);
-        QCOMPARE(driver.StatusText(), QString::fromStdString(expected.Text));
-        for (const TPlacement& square : expected.Step.Reasons)
-            if (!std::count_if(expected.Step.Ship.begin(), expected.Step.Ship.end(), [&](const TPlacement& s) {
-                    return s.Col == square.Col && s.Row == square.Row;
-                }))
-                QCOMPARE(Edge(driver, square.Col, square.Row), OutlineColor(TOutline::Reason));
-        for (const TPlacement& square : Decided(expected.Step))
-            QCOMPARE(Edge(driver, square.Col, square.Row), OutlineColor(TOutline::Decided));
-        QCOMPARE(Edge(driver, 10, 10), QColor(Qt::white));
-        QCOMPARE(driver.Main()->statusBar()->findChild<QLabel*>()->text(), QString("Hints: 1  Checks: 0"));
+        QTest::addColumn<QByteArray>("puzzle");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<TGridCell>("givenEnd");
+        QTest::addColumn<TGridCell>("shipTold");
+        QTest::addColumn<TGridCell>("waterTold");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<TGridCell>("header");
+        QTest::addColumn<TGridCell>("across");
+        QTest::addColumn<QList<TGridCell>>("water");
+        QTest::newRow("a row completed")
+            << QByteArray(RowCompleted)
+            << "Given shapes: (6,3) is the south end of a ship, so its ship continues north into (6,2) and its "
+               "other sides are water."
+            << TGridCell{6, 3} << TGridCell{6, 2} << TGridCell{5, 3}
+            << "Line complete: Row 2 already holds its 1 ship part, so its other squares are water."
+            << TGridCell{0, 2} << TGridCell{2, 0} << QList<TGridCell>{{1, 2}, {3, 2}, {10, 2}};
+        QTest::newRow("a column completed")
+            << QByteArray(ColumnCompleted)
+            << "Given shapes: (8,2) is the north end of a ship, so its ship continues south into (8,3) and its "
+               "other sides are water."
+            << TGridCell{8, 2} << TGridCell{8, 3} << TGridCell{8, 1}
+            << "Line complete: Column 8 already holds its 2 ship parts, so its other squares are water."
+            << TGridCell{8, 0} << TGridCell{0, 8} << QList<TGridCell>{{8, 5}, {8, 7}, {8, 10}};
+    }
+    void HintsOutlineTheirReasonsAndWhatTheyDecide()
+    {
+        QFETCH(QByteArray, puzzle);
+        QFETCH(QString, first);
+        QFETCH(TGridCell, givenEnd);
+        QFETCH(TGridCell, shipTold);
+        QFETCH(TGridCell, waterTold);
+        QFETCH(QString, second);
+        QFETCH(TGridCell, header);
+        QFETCH(TGridCell, across);
+        QFETCH(QList<TGridCell>, water);
+        const QColor reason = OutlineColor(TOutline::Reason), decided = OutlineColor(TOutline::Decided);
+        QTemporaryDir dir;
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, Write(dir, puzzle));
+        driver.BoardGrid()->setFocus();
 
-        // Again: the step after it, which builds on the first: what the first decided stays
-        // outlined, in orange where the second reasons from it.
-        const THint second = NextHint(driver.Puzzle(), Decided(expected.Step));
         driver.PressKeys(Hint);
-        QCOMPARE(driver.StatusText(), QString::fromStdString(second.Text));
-        for (const TPlacement& square : Decided(expected.Step)) {
-            const QColor edge = Edge(driver, square.Col, square.Row);
-            QVERIFY2(edge == OutlineColor(TOutline::Decided) || edge == OutlineColor(TOutline::Reason),
-                     qPrintable(QString("(%1,%2)").arg(square.Col).arg(square.Row)));
-        }
-        // A move ends the hints: their outlines go.
-        const TPlacement decided = Decided(second.Step).front();
+        QCOMPARE(driver.StatusText(), first);
+        QCOMPARE(Edge(driver, givenEnd.Col, givenEnd.Row), reason);
+        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), decided);
+        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), decided);
+        QVERIFY(Edge(driver, header.Col, header.Row) != reason);
+        QCOMPARE(Edge(driver, 10, 10), QColor(Qt::white));
+        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 1  Checks: 0"));
+
+        driver.PressKeys(Hint);
+        QCOMPARE(driver.StatusText(), second);
+        QCOMPARE(Edge(driver, header.Col, header.Row), reason);
+        QVERIFY(Edge(driver, across.Col, across.Row) != reason);
+        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), reason);  // the second reasons from it
+        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), decided);
+        QVERIFY(Edge(driver, givenEnd.Col, givenEnd.Row) != decided);
+        for (const TGridCell& square : water)
+            QCOMPARE(Edge(driver, square.Col, square.Row), decided);
+        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 2  Checks: 0"));
+
         driver.ClickSquare(10, 10, "Destroyer");
-        QVERIFY(Edge(driver, decided.Col, decided.Row) != OutlineColor(TOutline::Decided));
-        for (const TPlacement& square : Decided(expected.Step))
-            QVERIFY(Edge(driver, square.Col, square.Row) != OutlineColor(TOutline::Decided));
+        QCOMPARE(driver.Puzzle().Cell(10, 10), std::string("3HC"));
+        for (const TGridCell& cell : QList<TGridCell>{header, shipTold, waterTold, water.front()})
+            QCOMPARE(Edge(driver, cell.Col, cell.Row) == reason || Edge(driver, cell.Col, cell.Row) == decided, false);
         const QString stale = driver.ScreenDiffersFromState();
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }
@@ -85,14 +160,13 @@ private slots:
     void NoHintOnASolvedPuzzle()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        TGame& game = driver.Form().Game();
-        for (const TMove& ship : game.SolutionMoves())
-            QVERIFY(game.Apply(ship));
-        driver.Form().BoardGrid->setFocus();
+        for (const TMove& ship : driver.Form().Game().SolutionMoves())
+            QVERIFY(driver.Place(ship));
+        driver.BoardGrid()->setFocus();
         driver.PressKeys(Hint);
         QCOMPARE(driver.StatusText(), QString("The puzzle is solved."));
-        QCOMPARE(game.HintsGiven(), 0);
-        QCOMPARE(driver.Main()->statusBar()->findChild<QLabel*>()->text(), QString());
+        QCOMPARE(driver.Form().Game().HintsGiven(), 0);
+        QCOMPARE(driver.AidCounts()->text(), QString());
     }
 
     void TheCheckOutlinesEveryMistake_data()
@@ -119,7 +193,7 @@ private slots:
             driver.RightClickSquare(4, 4);
             driver.RightClickSquare(4, 4);  // a ship part noted where the solution has water
         }
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Check"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Check"));
         QCOMPARE(driver.StatusText(), said);
         const QColor mistake = OutlineColor(TOutline::Mistake);
         QCOMPARE(Edge(driver, 7, 1) == mistake, wrongShip);
@@ -137,16 +211,16 @@ private slots:
         const QString kept = dir.filePath("game.skerrow-game");
         {
             TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
-            driver.Form().BoardGrid->setFocus();
+            driver.BoardGrid()->setFocus();
             driver.PressKeys(Hint);
             driver.PressKeys(Hint);
-            QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Check"));
-            QTest::qWait(20);
+            QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Check"));
+            QVERIFY(driver.WaitUntilKept());
         }
         TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, kept);
-        QCOMPARE(again.Main()->statusBar()->findChild<QLabel*>()->text(), QString("Hints: 2  Checks: 1"));
+        QCOMPARE(again.AidCounts()->text(), QString("Hints: 2  Checks: 1"));
         again.SelectCase(1);
-        QCOMPARE(again.Main()->statusBar()->findChild<QLabel*>()->text(), QString());
+        QCOMPARE(again.AidCounts()->text(), QString());
     }
 
     // A tick in the corner of a complete line's header, a bar in one with too many parts, and
@@ -166,14 +240,14 @@ private slots:
             return ink;
         };
         QCOMPARE(inkInCorner(0, 4), 0);  // row 4, complete, without marks
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->ViewMenu, "Show line status with marks"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("ViewMenu"), "Show line status with marks"));
         QVERIFY(inkInCorner(0, 4) > 3);   // the tick
         QVERIFY(inkInCorner(0, 6) > 3);   // the bar
         QCOMPARE(inkInCorner(0, 3), 0);   // row 3 still lacks parts
         QCOMPARE(QSettings(settings, QSettings::IniFormat).value("view/line-marks").toBool(), true);
 
         TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, settings);
-        QVERIFY(again.Main()->LineMarksAction->isChecked());
+        QVERIFY(again.MainAction("LineMarksAction")->isChecked());
         QVERIFY(again.Form().LineMarks());
     }
 };

@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 
 #include "ui/Controls.h"
+#include "ui/GameStore.h"
 #include "ui/Platform.h"
 #include "ui/draw/StringGrid.h"
 
@@ -38,7 +39,7 @@ TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame,
     if (Shell == TShell::MainWindow) {
         auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings);
         MainOf = main.get();
-        FormOf = main->Form;
+        FormOf = &main->Form();
         Window = std::move(main);
     } else {
         auto form = std::make_unique<TForm1>(std::move(Cases));
@@ -99,7 +100,7 @@ void TFormDriver::AnswerFileDialog(const QString& Path)
 
 QPoint TFormDriver::SquareCentre(int ACol, int ARow) const
 {
-    const TRect cell = FormOf->BoardGrid->CellRect(ACol, ARow);
+    const TRect cell = BoardGrid()->CellRect(ACol, ARow);
     return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
 }
 
@@ -133,9 +134,9 @@ QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
         else
             menu->close();
     });
-    CursorPos = FormOf->BoardGrid->mapToGlobal(Point);
+    CursorPos = BoardGrid()->mapToGlobal(Point);
     QCursor::setPos(CursorPos);
-    QTest::mouseClick(FormOf->BoardGrid, Qt::LeftButton, {}, Point);
+    QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, Point);
     QCoreApplication::processEvents();
     return offered;
 }
@@ -143,7 +144,7 @@ QStringList TFormDriver::ClickBoardAt(QPoint Point, const QString& Choice)
 bool TFormDriver::DoubleClickSquare(int ACol, int ARow)
 {
     const QPoint point = SquareCentre(ACol, ARow);
-    QCursor::setPos(FormOf->BoardGrid->mapToGlobal(point));
+    QCursor::setPos(BoardGrid()->mapToGlobal(point));
     // A menu opened by the first click would stand in the way of the double-click; note and close it.
     bool menuOpened = false;
     QTimer::singleShot(0, [&] {
@@ -153,7 +154,7 @@ bool TFormDriver::DoubleClickSquare(int ACol, int ARow)
         }
     });
     // The sequence a real double-click delivers: press, release, double-click, release.
-    QWidget* grid = FormOf->BoardGrid;
+    QWidget* grid = BoardGrid();
     QTest::mousePress(grid, Qt::LeftButton, {}, point);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, point);
     QTest::mouseDClick(grid, Qt::LeftButton, {}, point);
@@ -173,14 +174,14 @@ void TFormDriver::ClickWidget(QWidget* Widget, QPoint Point)
 
 void TFormDriver::SelectCase(int Index)
 {
-    ClickWidget(FormOf->CasesGrp->Item(Index));
+    ClickWidget(CasesGrp()->Item(Index));
 }
 
 void TFormDriver::RightClickSquare(int ACol, int ARow)
 {
     const QPoint point = SquareCentre(ACol, ARow);
-    QCursor::setPos(FormOf->BoardGrid->mapToGlobal(point));
-    QTest::mouseClick(FormOf->BoardGrid, Qt::RightButton, {}, point);
+    QCursor::setPos(BoardGrid()->mapToGlobal(point));
+    QTest::mouseClick(BoardGrid(), Qt::RightButton, {}, point);
     QCoreApplication::processEvents();
 }
 
@@ -200,16 +201,16 @@ QStringList TFormDriver::PressOnBoard(int Key, const std::function<void(QMenu& M
         if (menu->isVisible())
             menu->close();
     });
-    FormOf->BoardGrid->setFocus();
-    QTest::keyClick(FormOf->BoardGrid, static_cast<Qt::Key>(Key));
+    BoardGrid()->setFocus();
+    QTest::keyClick(BoardGrid(), static_cast<Qt::Key>(Key));
     QCoreApplication::processEvents();
     return offered;
 }
 
 QColor TFormDriver::BoardPixel(int ACol, int ARow, int X, int Y)
 {
-    const QImage board = FormOf->BoardGrid->grab().toImage();
-    const TRect cell = FormOf->BoardGrid->CellRect(ACol, ARow);
+    const QImage board = BoardGrid()->grab().toImage();
+    const TRect cell = BoardGrid()->CellRect(ACol, ARow);
     return board.pixelColor(QPoint(cell.Left + X, cell.Top + Y) * board.devicePixelRatio());
 }
 
@@ -237,6 +238,21 @@ bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Item)
     return chosen;
 }
 
+bool TFormDriver::Place(const TMove& Ship)
+{
+    const TShiprec& shipClass = Puzzle().Ships().at(static_cast<std::size_t>(Ship.ShipIndex));
+    QString caption = QString::fromStdString(shipClass.Name);
+    if (shipClass.Size > 1)
+        caption += Ship.Dir == 'H' ? QStringLiteral(" (Horizontal)") : QStringLiteral(" (Vertical)");
+    return ClickSquare(Ship.Col, Ship.Row, caption).contains(caption);
+}
+
+bool TFormDriver::WaitUntilKept()
+{
+    const TGameStore* store = Named<TGameStore>(MainOf, "GameStore");
+    return QTest::qWaitFor([store] { return !store->Pending(); });
+}
+
 QString TFormDriver::StatusText()
 {
     return MainOf->statusBar()->currentMessage();
@@ -262,19 +278,19 @@ QString TFormDriver::ScreenDiffersFromState()
 {
     QCoreApplication::processEvents();
     const QImage screen = Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    for (TStringGrid* grid : {FormOf->BoardGrid, FormOf->ShipGrid}) {
+    for (TStringGrid* grid : {BoardGrid(), ShipGrid()}) {
         const QImage shown = screen.copy(QRect(grid->mapTo(Window.get(), QPoint(0, 0)) * screen.devicePixelRatio(),
                                                grid->size() * screen.devicePixelRatio()));
         const QImage fresh = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != fresh.size())
-            return QStringLiteral("%1: sizes differ").arg(grid == FormOf->BoardGrid ? "board" : "fleet");
+            return QStringLiteral("%1: sizes differ").arg(grid == BoardGrid() ? "board" : "fleet");
         for (int row = 0; row < grid->RowCount(); ++row)
             for (int col = 0; col < grid->ColCount(); ++col) {
                 const QRect cell = grid->CellRect(col, row).ToQRect();
                 const QRect device(cell.topLeft() * fresh.devicePixelRatio(), cell.size() * fresh.devicePixelRatio());
                 if (shown.copy(device) != fresh.copy(device))
                     return QStringLiteral("%1 cell (%2,%3) on the screen is stale")
-                        .arg(grid == FormOf->BoardGrid ? "board" : "fleet")
+                        .arg(grid == BoardGrid() ? "board" : "fleet")
                         .arg(col)
                         .arg(row);
             }

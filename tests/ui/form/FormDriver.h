@@ -2,11 +2,17 @@
 // and real message boxes, which are read and closed as they appear.
 #pragma once
 
+#include "ui/Controls.h"
 #include "ui/Form1.h"
 #include "ui/MainWindow.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -31,6 +37,30 @@ public:
     const TPuzzle& Puzzle() const { return FormOf->Puzzle(); }
     // The main window, or null for the form alone.
     TMainWindow* Main() { return MainOf; }
+
+    // The form's controls and actions, found by their names as a screen reader or a tool would.
+    TStringGrid* BoardGrid() const { return Named<TStringGrid>(FormOf, "BoardGrid"); }
+    TStringGrid* ShipGrid() const { return Named<TStringGrid>(FormOf, "ShipGrid"); }
+    TRadioGroup* CasesGrp() const { return Named<TRadioGroup>(FormOf, "CasesGrp"); }
+    QCheckBox* CheckBox1() const { return Named<QCheckBox>(FormOf, "CheckBox1"); }
+    QPlainTextEdit* Memo1() const { return Named<QPlainTextEdit>(FormOf, "Memo1"); }
+    QLabel* NameLbl() const { return Named<QLabel>(FormOf, "NameLbl"); }
+    QLabel* Label2() const { return Named<QLabel>(FormOf, "Label2"); }
+    TStaticText* StaticText1() const { return Named<TStaticText>(FormOf, "StaticText1"); }
+    QPushButton* DefcaseBtn() const { return Named<QPushButton>(FormOf, "DefcaseBtn"); }
+    QPushButton* ShowMeBtn() const { return Named<QPushButton>(FormOf, "ShowMeBtn"); }
+    QAction* FormAction(const char* Name) const { return Named<QAction>(FormOf, Name); }
+    // The main window's menus and actions by their names: "GameMenu", "QuitAction".
+    QMenu* MainMenu(const char* Name) const { return Named<QMenu>(MainOf, Name); }
+    QAction* MainAction(const char* Name) const { return Named<QAction>(MainOf, Name); }
+    // The status line's corner with the counts of hints and checks.
+    QLabel* AidCounts() const { return Named<QLabel>(MainOf, "AidCounts"); }
+
+    // Places a ship of the solution (or any that fits) as a player would: a click on its front
+    // square and its item in the ship menu. False when the menu did not offer it.
+    bool Place(const TMove& Ship);
+    // Waits until the main window has kept every change of the game; false when it did not.
+    bool WaitUntilKept();
     QWidget& TopLevel() { return *Window; }
     // Opens a menu of the menu bar by a real click on its title and chooses the item captioned
     // Item with a real click; false when the item is not there or greyed.
@@ -81,6 +111,16 @@ public:
     std::function<void()> InsideMenu;
 
 private:
+    // The child of Parent named Name; the test stops when there is none.
+    template <typename T>
+    static T* Named(const QObject* Parent, const char* Name)
+    {
+        T* found = Parent ? Parent->findChild<T*>(QString::fromLatin1(Name)) : nullptr;
+        if (!found)
+            qFatal("the window has no %s", Name);
+        return found;
+    }
+
     QPoint SquareCentre(int ACol, int ARow) const;
     void CloseMessageBoxes();
 

@@ -34,7 +34,7 @@ private slots:
     void PlaceRemoveUndoRedo()
     {
         TFormDriver driver;
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         const TPuzzleState start = driver.Puzzle().State();
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState placed = driver.Puzzle().State();
@@ -68,7 +68,7 @@ private slots:
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.ClickSquare(10, 10, "Destroyer");
         TPuzzleState played = driver.Puzzle().State();
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string());
         QVERIFY_SCREEN(driver);
 
@@ -76,7 +76,7 @@ private slots:
         played.ShowMeCount = 1;  // the ships come back; the presses still count
         QVERIFY(driver.Puzzle().State() == played);
         QVERIFY_SCREEN(driver);
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Pauses, (std::vector<int>{1000, 2000}));
     }
 
@@ -85,7 +85,7 @@ private slots:
         TFormDriver driver;
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState played = driver.Puzzle().State();
-        driver.ClickWidget(driver.Form().DefcaseBtn);
+        driver.ClickWidget(driver.DefcaseBtn());
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string());
         driver.PressKeys(Undo);
         QVERIFY(driver.Puzzle().State() == played);
@@ -100,22 +100,21 @@ private slots:
     void ACaseChosenByArrowKeyIsUndone()
     {
         TFormDriver driver;
-        TForm1& form = driver.Form();
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState played = driver.Puzzle().State();
-        form.CasesGrp->Item(0)->setFocus();
+        driver.CasesGrp()->Item(0)->setFocus();
         driver.PressKeys(QKeySequence(Qt::Key_Down));
-        QCOMPARE(form.CasesGrp->ItemIndex(), 1);
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 229"));
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 1);
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 229"));
 
         driver.PressKeys(Undo);
         QVERIFY(driver.Puzzle().State() == played);
-        QCOMPARE(form.CasesGrp->ItemIndex(), 0);
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 0);
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
         QVERIFY_SCREEN(driver);
         driver.PressKeys(RedoShiftZ);
-        QCOMPARE(form.CasesGrp->ItemIndex(), 1);
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 229"));
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 1);
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 229"));
     }
 
     // The instructions box keeps Ctrl+Z for its own typing, and lets it through to the game when
@@ -125,7 +124,7 @@ private slots:
         TFormDriver driver;
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState placed = driver.Puzzle().State();
-        QPlainTextEdit* memo = driver.Form().Memo1;
+        QPlainTextEdit* memo = driver.Memo1();
         memo->setFocus();
         const QString text = memo->toPlainText();
         driver.PressKeys(QKeySequence(Qt::Key_A));
@@ -151,12 +150,12 @@ private slots:
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.SelectCase(1);
         QCOMPARE(driver.Messages.size(), 1);
-        QCOMPARE(driver.Form().CasesGrp->ItemIndex(), 0);
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 0);
 
-        driver.ClickWidget(driver.Form().DefcaseBtn);
+        driver.ClickWidget(driver.DefcaseBtn());
         QCOMPARE(driver.Messages.size(), 1);
         QVERIFY2(driver.Puzzle().Cell(2, 8).empty(), "the first case was not reloaded");
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
     }
 };
 

@@ -55,20 +55,20 @@ private slots:
             driver.SelectCase(1);
             driver.ClickSquare(2, 6, "Cruiser (Horizontal)");
             driver.ClickSquare(10, 10, "Destroyer");
-            driver.ClickWidget(driver.Form().ShowMeBtn);  // the replay is one step, the count is kept
+            driver.ClickWidget(driver.ShowMeBtn());  // the replay is one step, the count is kept
             driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
             played = driver.Puzzle().State();
             QCOMPARE(played.ShowMeCount, 1);
             QCOMPARE(played.Cells[10][10], std::string("3HC"));
-            picture = driver.Form().BoardGrid->grab().toImage();
+            picture = driver.BoardGrid()->grab().toImage();
         }  // the window goes away as a killed program's would: nothing is written at the end
 
         TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, kept);
         QVERIFY(again.Puzzle().State() == played);
-        QCOMPARE(again.Form().CasesGrp->ItemIndex(), 1);
-        QCOMPARE(again.Form().NameLbl->text(), QString("Puzzle 229"));
+        QCOMPARE(again.CasesGrp()->ItemIndex(), 1);
+        QCOMPARE(again.NameLbl()->text(), QString("Puzzle 229"));
         QCOMPARE(again.StatusText(), QString("Puzzle 229, as you left it."));
-        QCOMPARE(again.Form().BoardGrid->grab().toImage(), picture);
+        QCOMPARE(again.BoardGrid()->grab().toImage(), picture);
         const QString stale = again.ScreenDiffersFromState();
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
 
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(Read(kept).contains("board 0 P1V2,8\n"));
         driver.DoubleClickSquare(2, 9);
         QVERIFY(Read(kept).contains("board 0\n"));
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QVERIFY(Read(kept).contains("shows 1\n"));
         QVERIFY(Read(kept).endsWith("end\n"));
         QCOMPARE(dir.path(), QFileInfo(kept).absolutePath());
@@ -141,7 +141,7 @@ private slots:
         else
             Write(kept, text);
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string());
         QVERIFY2(driver.StatusText().startsWith("The game you left could not be read (") &&
                      driver.StatusText().contains(why),
@@ -160,7 +160,8 @@ private slots:
         const QString kept = dir.filePath("no-folder-here/game.skerrow-game");
         Write(dir.filePath("no-folder-here"), "a file where the folder should be");
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
-        QTest::qWait(20);  // the first puzzle is kept, or not, once it is on the board
+        // The first puzzle is kept, or not, once it is on the board.
+        QVERIFY(driver.WaitUntilKept());
         QVERIFY2(driver.StatusText().startsWith("The game cannot be kept ("), qPrintable(driver.StatusText()));
         int toldAgain = 0;
         QObject::connect(driver.Main()->statusBar(), &QStatusBar::messageChanged, [&](const QString& Text) {
@@ -168,7 +169,7 @@ private slots:
         });
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.ClickSquare(10, 10, "Destroyer");
-        QTest::qWait(20);
+        QVERIFY(driver.WaitUntilKept());
         QCOMPARE(toldAgain, 0);
     }
 };

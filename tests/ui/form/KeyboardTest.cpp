@@ -66,11 +66,11 @@ private slots:
     void TabLeavesTheInstructionsForTheBoard()
     {
         TFormDriver driver;
-        driver.Form().Memo1->setFocus();
-        const QString text = driver.Form().Memo1->toPlainText();
+        driver.Memo1()->setFocus();
+        const QString text = driver.Memo1()->toPlainText();
         driver.PressKeys(QKeySequence(Qt::Key_Tab));
-        QVERIFY(driver.Form().BoardGrid->hasFocus());
-        QCOMPARE(driver.Form().Memo1->toPlainText(), text);
+        QVERIFY(driver.BoardGrid()->hasFocus());
+        QCOMPARE(driver.Memo1()->toPlainText(), text);
         QCOMPARE(driver.Form().Cursor(), (TGridCell{1, 1}));
         QCOMPARE(driver.BoardPixel(1, 1, 3, 15), CursorColor());
     }
@@ -78,7 +78,7 @@ private slots:
     void TheCursorStopsAtTheEdges()
     {
         TFormDriver driver;
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         for (int key : {Qt::Key_Left, Qt::Key_Up})
             driver.PressKeys(QKeySequence(key));
         QCOMPARE(driver.Form().Cursor(), (TGridCell{1, 1}));
@@ -99,7 +99,7 @@ private slots:
     void EscapeClosesTheMenuAndDeleteTakesAShipOff()
     {
         TFormDriver driver;
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         Walk(driver, 2, 8);
         const QStringList offered = driver.PressOnBoard(Qt::Key_Space, [](QMenu& Menu) {
             QTest::keyClick(&Menu, Qt::Key_Escape);
@@ -118,12 +118,12 @@ private slots:
     void TheMenuOpensBelowTheCursorSquare()
     {
         TFormDriver driver;
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         Walk(driver, 4, 6);
         QPoint at;
         driver.PressOnBoard(Qt::Key_Return, [&](QMenu& Menu) { at = Menu.pos(); });
-        const TRect cell = driver.Form().BoardGrid->CellRect(4, 6);
-        QCOMPARE(at, driver.Form().BoardGrid->mapToGlobal(QPoint(cell.Left, cell.Bottom + 1)));
+        const TRect cell = driver.BoardGrid()->CellRect(4, 6);
+        QCOMPARE(at, driver.BoardGrid()->mapToGlobal(QPoint(cell.Left, cell.Bottom + 1)));
     }
 
     void AWholeGameWithKeysAlone_data()
@@ -138,9 +138,9 @@ private slots:
         TFormDriver driver;
         if (caseIndex == 1)
             driver.SelectCase(1);
-        driver.Form().Memo1->setFocus();
+        driver.Memo1()->setFocus();
         driver.PressKeys(QKeySequence(Qt::Key_Tab));
-        QVERIFY(driver.Form().BoardGrid->hasFocus());
+        QVERIFY(driver.BoardGrid()->hasFocus());
         for (const TMove& ship : driver.Form().Game().SolutionMoves()) {
             Walk(driver, ship.Col, ship.Row);
             QVERIFY2(PlaceByKeys(driver, Caption(driver.Puzzle(), ship)), qPrintable(Caption(driver.Puzzle(), ship)));
@@ -153,7 +153,7 @@ private slots:
     void PencilNotesByKeyAndByRightClick()
     {
         TFormDriver driver;
-        driver.Form().BoardGrid->setFocus();
+        driver.BoardGrid()->setFocus();
         Walk(driver, 4, 4);
         driver.PressKeys(QKeySequence(Qt::Key_W));
         QCOMPARE(driver.Form().Game().Note(4, 4), TPencil::Water);
@@ -193,7 +193,7 @@ private slots:
         driver.DoubleClickSquare(10, 10);
         QCOMPARE(driver.Form().Game().Note(3, 8), TPencil::Water);
 
-        driver.ClickWidget(driver.Form().DefcaseBtn);
+        driver.ClickWidget(driver.DefcaseBtn());
         QCOMPARE(driver.Form().Game().Note(3, 8), TPencil::None);
         QCOMPARE(driver.BoardPixel(3, 8, 15, 15), QColor(Qt::white));
         driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -209,7 +209,7 @@ private slots:
             driver.RightClickSquare(5, 5);
             driver.RightClickSquare(6, 9);
             driver.RightClickSquare(6, 9);
-            QTest::qWait(20);
+            QVERIFY(driver.WaitUntilKept());
         }
         TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, kept);
         QCOMPARE(again.Form().Game().Note(5, 5), TPencil::Water);

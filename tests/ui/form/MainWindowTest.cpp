@@ -35,13 +35,13 @@ private slots:
         const int menuHeight = main.menuBar()->height();
         const int statusHeight = main.statusBar()->height();
         QVERIFY(menuHeight > 0 && statusHeight > 0);
-        QCOMPARE(main.Form->geometry(), QRect(0, menuHeight, 854, 604));
+        QCOMPARE(driver.Form().geometry(), QRect(0, menuHeight, 854, 604));
         QCOMPARE(main.statusBar()->geometry().top(), menuHeight + 604);
         QCOMPARE(main.size(), QSize(854, menuHeight + 604 + statusHeight));
         QCOMPARE(main.minimumSize(), main.size());
-        QCOMPARE(main.Form->BoardGrid->geometry(), QRect(416, 224, 345, 345));
+        QCOMPARE(driver.BoardGrid()->geometry(), QRect(416, 224, 345, 345));
         QCOMPARE(main.windowTitle(), QString("Skerrow  V2.0"));
-        QCOMPARE(main.menuBar()->font(), main.Form->font());
+        QCOMPARE(main.menuBar()->font(), driver.Form().font());
     }
 
     void OpensWhereItFits_data()
@@ -75,31 +75,30 @@ private slots:
         for (const QAction* menu : main.menuBar()->actions())
             titles << menu->text().remove('&');
         QCOMPARE(titles, QStringList({"Game", "Edit", "View", "Help"}));
-        QCOMPARE(Captions(main.EditMenu), QStringList({"Undo", "Redo"}));
-        QCOMPARE(Captions(main.HelpMenu), QStringList({"How to play", "About Skerrow"}));
-        QVERIFY(Captions(main.GameMenu).contains("Restart puzzle"));
-        QCOMPARE(Captions(main.GameMenu).last(), QString("Quit"));
-        QCOMPARE(main.QuitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(main.Form->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Captions(driver.MainMenu("EditMenu")), QStringList({"Undo", "Redo"}));
+        QCOMPARE(Captions(driver.MainMenu("HelpMenu")), QStringList({"How to play", "About Skerrow"}));
+        QVERIFY(Captions(driver.MainMenu("GameMenu")).contains("Restart puzzle"));
+        QCOMPARE(Captions(driver.MainMenu("GameMenu")).last(), QString("Quit"));
+        QCOMPARE(driver.MainAction("QuitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(driver.FormAction("UndoAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     }
 
     void EditMenuUndoesAndIsGreyedWithNothingToUndo()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        TMainWindow& main = *driver.Main();
         const TPuzzleState start = driver.Puzzle().State();
-        QVERIFY(!driver.ChooseMenuItem(main.EditMenu, "Undo"));
-        QVERIFY(!main.Form->RedoAction->isEnabled());
+        QVERIFY(!driver.ChooseMenuItem(driver.MainMenu("EditMenu"), "Undo"));
+        QVERIFY(!driver.FormAction("RedoAction")->isEnabled());
 
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState placed = driver.Puzzle().State();
-        QVERIFY(driver.ChooseMenuItem(main.EditMenu, "Undo"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("EditMenu"), "Undo"));
         QVERIFY(driver.Puzzle().State() == start);
-        QVERIFY(!main.Form->UndoAction->isEnabled());
-        QVERIFY(driver.ChooseMenuItem(main.EditMenu, "Redo"));
+        QVERIFY(!driver.FormAction("UndoAction")->isEnabled());
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("EditMenu"), "Redo"));
         QVERIFY(driver.Puzzle().State() == placed);
-        QVERIFY(!main.Form->RedoAction->isEnabled());
-        QVERIFY(main.Form->UndoAction->isEnabled());
+        QVERIFY(!driver.FormAction("RedoAction")->isEnabled());
+        QVERIFY(driver.FormAction("UndoAction")->isEnabled());
     }
 
     void RestartFromTheGameMenuIsAStep()
@@ -108,10 +107,10 @@ private slots:
         driver.SelectCase(1);
         driver.ClickSquare(2, 6, "Cruiser (Horizontal)");
         const TPuzzleState played = driver.Puzzle().State();
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Restart puzzle"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Restart puzzle"));
         QCOMPARE(driver.Puzzle().Cell(3, 6), std::string());
         QCOMPARE(driver.Puzzle().State().CaseName, std::string("Puzzle 229"));
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->EditMenu, "Undo"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("EditMenu"), "Undo"));
         QVERIFY(driver.Puzzle().State() == played);
     }
 
@@ -132,15 +131,15 @@ private slots:
     void TheStatusLineSaysWhenNoBrowserOpensTheHomePage()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        driver.ClickWidget(driver.Form().StaticText1);
+        driver.ClickWidget(driver.StaticText1());
         QCOMPARE(driver.StatusText(), QString("No web browser could open https://skerrow.example.org/"));
     }
 
     void HelpShowsTheRulesAndWhoMadeIt()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->HelpMenu, "How to play"));
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->HelpMenu, "About Skerrow"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("HelpMenu"), "How to play"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("HelpMenu"), "About Skerrow"));
         QCOMPARE(driver.Messages.size(), 2);
         QVERIFY(driver.Messages[0].contains("never touch"));
         QVERIFY(driver.Messages[0].contains("Ctrl+Z"));

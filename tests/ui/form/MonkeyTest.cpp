@@ -56,7 +56,7 @@ private slots:
         TFormDriver driver;
         TForm1& form = driver.Form();
         const int errorsBefore = TApplication::ErrorsReported();
-        const QSize board = form.BoardGrid->size();
+        const QSize board = driver.BoardGrid()->size();
 
         int placements = 0, removals = 0, undone = 0;
         auto shipsOnBoard = [&] {
@@ -88,17 +88,17 @@ private slots:
                 driver.SelectCase(roll(CaseCount));
                 what = QStringLiteral("case choice");
             } else if (action < 94) {
-                driver.ClickWidget(form.CheckBox1);
+                driver.ClickWidget(driver.CheckBox1());
                 what = QStringLiteral("check box");
             } else if (action < 95) {
-                driver.ClickWidget(form.DefcaseBtn);
+                driver.ClickWidget(driver.DefcaseBtn());
                 what = QStringLiteral("reload");
             } else if (action < 97) {
                 const bool undo = roll(3) != 0;
                 driver.PressKeys(undo ? QKeySequence(Qt::CTRL | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
                 what = undo ? QStringLiteral("undo") : QStringLiteral("redo");
             } else {
-                driver.ClickWidget(form.ShowMeBtn);
+                driver.ClickWidget(driver.ShowMeBtn());
                 what = QStringLiteral("show me");
             }
             placements += action < 55 && shipsOnBoard() == shipsBefore + 1;

@@ -21,10 +21,7 @@ namespace {
 // Waits until the window has made its puzzle and played it.
 bool WaitForTheNewPuzzle(TFormDriver& Driver)
 {
-    for (int k = 0; k < 400 && Driver.Main()->MakingPuzzle(); ++k)
-        QTest::qWait(5);
-    QCoreApplication::processEvents();
-    return !Driver.Main()->MakingPuzzle();
+    return QTest::qWaitFor([&] { return !Driver.Main()->MakingPuzzle(); });
 }
 
 } // namespace
@@ -48,12 +45,12 @@ private slots:
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         const TPuzzleState played = driver.Puzzle().State();
 
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "New " + name + " puzzle"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "New " + name + " puzzle"));
         QVERIFY(WaitForTheNewPuzzle(driver));
-        const QString label = driver.Form().NameLbl->text();
+        const QString label = driver.NameLbl()->text();
         QVERIFY2(label.startsWith(name + " #"), qPrintable(label));
         QCOMPARE(driver.StatusText(), label + ": " + name);
-        QCOMPARE(driver.Form().CasesGrp->ItemIndex(), -1);
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), -1);
         const TPuzzleDef& made = *driver.Puzzle().Definition();
         QCOMPARE(Solve(made).Count, 1);
         QCOMPARE(QuickGrade(made), grade);
@@ -71,18 +68,18 @@ private slots:
         const QString settings = dir.filePath("view.conf");
         {
             TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, settings);
-            QCOMPARE(driver.Main()->NewActions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-            QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "New Medium puzzle"));
+            QCOMPARE(driver.MainAction("NewEasyAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+            QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "New Medium puzzle"));
             QVERIFY(WaitForTheNewPuzzle(driver));
             driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N));
             QVERIFY(WaitForTheNewPuzzle(driver));
-            QVERIFY2(driver.Form().NameLbl->text().startsWith("Medium #"), qPrintable(driver.Form().NameLbl->text()));
-            QCOMPARE(driver.Main()->NewActions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-            QCOMPARE(driver.Main()->NewActions[0]->shortcut(), QKeySequence());
+            QVERIFY2(driver.NameLbl()->text().startsWith("Medium #"), qPrintable(driver.NameLbl()->text()));
+            QCOMPARE(driver.MainAction("NewMediumAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+            QCOMPARE(driver.MainAction("NewEasyAction")->shortcut(), QKeySequence());
         }
         TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, settings);
-        QCOMPARE(again.Main()->NewActions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(again.Main()->NewActions[0]->shortcut(), QKeySequence());
+        QCOMPARE(again.MainAction("NewMediumAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(again.MainAction("NewEasyAction")->shortcut(), QKeySequence());
     }
 
     void ASecondRequestWhileOneRunsIsIgnored()
@@ -93,7 +90,7 @@ private slots:
         driver.Main()->NewPuzzle(TGrade::Hard, 8);
         QCOMPARE(driver.StatusText(), QString("A new puzzle is on its way already."));
         QVERIFY(WaitForTheNewPuzzle(driver));
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Easy #7"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Easy #7"));
         QCOMPARE(driver.Form().Game().UndoCount(), steps + 1);
     }
 
@@ -105,15 +102,15 @@ private slots:
         driver.Main()->NewPuzzle(TGrade::Easy, 11);
         bool stillTheOldPuzzle = false;
         driver.InsideMenu = [&] {
-            for (int k = 0; k < 400 && driver.Main()->MakingPuzzle(); ++k)
-                QTest::qWait(5);
-            QTest::qWait(20);
-            stillTheOldPuzzle = driver.Form().NameLbl->text() == "Puzzle 202";
+            // The puzzle is made while the menu is open, and what its arrival set going has run.
+            QVERIFY(WaitForTheNewPuzzle(driver));
+            QCoreApplication::processEvents();
+            stillTheOldPuzzle = driver.NameLbl()->text() == "Puzzle 202";
         };
         QVERIFY(driver.ClickSquare(2, 8, "Battleship (Vertical)").contains("Battleship (Vertical)"));
         QVERIFY(stillTheOldPuzzle);
         QVERIFY(driver.Messages.isEmpty());
-        QTRY_COMPARE(driver.Form().NameLbl->text(), QString("Easy #11"));
+        QTRY_COMPARE(driver.NameLbl()->text(), QString("Easy #11"));
         driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string("1VF"));
     }
@@ -123,20 +120,19 @@ private slots:
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
         driver.Main()->NewPuzzle(TGrade::Medium, 48213);
         QVERIFY(WaitForTheNewPuzzle(driver));
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Medium #48213"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Medium #48213"));
         const TPuzzleState fresh = driver.Puzzle().State();
         const TMove first = driver.Form().Game().SolutionMoves().front();
-        QVERIFY(driver.Form().Game().Fits(first));
-        driver.Form().Game().Apply(first);
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Restart puzzle"));
+        QVERIFY(driver.Place(first));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Restart puzzle"));
         QVERIFY(driver.Puzzle().State() == fresh);
 
         bool solvedDuringPause = false;
         driver.DuringPause = [&] { solvedDuringPause = driver.Puzzle().IsSolved(); };
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QVERIFY(solvedDuringPause);
         QVERIFY(driver.Messages.isEmpty());
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Medium #48213"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Medium #48213"));
         QCOMPARE(driver.Puzzle().State().ShowMeCount, 1);
     }
 };

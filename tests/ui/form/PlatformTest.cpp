@@ -15,13 +15,14 @@ using namespace skerrow;
 
 namespace {
 
-// Counts its paints.
-class TPaintCounter : public QWidget {
+// Notes whether it was painted while a pause lasted.
+class TPaintWatch : public QWidget {
 public:
-    int Paints = 0;
+    bool Pausing = false;
+    bool PaintedWhilePausing = false;
 
 protected:
-    void paintEvent(QPaintEvent*) override { ++Paints; }
+    void paintEvent(QPaintEvent*) override { PaintedWhilePausing = PaintedWhilePausing || Pausing; }
 };
 
 } // namespace
@@ -35,22 +36,22 @@ private:
     QList<QUrl> Opened;
 
 private slots:
+    // A paint asked for during the pause happens during it, not after.
     void PauseKeepsTheWindowPainting()
     {
-        TPaintCounter window;
+        TPaintWatch window;
         window.resize(50, 50);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int paintsBefore = window.Paints;
-        QTimer repaint;
-        QObject::connect(&repaint, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
-        repaint.start(10);
-
+        // Asked for once the pause has started, from within its own event loop.
+        QTimer::singleShot(0, &window, qOverload<>(&QWidget::update));
         QElapsedTimer clock;
         clock.start();
-        Pause(200);
-        QVERIFY(clock.elapsed() >= 200);
-        QVERIFY2(window.Paints >= paintsBefore + 3, qPrintable(QString::number(window.Paints - paintsBefore)));
+        window.Pausing = true;
+        Pause(1000);
+        window.Pausing = false;
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(window.PaintedWhilePausing);
     }
 
     // A timer of the default kind may fire up to 5 % early above a second (1,904 ms of 2,000); the
@@ -72,7 +73,8 @@ private slots:
         int clicks = 0;
         bool paused = false;
         QObject::connect(&button, &QPushButton::clicked, [&] { clicks += paused ? 100 : 1; });
-        QTimer::singleShot(50, [&] {
+        // Made once the pause has started, from within its own event loop.
+        QTimer::singleShot(0, [&] {
             const QPointF centre = button.rect().center();
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
                 QCoreApplication::postEvent(&button, new QMouseEvent(type, centre, button.mapToGlobal(centre),

@@ -50,7 +50,7 @@ private slots:
     void NoMenuOffTheSquares()
     {
         TFormDriver driver;
-        const QRect frame = driver.Form().BoardGrid->rect();
+        const QRect frame = driver.BoardGrid()->rect();
         QCOMPARE(driver.ClickBoardAt(QPoint(1, 1)), QStringList());                       // the frame
         QCOMPARE(driver.ClickBoardAt(frame.bottomRight() - QPoint(1, 1)), QStringList());
     }

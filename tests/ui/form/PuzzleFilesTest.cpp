@@ -53,12 +53,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = Write(dir, "other.skerrow", OtherPuzzle);
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        TMainWindow& main = *driver.Main();
 
         driver.AnswerFileDialog(path);
-        QVERIFY(driver.ChooseMenuItem(main.GameMenu, "Open puzzle…"));
-        QCOMPARE(main.Form->NameLbl->text(), QString("other"));  // the file's name, as the puzzle has none
-        QCOMPARE(main.Form->CasesGrp->ItemIndex(), -1);
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Open puzzle…"));
+        QCOMPARE(driver.NameLbl()->text(), QString("other"));  // the file's name, as the puzzle has none
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), -1);
         QCOMPARE(driver.Puzzle().Cell(5, 5), std::string("~"));
         QVERIFY2(driver.StatusText().startsWith("other: "), qPrintable(driver.StatusText()));
         const TPuzzleDefPtr opened = driver.Puzzle().Definition();
@@ -66,17 +65,17 @@ private slots:
 
         const QString copy = dir.filePath("copy");  // the dialog's answer without a suffix
         driver.AnswerFileDialog(copy);
-        QVERIFY(driver.ChooseMenuItem(main.GameMenu, "Save puzzle as…"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Save puzzle as…"));
         QVERIFY(QFile::exists(copy + ".skerrow"));
 
         driver.SelectCase(0);
         driver.AnswerFileDialog(copy + ".skerrow");
-        QVERIFY(driver.ChooseMenuItem(main.GameMenu, "Open puzzle…"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Open puzzle…"));
         QVERIFY(*driver.Puzzle().Definition() == *opened);
-        QCOMPARE(main.Form->NameLbl->text(), QString("other"));
+        QCOMPARE(driver.NameLbl()->text(), QString("other"));
 
         // "Show me" and the congratulation work on it as on a sample.
-        driver.ClickWidget(main.Form->ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Pauses, std::vector<int>{1000});
         QVERIFY(driver.Messages.isEmpty());
     }
@@ -110,21 +109,20 @@ private slots:
     void CopyThenPasteTheCode()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
-        TMainWindow& main = *driver.Main();
         driver.SelectCase(1);
-        QVERIFY(driver.ChooseMenuItem(main.GameMenu, "Copy puzzle code"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Copy puzzle code"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(Puzzle229Code));
 
         driver.SelectCase(0);
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
-        QVERIFY(driver.ChooseMenuItem(main.GameMenu, "Paste puzzle code"));
-        QCOMPARE(main.Form->CasesGrp->ItemIndex(), -1);  // a code carries no name: it is no sample
-        QCOMPARE(main.Form->NameLbl->text(), QString("Shared puzzle"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Paste puzzle code"));
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), -1);  // a code carries no name: it is no sample
+        QCOMPARE(driver.NameLbl()->text(), QString("Shared puzzle"));
         QCOMPARE(PuzzleCode(*driver.Puzzle().Definition()), std::string(Puzzle229Code));
         // One undo brings the first case back with its ship.
         driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string("1VF"));
-        QCOMPARE(main.Form->CasesGrp->ItemIndex(), 0);
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 0);
     }
 
     void PastingSomethingElseIsRefused()
@@ -132,12 +130,12 @@ private slots:
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
         const TPuzzleState before = driver.Puzzle().State();
         QGuiApplication::clipboard()->setText("Dear diary,");
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Paste puzzle code"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Paste puzzle code"));
         QVERIFY2(driver.StatusText().startsWith("Cannot read the puzzle from the clipboard: "),
                  qPrintable(driver.StatusText()));
         QVERIFY(driver.Puzzle().State() == before);
         QGuiApplication::clipboard()->clear();
-        QVERIFY(driver.ChooseMenuItem(driver.Main()->GameMenu, "Paste puzzle code"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Paste puzzle code"));
         QCOMPARE(driver.StatusText(), QString("The clipboard holds no puzzle code."));
     }
 
@@ -161,11 +159,11 @@ private slots:
         if (start == "FILE")
             start = Write(dir, "other.skerrow", OtherPuzzle);
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, start);
-        QCOMPARE(driver.Form().NameLbl->text(), name);
+        QCOMPARE(driver.NameLbl()->text(), name);
         if (square56 != "any")
             QCOMPARE(driver.Puzzle().Cell(5, 5), square56);
         driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));  // back to where the game was
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
     }
 
     void ABadCommandLinePuzzleIsRefusedAndTheGameGoesOn_data()
@@ -187,7 +185,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, why);
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, start);
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
         QVERIFY2(driver.StatusText().contains(why), qPrintable(driver.StatusText()));
         QVERIFY(driver.ClickSquare(2, 8, "Battleship (Vertical)").contains("Battleship (Vertical)"));
     }

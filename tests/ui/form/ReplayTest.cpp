@@ -30,10 +30,10 @@ bool NoShipLeft(const TPuzzle& Puzzle)
 }
 
 // Does the painted header cell show any pixel of the "line complete" green?
-bool HeaderIsGreen(TForm1& Form, int ACol, int ARow)
+bool HeaderIsGreen(TFormDriver& Driver, int ACol, int ARow)
 {
-    const QImage board = Form.BoardGrid->grab().toImage();
-    const TRect cell = Form.BoardGrid->CellRect(ACol, ARow);
+    const QImage board = Driver.BoardGrid()->grab().toImage();
+    const TRect cell = Driver.BoardGrid()->CellRect(ACol, ARow);
     const qreal ratio = board.devicePixelRatio();
     for (int y = cell.Top; y < cell.Bottom; ++y)
         for (int x = cell.Left; x < cell.Right; ++x)
@@ -58,10 +58,10 @@ private slots:
             QVERIFY(EveryLineAtItsTotal(puzzle));
             QVERIFY(NoShipLeft(puzzle));
             QVERIFY(puzzle.IsSolved());
-            QVERIFY(HeaderIsGreen(driver.Form(), 3, 0));
-            QVERIFY(HeaderIsGreen(driver.Form(), 0, 8));
+            QVERIFY(HeaderIsGreen(driver, 3, 0));
+            QVERIFY(HeaderIsGreen(driver, 0, 8));
         };
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(checks, 1);
 
         TPuzzle fresh;
@@ -69,7 +69,7 @@ private slots:
         TPuzzleState expected = fresh.State();
         expected.ShowMeCount = 1;
         QVERIFY(puzzle.State() == expected);
-        QVERIFY(!HeaderIsGreen(driver.Form(), 3, 0));
+        QVERIFY(!HeaderIsGreen(driver, 3, 0));
         QVERIFY(driver.Messages.isEmpty());
     }
 
@@ -77,18 +77,18 @@ private slots:
     {
         TFormDriver driver;
         for (int press = 0; press < 3; ++press)
-            driver.ClickWidget(driver.Form().ShowMeBtn);
-        driver.ClickWidget(driver.Form().DefcaseBtn);
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+            driver.ClickWidget(driver.ShowMeBtn());
+        driver.ClickWidget(driver.DefcaseBtn());
+        driver.ClickWidget(driver.ShowMeBtn());
         driver.SelectCase(1);
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Pauses, (std::vector<int>{1000, 2000, 3000, 1000, 1000}));
     }
 
     void APressQueuedDuringThePauseRunsAfterIt()
     {
         TFormDriver driver;
-        QPushButton* button = driver.Form().ShowMeBtn;
+        QPushButton* button = driver.ShowMeBtn();
         driver.ClickWidget(button);
         bool queued = false;
         driver.DuringPause = [&] {
@@ -124,7 +124,7 @@ private slots:
             for (const TShiprec& ship : driver.Puzzle().Ships())
                 placedDuringPause += ship.Total - ship.Available;
         };
-        driver.ClickWidget(driver.Form().ShowMeBtn);
+        driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Messages, QStringList({"Can't place Cruiser #2 at(3,8} in dir, H\nCheck program",
                                                "Can't place Destroyer #4 at(3,1} in dir, ?\nCheck program"}));
         QCOMPARE(placedDuringPause, 8);

@@ -35,6 +35,20 @@ public slots:
     void Open(const QUrl& Url) { Opened << Url; }
 };
 
+// Counts the paints of a widget.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* Watched) { Watched->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Paints += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
@@ -42,16 +56,16 @@ private slots:
     {
         TFormDriver driver;
         TForm1& form = driver.Form();
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 202"));
-        QCOMPARE(form.CasesGrp->ItemIndex(), 0);
-        QVERIFY(form.CheckBox1->isChecked());
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), 0);
+        QVERIFY(driver.CheckBox1()->isChecked());
         QCOMPARE(form.Puzzle().Cell(1, 3), std::string("?VF"));
         QCOMPARE(form.Puzzle().Cell(0, 1), std::string("5/0"));
-        QCOMPARE(form.ShipGrid->ColWidth(1), 50);
-        QCOMPARE(form.ShipGrid->ColWidth(2), 50);
+        QCOMPARE(driver.ShipGrid()->ColWidth(1), 50);
+        QCOMPARE(driver.ShipGrid()->ColWidth(2), 50);
         // Column 0 starts at 90 and only ever grows to fit a class name.
-        QVERIFY(form.ShipGrid->ColWidth(0) >= 90);
-        QCOMPARE(form.ShipGrid->ColWidth(3), 30);
+        QVERIFY(driver.ShipGrid()->ColWidth(0) >= 90);
+        QCOMPARE(driver.ShipGrid()->ColWidth(3), 30);
     }
 
     void ShowsTheStoredTexts()
@@ -59,13 +73,13 @@ private slots:
         TFormDriver driver;
         TForm1& form = driver.Form();
         QCOMPARE(form.windowTitle(), QString("Skerrow  V2.0"));
-        QCOMPARE(form.CasesGrp->title(), QString("Sample pruzzles"));
-        QCOMPARE(form.CheckBox1->text(), QString("Show unavailable squares. "));
-        QCOMPARE(form.DefcaseBtn->text(), QString("Reload selected case"));
-        QCOMPARE(form.ShowMeBtn->toolTip(), QString("Display solution (longer for each click)"));
-        QCOMPARE(form.Label2->text(), QString("Numbers are Total / Displayed for each row & column"));
-        QVERIFY(form.StaticText1->text().contains(QString::fromLatin1(appinfo::HomePage)));
-        const QStringList memo = form.Memo1->toPlainText().split('\n');
+        QCOMPARE(driver.CasesGrp()->title(), QString("Sample pruzzles"));
+        QCOMPARE(driver.CheckBox1()->text(), QString("Show unavailable squares. "));
+        QCOMPARE(driver.DefcaseBtn()->text(), QString("Reload selected case"));
+        QCOMPARE(driver.ShowMeBtn()->toolTip(), QString("Display solution (longer for each click)"));
+        QCOMPARE(driver.Label2()->text(), QString("Numbers are Total / Displayed for each row & column"));
+        QVERIFY(driver.StaticText1()->text().contains(QString::fromLatin1(appinfo::HomePage)));
+        const QStringList memo = driver.Memo1()->toPlainText().split('\n');
         QCOMPARE(memo.size(), 27);
         for (int emptyLine : {5, 14, 18, 22})
             QVERIFY2(memo[emptyLine - 1].isEmpty(), qPrintable(QString::number(emptyLine)));
@@ -81,26 +95,30 @@ private slots:
         TFormDriver driver;
         TForm1& form = driver.Form();
         form.resize(1000, 700);
-        QCOMPARE(form.StaticText1->geometry(), QRect(0, 680, 1000, 20));
-        QCOMPARE(form.BoardGrid->geometry(), QRect(416, 224, 345, 345));
+        QCOMPARE(driver.StaticText1()->geometry(), QRect(0, 680, 1000, 20));
+        QCOMPARE(driver.BoardGrid()->geometry(), QRect(416, 224, 345, 345));
     }
 
     void WorkAfterTheFirstPaintRunsOnce()
     {
         TForm1 form;
+        const TPaintCount painted(&form);
         int runs = 0;
         bool loadedWhenRun = false;
-        form.OnFirstPainted = [&] {
+        QObject::connect(&form, &TForm1::FirstPainted, [&] {
             ++runs;
-            loadedWhenRun = form.NameLbl->text() == "Puzzle 202";
-        };
+            loadedWhenRun = form.findChild<QLabel*>("NameLbl")->text() == "Puzzle 202";
+        });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(runs, 1);
         QVERIFY(loadedWhenRun);
+        // Painted again, and whatever the paint left to run has run: still once.
+        const int paintsBefore = painted.Paints;
         form.update();
-        form.BoardGrid->Invalidate();
-        QTest::qWait(20);
+        form.findChild<TStringGrid*>("BoardGrid")->Invalidate();
+        QTRY_VERIFY(painted.Paints > paintsBefore);
+        QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
     }
 
@@ -113,11 +131,12 @@ private slots:
         QWidget other;
         other.show();
         other.activateWindow();
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         driver.Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver.Form()));
         driver.Form().hide();
         driver.Form().show();
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(&driver.Form()));
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string("1VF"));
     }
 
@@ -126,7 +145,7 @@ private slots:
         TFormDriver driver;
         TForm1& form = driver.Form();
         driver.SelectCase(1);
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 229"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 229"));
         QCOMPARE(form.Puzzle().Cell(2, 6), std::string("?HF"));
 
         driver.ClickSquare(2, 6, "Cruiser (Horizontal)");
@@ -134,12 +153,12 @@ private slots:
         driver.SelectCase(1);  // already selected: nothing happens
         QCOMPARE(form.Puzzle().Cell(3, 6), std::string("2HL"));
 
-        driver.ClickWidget(form.DefcaseBtn);
+        driver.ClickWidget(driver.DefcaseBtn());
         QCOMPARE(form.Puzzle().Cell(2, 6), std::string("?HF"));
         QCOMPARE(form.Puzzle().Cell(3, 6), std::string(""));
 
         driver.SelectCase(0);
-        QCOMPARE(form.NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
     }
 
     void FooterOpensTheHomePage()
@@ -147,7 +166,7 @@ private slots:
         TUrlCatcher urls;
         TFormDriver driver;
         const TPuzzleState before = driver.Puzzle().State();
-        driver.ClickWidget(driver.Form().StaticText1);
+        driver.ClickWidget(driver.StaticText1());
         QCOMPARE(urls.Opened, QList<QUrl>{QUrl(QString::fromLatin1(appinfo::HomePage))});
         QVERIFY(driver.Puzzle().State() == before);
     }
@@ -168,7 +187,7 @@ private slots:
         QCOMPARE(driver.Messages.size(), 1);
         QVERIFY2(driver.Messages[0].startsWith("Run-time error: "), qPrintable(driver.Messages[0]));
         QVERIFY(driver.Puzzle().State() == before);
-        QCOMPARE(driver.Form().NameLbl->text(), QString("Puzzle 202"));
+        QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
 
         // The program goes on: the first case still plays.
         QVERIFY(driver.ClickSquare(2, 8, "Battleship (Vertical)").contains("Battleship (Vertical)"));

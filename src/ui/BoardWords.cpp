@@ -1,0 +1,65 @@
+#include "ui/BoardWords.h"
+
+namespace skerrow {
+
+namespace {
+
+QString PartWords(const std::string& Code)
+{
+    const bool across = Code[1] == 'H';
+    switch (Code[2]) {
+    case 'F': return across ? QStringLiteral("west end") : Code[1] == 'V' ? QStringLiteral("north end") : QStringLiteral("end");
+    case 'L': return across ? QStringLiteral("east end") : QStringLiteral("south end");
+    case 'S': return QStringLiteral("middle part");
+    case 'C': return QStringLiteral("one-square ship");
+    default: return QStringLiteral("ship part");
+    }
+}
+
+} // namespace
+
+QString DescribeBoardCell(const TGame& Game, int ACol, int ARow)
+{
+    const TPuzzleState& state = Game.Puzzle().State();
+    if (ACol + ARow == 0)
+        return {};
+    if (ACol == 0 || ARow == 0) {
+        const bool column = ARow == 0;
+        const int k = column ? ACol : ARow;
+        return QStringLiteral("%1 %2: %3 ship parts, %4 placed")
+            .arg(column ? QStringLiteral("column") : QStringLiteral("row"))
+            .arg(k)
+            .arg(column ? state.ColTotal[k] : state.RowTotal[k])
+            .arg(column ? state.ColPlaced[k] : state.RowPlaced[k]);
+    }
+    const std::string& code = Game.Puzzle().Cell(ACol, ARow);
+    QString shows;
+    if (code.empty())
+        shows = QStringLiteral("open");
+    else if (code == Unavailable)
+        shows = QStringLiteral("unavailable");
+    else if (code == WaterCode)
+        shows = QStringLiteral("given water");
+    else if (IsPart(code) && code[0] == '?')
+        shows = QStringLiteral("given ") + PartWords(code);
+    else if (IsPart(code))
+        shows = QString::fromStdString(Game.Puzzle().Ships().at(static_cast<std::size_t>(code[0] - '0')).Name) + ", " + PartWords(code);
+    if (!IsPart(code) && Game.Note(ACol, ARow) != TPencil::None)
+        shows += Game.Note(ACol, ARow) == TPencil::Water ? QStringLiteral(", noted water") : QStringLiteral(", noted ship part");
+    return QStringLiteral("column %1, row %2: %3").arg(ACol).arg(ARow).arg(shows);
+}
+
+QString DescribeFleetCell(const std::vector<TShiprec>& Ships, int ACol, int ARow)
+{
+    if (ARow < 0 || ARow >= static_cast<int>(Ships.size()))
+        return {};
+    const TShiprec& ship = Ships[static_cast<std::size_t>(ARow)];
+    switch (ACol) {
+    case 0: return QString::fromStdString(ship.Name);
+    case 1: return QStringLiteral("%1: %2 in the fleet").arg(QString::fromStdString(ship.Name)).arg(ship.Total);
+    case 2: return QStringLiteral("%1: %2 to place").arg(QString::fromStdString(ship.Name)).arg(ship.Available);
+    default: return QStringLiteral("%1: %2 squares").arg(QString::fromStdString(ship.Name)).arg(ship.Size);
+    }
+}
+
+} // namespace skerrow

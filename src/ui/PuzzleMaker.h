@@ -1,0 +1,40 @@
+// The puzzle maker: makes a new puzzle of a grade on a worker thread, so the window goes on
+// painting meanwhile, and says when it is done with a signal, in the window's thread.
+#pragma once
+
+#include "engine/Logic.h"
+#include "model/PuzzleDef.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class QThread;
+
+namespace skerrow {
+
+class TPuzzleMaker : public QObject {
+    Q_OBJECT
+public:
+    explicit TPuzzleMaker(QObject* Parent = nullptr);
+    ~TPuzzleMaker() override;  // waits for a puzzle under way: a few milliseconds at most
+
+    // A seed for a new puzzle, below a million so that its name stays short ("Hard #48213").
+    static std::uint64_t FreshSeed();
+
+    // Starts making the puzzle of the grade and seed; false, doing nothing, while one is on its way.
+    bool Make(TGrade Grade, std::uint64_t Seed);
+    bool Making() const { return Worker != nullptr; }
+
+signals:
+    void Made(TPuzzleDefPtr Puzzle);
+    void Failed(QString Why);
+
+private:
+    QThread* Worker = nullptr;
+    TPuzzleDefPtr Result;
+    QString Fault;
+};
+
+} // namespace skerrow

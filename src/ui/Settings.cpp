@@ -1,0 +1,56 @@
+#include "ui/Settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace skerrow {
+
+namespace {
+
+template <typename T>
+struct TSetting {
+    const char* Key;
+    T Default;
+};
+
+constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
+constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
+
+template <typename T>
+T Read(const QString& File, const TSetting<T>& Setting)
+{
+    if (File.isEmpty())
+        return Setting.Default;
+    return QSettings(File, QSettings::IniFormat).value(QLatin1String(Setting.Key), Setting.Default).template value<T>();
+}
+
+template <typename T>
+void Write(const QString& File, const TSetting<T>& Setting, T Value)
+{
+    if (!File.isEmpty())
+        QSettings(File, QSettings::IniFormat).setValue(QLatin1String(Setting.Key), Value);
+}
+
+} // namespace
+
+TSettings::TSettings(QString Path) : File(std::move(Path)) {}
+
+QString TSettings::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/view.conf");
+}
+
+bool TSettings::LineMarks() const { return Read(File, LineMarksSetting); }
+
+void TSettings::SetLineMarks(bool Shown) { Write(File, LineMarksSetting, Shown); }
+
+TGrade TSettings::LastGrade() const
+{
+    const int grade = Read(File, LastGradeSetting);
+    const bool known = grade >= static_cast<int>(TGrade::Easy) && grade <= static_cast<int>(TGrade::Expert);
+    return known ? static_cast<TGrade>(grade) : static_cast<TGrade>(LastGradeSetting.Default);
+}
+
+void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+
+} // namespace skerrow
