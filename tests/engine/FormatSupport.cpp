@@ -123,6 +123,8 @@ void Mutate(std::string& Text, std::mt19937_64& Rng, bool LineEdits, std::string
             Text.erase(At(0), 1);
         break;
     default: {  // drop or double one line
+        if (Text.empty())
+            break;
         const std::size_t Start = Text.rfind('\n', At(0));
         const std::size_t From = Start == std::string::npos ? 0 : Start + 1;
         const std::size_t End = std::min(Text.find('\n', From), Text.size());
