@@ -6,6 +6,7 @@
 
 #include "engine/Generator.h"
 #include "engine/PuzzleCode.h"
+#include "engine/formats/Exchange.h"
 
 namespace skerrow {
 
@@ -16,11 +17,14 @@ TPuzzleDefPtr PuzzleFromText(std::string_view Text)
     const auto Trimmed = First == std::string_view::npos ? std::string_view() : Text.substr(First, Last - First + 1);
     if (const auto Name = ParsePuzzleName(Trimmed))
         return Generate(Name->first, Name->second);
+    if (auto Def = ReadExchangePuzzle(Trimmed))  // a URL, a game ID, a text of several lines
+        return Def;
     if (Trimmed.empty() || (Trimmed[0] >= '0' && Trimmed[0] <= '9'))
         return ReadPuzzleCode(Trimmed);
     throw TReadError("code", 1,
                      "neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a generated puzzle's "
-                     "name (like Hard #48213)");
+                     "name (like Hard #48213)"
+                     ", nor a puzz.link URL or a Boats game ID");
 }
 
 } // namespace skerrow

@@ -1,5 +1,7 @@
 // A puzzle from what a player types or pastes: a puzzle code ("10x10:2423201141/5112030512/tTzkM")
-// or the name of a generated puzzle ("Hard #48213", made again from its grade and seed).
+// or the name of a generated puzzle ("Hard #48213", made again from its grade and seed); also a
+// puzz.link URL, a Boats game ID, or text of several lines in any format a file may hold (its
+// first puzzle).
 #pragma once
 
 #include "model/PuzzleDef.h"

@@ -11,6 +11,8 @@
 // anchor and must be separated by spaces.
 #include "engine/TextFormat.h"
 
+#include "engine/formats/Exchange.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -378,6 +380,8 @@ std::vector<TPuzzleDefPtr> ReadPuzzleText(std::string_view Text, const std::stri
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")  // a byte order mark some editors write
         Text.remove_prefix(3);
     CheckIsText(Text, Source);
+    if (auto Exchanged = ReadExchangeText(Text, Source))  // another program's format
+        return std::move(*Exchanged);
     std::vector<TPuzzleDefPtr> Puzzles;
     std::optional<TBlockReader> Block;
     ForEachLine(

@@ -54,6 +54,7 @@ inline constexpr std::size_t MaxPuzzleTextBytes = std::size_t{16} << 20;
 inline constexpr std::size_t MaxPuzzleLineBytes = 4096;
 
 // Every puzzle of the text, in order. Source names the text in messages (a file name, "code").
+// Text in another program's format (formats/Exchange.h) is recognised and read as well.
 std::vector<TPuzzleDefPtr> ReadPuzzleText(std::string_view Text, const std::string& Source);
 // Reads at most MaxPuzzleTextBytes from In, refusing a longer stream.
 std::vector<TPuzzleDefPtr> ReadPuzzles(std::istream& In, const std::string& Source);

@@ -18,9 +18,19 @@ constexpr std::string_view Program = "skerrow-puzzle";
 
 constexpr std::string_view Help = R"(Usage: skerrow-puzzle COMMAND [OPTION...] [FILE...]
 
-Battleship-solitaire puzzles in the .skerrow text format: solved, graded, explained, generated,
-and turned into one-line codes and back. A FILE of '-', or no FILE at all, is standard input;
-one file may hold several puzzles, separated by blank lines.
+Battleship-solitaire puzzles solved, graded, explained, generated, and turned from one format
+into another. A FILE of '-', or no FILE at all, is standard input; one file may hold several
+puzzles. A FILE that does not exist but holds ':' or '#' is itself a puzzle: a code, a URL, a
+game ID, or a generated puzzle's name.
+
+Every command reads, recognised by their content:
+  .skerrow text         the column totals, then each row's total and squares; blank lines
+                        separate puzzles
+  puzzle codes          10x10:2423201141/5112030512/tTzkM, one a line
+  puzz.link URLs        https://puzz.link/p?battleship/6/6/g12h2g30g3gk0r3w//c, one a line
+  Boats game IDs        6x6f3,3,2,1:-,1,2,-,-,2,-,3,0,-,3,-,eWlL, one a line
+  janko.at blocks       begin, puzzle battleships, size, ships, clabels, rlabels, problem, end
+  course tests          ROW, COLUMN, the number of hints, HINT row column T|B|L|R|M|C|W
 
 Commands:
   solve [FILE...]       per puzzle "<name>: unique|many|none", then its solution (two of them
@@ -34,9 +44,15 @@ Commands:
   generate --grade easy|medium|hard|expert [--seed N] [--count K]
                         K new puzzles (1 without --count), each with one solution, named
                         "<Grade> #<seed>" for the seeds N, N+1, ... (a random N without --seed)
+  convert --to skerrow|code|puzzlink|boats|janko [FILE...]
+                        the puzzles in that format: .skerrow text and janko.at blocks separated
+                        by blank lines, the others one a line (only .skerrow text keeps names);
+                        a puzzle the format cannot hold is named on standard error, and then
+                        nothing is written
   code [FILE...]        each puzzle's one-line code
-  show CODE|NAME...     the text form of puzzle codes, and of generated puzzles' names
-                        such as "Hard #48213"
+  show CODE|NAME|URL|ID...
+                        the text form of puzzle codes, URLs and game IDs, and of generated
+                        puzzles' names such as "Hard #48213"
   print --pdf FILE [--per-page 1|2|4] [--solutions] [--paper a4|letter] PUZZLE...
                         the puzzles as a PDF to print: each PUZZLE a file (all its puzzles),
                         a code or a name; 1 puzzle to a page unless --per-page says more,
@@ -51,9 +67,10 @@ A puzzle without a name is called "#k", the k-th puzzle read. Squares are (colum
 from 1.
 
 Exit status: 0 when all went well; 1 when solve, grade or print meets a puzzle without exactly
-one solution (print names it on standard error, and its page says so), or explain leaves one
-unsolved; 2 for a bad command line, input that cannot be read or a file that cannot be written
-(nothing is written to standard output, nor to the file, then).
+one solution (print names it on standard error, and its page says so), explain leaves one
+unsolved, or convert meets one its format cannot hold; 2 for a bad command line, input that
+cannot be read or a file that cannot be written (nothing is written to standard output, nor
+to the file, then).
 )";
 
 struct TCommand {
@@ -66,6 +83,7 @@ constexpr TCommand Commands[] = {
     {"grade", GradeCommand},
     {"explain", ExplainCommand},
     {"generate", GenerateCommand},
+    {"convert", ConvertCommand},
     {"code", CodeCommand},
     {"show", ShowCommand},
     {"print", PrintCommand},

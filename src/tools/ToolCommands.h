@@ -51,8 +51,10 @@ struct TNamedPuzzle {
     TPuzzleDefPtr Def;
 };
 
-// Every puzzle of the files in order ("-" and no file at all: standard input). Throws TInputError
-// after trying every file, when any cannot be read.
+// Every puzzle of the files in order ("-" and no file at all: standard input), in any format the
+// engine reads. An operand that names no file but holds a ':' or a '#' is read as a puzzle itself:
+// a code, a URL, a game ID, a generated puzzle's name. Throws TInputError after trying every
+// operand, when any cannot be read.
 std::vector<TNamedPuzzle> ReadInputs(const std::vector<std::string>& Files);
 
 // Each command writes its results to standard output and returns the exit status.
@@ -62,6 +64,7 @@ int SolveCommand(const std::vector<std::string>& Words);
 int GradeCommand(const std::vector<std::string>& Words);
 int ExplainCommand(const std::vector<std::string>& Words);
 int GenerateCommand(const std::vector<std::string>& Words);
+int ConvertCommand(const std::vector<std::string>& Words);
 int PrintCommand(const std::vector<std::string>& Words);
 
 } // namespace skerrow::tool

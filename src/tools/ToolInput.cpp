@@ -1,8 +1,10 @@
 // The command line of a command, and the puzzles it reads.
 #include "ToolCommands.h"
 
+#include "engine/Lookup.h"
 #include "engine/TextFormat.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace skerrow::tool {
@@ -15,6 +17,26 @@ std::string Joined(const std::vector<std::string>& Lines)
     for (const auto& Line : Lines)
         Text += (Text.empty() ? "" : "\n") + Line;
     return Text;
+}
+
+// An operand that is a puzzle rather than a file's name.
+bool IsPuzzleText(const std::string& Operand)
+{
+    std::error_code Error;
+    return Operand.find_first_of(":#") != std::string::npos && !std::filesystem::exists(Operand, Error);
+}
+
+std::vector<TPuzzleDefPtr> ReadOperand(const std::string& Operand)
+{
+    if (Operand == "-")
+        return ReadPuzzles(std::cin, "standard input");
+    if (!IsPuzzleText(Operand))
+        return ReadPuzzleFile(Operand);
+    try {
+        return {PuzzleFromText(Operand)};
+    } catch (const TReadError& Error) {
+        throw TReadError("skerrow-puzzle: '" + Operand + "'", 0, Error.Fault());
+    }
 }
 
 const TOptionRule* RuleFor(const std::string& Word, const std::vector<TOptionRule>& Rules)
@@ -73,7 +95,7 @@ std::vector<TNamedPuzzle> ReadInputs(const std::vector<std::string>& Files)
     std::vector<std::string> Faults;
     for (const std::string& File : Inputs) {
         try {
-            for (auto& Def : File == "-" ? ReadPuzzles(std::cin, "standard input") : ReadPuzzleFile(File)) {
+            for (auto& Def : ReadOperand(File)) {
                 const std::string Number = "#" + std::to_string(Puzzles.size() + 1);
                 Puzzles.push_back({Def->Name().empty() ? Number : Def->Name(), std::move(Def)});
             }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <sstream>
 
 namespace skerrow::test {
 
@@ -52,8 +53,9 @@ std::vector<int> RandomFleet(std::mt19937_64& Rng, int Width, int Height)
     return Fleet;
 }
 
-// Lines totals of Squares parts in all, none above Across; each told with probability 3 in 4.
-std::vector<int> RandomTotals(std::mt19937_64& Rng, int Lines, int Across, int Squares)
+// Lines totals of Squares parts in all, none above Across; each told with probability 3 in 4, or
+// every one when AllTold.
+std::vector<int> RandomTotals(std::mt19937_64& Rng, int Lines, int Across, int Squares, bool AllTold)
 {
     std::vector<int> Totals(static_cast<std::size_t>(Lines), 0);
     for (int Left = Squares; Left > 0;) {
@@ -64,14 +66,14 @@ std::vector<int> RandomTotals(std::mt19937_64& Rng, int Lines, int Across, int S
         }
     }
     for (int& Total : Totals)
-        if (Below(Rng, 4) == 0)
+        if (!AllTold && Below(Rng, 4) == 0)
             Total = UnknownTotal;
     return Totals;
 }
 
 } // namespace
 
-TPuzzleDefPtr RandomPuzzle(std::mt19937_64& Rng)
+TPuzzleDefPtr RandomPuzzle(std::mt19937_64& Rng, bool Plain)
 {
     static const TPartKind Kinds[] = {pkHFront, pkHLast, pkVFront, pkVLast, pkMiddle, pkSingle, pkWater, pkShipPart};
     TPuzzleData Data;
@@ -81,16 +83,70 @@ TPuzzleDefPtr RandomPuzzle(std::mt19937_64& Rng)
     if (!StandardFits || Below(Rng, 3) != 0)
         Data.Fleet = RandomFleet(Rng, Data.Width, Data.Height);
     const int Squares = std::accumulate(Data.Fleet.begin(), Data.Fleet.end(), 0);
-    Data.ColTotals = RandomTotals(Rng, Data.Width, Data.Height, Squares);
-    Data.RowTotals = RandomTotals(Rng, Data.Height, Data.Width, Squares);
+    Data.ColTotals = RandomTotals(Rng, Data.Width, Data.Height, Squares, Plain);
+    Data.RowTotals = RandomTotals(Rng, Data.Height, Data.Width, Squares, Plain);
     const int Density = 1 + Below(Rng, 8);  // in 16ths of the squares
     for (int Row = 1; Row <= Data.Height; ++Row)
         for (int Col = 1; Col <= Data.Width; ++Col)
             if (Below(Rng, 16) < Density)
-                Data.Givens.push_back({Col, Row, Kinds[Below(Rng, 8)]});
+                Data.Givens.push_back({Col, Row, Kinds[Below(Rng, Plain ? 7 : 8)]});
     if (Below(Rng, 2) == 0)
         Data.Name = "Random #" + std::to_string(Rng() % 100000);
     return MakePuzzle(std::move(Data));
+}
+
+namespace {
+
+char RandomByte(std::mt19937_64& Rng, std::string_view Meaningful)
+{
+    return Below(Rng, 4) == 0 ? static_cast<char>(Below(Rng, 256))
+                              : Meaningful[static_cast<std::size_t>(Below(Rng, static_cast<int>(Meaningful.size())))];
+}
+
+} // namespace
+
+void Mutate(std::string& Text, std::mt19937_64& Rng, bool LineEdits, std::string_view Meaningful)
+{
+    const auto At = [&](std::size_t Extra) {
+        return static_cast<std::size_t>(Below(Rng, static_cast<int>(Text.size() + Extra)));
+    };
+    switch (Below(Rng, LineEdits ? 5 : 3)) {
+    case 0:
+        if (!Text.empty())
+            Text[At(0)] = RandomByte(Rng, Meaningful);
+        break;
+    case 1:
+        Text.insert(At(1), 1, RandomByte(Rng, Meaningful));
+        break;
+    case 2:
+        if (!Text.empty())
+            Text.erase(At(0), 1);
+        break;
+    default: {  // drop or double one line
+        if (Text.empty())
+            break;
+        const std::size_t Start = Text.rfind('\n', At(0));
+        const std::size_t From = Start == std::string::npos ? 0 : Start + 1;
+        const std::size_t End = std::min(Text.find('\n', From), Text.size());
+        const std::string Line = Text.substr(From, End - From + 1);
+        if (Below(Rng, 2) == 0)
+            Text.erase(From, Line.size());
+        else
+            Text.insert(From, Line);
+    }
+    }
+}
+
+std::string ChangedLine(const std::string& Text, int Line, const char* With)
+{
+    std::istringstream In(Text);
+    std::string Out, Each;
+    for (int k = 1; std::getline(In, Each); ++k)
+        if (k != Line)
+            Out += Each + '\n';
+        else if (With)
+            Out += std::string(With) + '\n';
+    return Out;
 }
 
 std::uint64_t FromEnv(const char* Name, std::uint64_t Default)

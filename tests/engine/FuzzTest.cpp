@@ -38,43 +38,8 @@ std::vector<std::string> Corpus(std::mt19937_64& Rng)
     return Files;
 }
 
-// Mostly characters the format gives a meaning to, sometimes any byte at all.
-char RandomByte(std::mt19937_64& Rng)
-{
-    static constexpr std::string_view Meaningful = "0123456789-.~o<>^v+* \n\t#:nameflt\rxzLRTBMOWSaf/";
-    return Below(Rng, 4) == 0 ? static_cast<char>(Below(Rng, 256))
-                              : Meaningful[static_cast<std::size_t>(Below(Rng, static_cast<int>(Meaningful.size())))];
-}
-
-void Mutate(std::string& Text, std::mt19937_64& Rng, bool LineEdits)
-{
-    const auto At = [&](std::size_t Extra) {
-        return static_cast<std::size_t>(Below(Rng, static_cast<int>(Text.size() + Extra)));
-    };
-    switch (Below(Rng, LineEdits ? 5 : 3)) {
-    case 0:
-        if (!Text.empty())
-            Text[At(0)] = RandomByte(Rng);
-        break;
-    case 1:
-        Text.insert(At(1), 1, RandomByte(Rng));
-        break;
-    case 2:
-        if (!Text.empty())
-            Text.erase(At(0), 1);
-        break;
-    default: {  // drop or double one line
-        const std::size_t Start = Text.rfind('\n', At(0));
-        const std::size_t From = Start == std::string::npos ? 0 : Start + 1;
-        const std::size_t End = std::min(Text.find('\n', From), Text.size());
-        const std::string Line = Text.substr(From, End - From + 1);
-        if (Below(Rng, 2) == 0)
-            Text.erase(From, Line.size());
-        else
-            Text.insert(From, Line);
-    }
-    }
-}
+// The characters the text format and the codes give a meaning to.
+constexpr std::string_view Meaningful = "0123456789-.~o<>^v+* \n\t#:nameflt\rxzLRTBMOWSaf/";
 
 struct TTally {
     std::uint64_t Read = 0, Refused = 0;
@@ -133,7 +98,7 @@ TEST(Fuzz, MutatedFilesAreReadWholeOrRefused)
     for (std::uint64_t Step = 1; Step <= Steps(); ++Step) {
         std::string Text = Files[static_cast<std::size_t>(Below(Rng, static_cast<int>(Files.size())))];
         for (int Edits = 1 + Below(Rng, 3); Edits > 0; --Edits)
-            Mutate(Text, Rng, true);
+            test::Mutate(Text, Rng, true, Meaningful);
         const std::string Broken = CheckText(Text, Tally);
         ASSERT_EQ(Broken, "") << "seed " << Seed() << ", mutant " << Step << ":\n" << test::Escaped(Text);
     }
@@ -152,7 +117,7 @@ TEST(Fuzz, MutatedCodesAreReadOrRefused)
     for (std::uint64_t Step = 1; Step <= Steps(); ++Step) {
         std::string Code = PuzzleCode(*test::RandomPuzzle(Rng));
         for (int Edits = 1 + Below(Rng, 2); Edits > 0; --Edits)
-            Mutate(Code, Rng, false);
+            test::Mutate(Code, Rng, false, Meaningful);
         const std::string Broken = CheckCode(Code, Tally);
         ASSERT_EQ(Broken, "") << "seed " << Seed() << ", mutant " << Step << ": " << test::Escaped(Code);
     }

@@ -44,7 +44,7 @@ TEST_P(RefusedLookup, SaysWhatTheTextFailsToBe)
 }
 
 const char Neither[] = "neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a generated puzzle's name "
-                       "(like Hard #48213)";
+                       "(like Hard #48213), nor a puzz.link URL or a Boats game ID";
 
 const TBadLookup BadLookups[] = {
     {"Empty", "  ", "the code is empty"},

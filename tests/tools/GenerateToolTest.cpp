@@ -49,7 +49,7 @@ TEST(ToolShow, RefusesWhatIsNeitherACodeNorAName)
     EXPECT_EQ(Run.Status, 2);
     EXPECT_EQ(Run.Out, "");
     EXPECT_EQ(Run.Err, "skerrow-puzzle: 'Hard #12x': neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) "
-                       "nor a generated puzzle's name (like Hard #48213)\n");
+                       "nor a generated puzzle's name (like Hard #48213), nor a puzz.link URL or a Boats game ID\n");
 }
 
 struct TBadGenerate {

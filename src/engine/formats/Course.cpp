@@ -1,0 +1,120 @@
+// Reading the course's test format.
+#include "engine/formats/Course.h"
+
+namespace skerrow {
+
+namespace {
+
+using formats::TLines;
+using TLine = TLines::TLine;
+
+constexpr int Size = 10;
+constexpr std::string_view HintLetters = "TBLRMCW";  // in the order of the kinds below
+constexpr TPartKind HintKinds[] = {pkVFront, pkVLast, pkHFront, pkHLast, pkMiddle, pkSingle, pkWater};
+
+std::string_view Keyword(std::string_view Text) { return Text.substr(0, Text.find_first_of(" \t")); }
+
+class TPuzzleReader {
+public:
+    TPuzzleReader(TLines& Lines, const std::string& Source) : Lines(Lines), Source(Source) {}
+
+    // One puzzle, from its first line.
+    TPuzzleDefPtr Read(const TLine& First);
+
+private:
+    [[noreturn]] void Refuse(int Line, const std::string& Fault) const { throw TReadError(Source, Line, Fault); }
+    void ReadTotals(const TLine& Line);
+    int ReadCount();
+    void ReadHint(const TLine& Line, int Number, int Count);
+
+    TLines& Lines;
+    const std::string& Source;
+    TPuzzleData Data;
+};
+
+void TPuzzleReader::ReadTotals(const TLine& Line)
+{
+    const auto Words = formats::SplitWords(Line.Text);
+    const bool Rows = Words[0] == "ROW";
+    auto& Totals = Rows ? Data.RowTotals : Data.ColTotals;
+    if (!Totals.empty())
+        Refuse(Line.Number, "a second " + std::string(Words[0]) + " line");
+    for (std::size_t i = 1; i < Words.size(); ++i) {
+        const auto Total = formats::WholeNumber(Words[i], 2);
+        if (!Total)
+            Refuse(Line.Number, formats::InQuotes(Words[i]) + " is not a total");
+        Totals.push_back(*Total);
+    }
+    if (Totals.size() != Size)
+        Refuse(Line.Number, std::string(Words[0]) + " holds " + std::to_string(Totals.size()) +
+                                " totals; the puzzles of this format are 10 x 10");
+}
+
+int TPuzzleReader::ReadCount()
+{
+    const auto Line = Lines.Next();
+    if (!Line)
+        Refuse(0, "the number of hints is missing after ROW and COLUMN: the text is cut short");
+    const auto Count = formats::WholeNumber(Line->Text, 3);
+    if (!Count)
+        Refuse(Line->Number, "the number of hints belongs here, after ROW and COLUMN");
+    return *Count;
+}
+
+void TPuzzleReader::ReadHint(const TLine& Line, int Number, int Count)
+{
+    const auto Words = formats::SplitWords(Line.Text);
+    if (Words[0] != "HINT")
+        Refuse(Line.Number, "the count says " + std::to_string(Count) + " hints, but " + std::to_string(Number - 1) +
+                                (Number == 2 ? " follows" : " follow"));
+    const auto Row = Words.size() == 4 ? formats::WholeNumber(Words[1], 2) : std::nullopt;
+    const auto Col = Words.size() == 4 ? formats::WholeNumber(Words[2], 2) : std::nullopt;
+    const auto Letter = Words.size() == 4 && Words[3].size() == 1 ? HintLetters.find(Words[3][0]) : std::string_view::npos;
+    if (!Row || !Col)
+        Refuse(Line.Number, "a hint is HINT, its row and column from 0, and T B L R M C or W");
+    if (*Row >= Size || *Col >= Size)
+        Refuse(Line.Number, "the hint's square is off the board: rows and columns count from 0 to 9");
+    if (Letter == std::string_view::npos)
+        Refuse(Line.Number, formats::InQuotes(Words[3]) + " is not a hint: hints are T B L R M C W");
+    Data.Givens.push_back({*Col + 1, *Row + 1, HintKinds[Letter]});
+}
+
+TPuzzleDefPtr TPuzzleReader::Read(const TLine& First)
+{
+    ReadTotals(First);
+    const auto Second = Lines.Next();
+    if (!Second || !LooksLikeCourse(Second->Text) || Keyword(Second->Text) == Keyword(First.Text))
+        Refuse(Second ? Second->Number : First.Number,
+               std::string(Keyword(First.Text) == "ROW" ? "COLUMN" : "ROW") + " belongs here, after " +
+                   std::string(Keyword(First.Text)));
+    ReadTotals(*Second);
+    const int Count = ReadCount();
+    for (int Hint = 1; Hint <= Count; ++Hint) {
+        const auto Line = Lines.Next();
+        if (!Line)
+            Refuse(0, "the count says " + std::to_string(Count) + " hints, but the text ends after " +
+                          std::to_string(Hint - 1) + ": it is cut short");
+        ReadHint(*Line, Hint, Count);
+    }
+    if (const auto Next = Lines.Peek(); Next && Keyword(Next->Text) == "HINT")
+        Refuse(Next->Number, "a hint more than the count of " + std::to_string(Count));
+    return formats::Checked(std::move(Data), Source, First.Number);
+}
+
+} // namespace
+
+bool LooksLikeCourse(std::string_view Line) { return Keyword(Line) == "ROW" || Keyword(Line) == "COLUMN"; }
+
+std::vector<TPuzzleDefPtr> ReadCourseText(std::string_view Text, const std::string& Source)
+{
+    std::vector<TPuzzleDefPtr> Puzzles;
+    TLines Lines(Text);
+    while (const auto Line = Lines.Next()) {
+        if (!LooksLikeCourse(Line->Text))
+            throw TReadError(Source, Line->Number, "a line where a puzzle's ROW or COLUMN belongs");
+        Puzzles.push_back(TPuzzleReader(Lines, Source).Read(*Line));
+    }
+    return Puzzles;
+}
+
+} // namespace skerrow
