@@ -325,9 +325,9 @@ void TMainWindow::Start()
         Tell(news);
     ShowAidCounts();
     if (!StartWith.isEmpty()) {
-        // Codes hold a colon and generated puzzles' names a '#'; anything else names a file,
-        // whose absence the player is told of.
-        const bool text = StartWith.contains(QChar(':')) || StartWith.contains(QChar('#'));
+        // Codes and names (IsPuzzleText); anything else names a file, whose absence the player is
+        // told of.
+        const bool text = IsPuzzleText(StartWith.toStdString());
         if (QFileInfo::exists(StartWith) || !text)
             OpenPuzzleFile(StartWith);
         else
