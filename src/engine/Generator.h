@@ -59,7 +59,8 @@ TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed);
 // The name of a generated puzzle. With the size's default fleet: "Hard #48213" at 10 x 10,
 // "Hard 12x9 #48213" (width x height) at other sizes; ParsePuzzleName reads these back. With any
 // other fleet the name says so, "Hard 12x12 #48213 (fleet 5 4 4 3 2)", and is no name to read
-// back: such a puzzle is passed on by its code.
+// back: such a puzzle is passed on by its code. Throws std::invalid_argument for a size outside
+// 6-15.
 std::string GeneratedName(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board);
 
 // A day of the Gregorian calendar.
