@@ -58,8 +58,9 @@ Commands:
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME|URL|ID...
                         the text form of puzzle codes, URLs and game IDs, and of generated
-                        puzzles' names: "Hard #48213", "Hard 12x9 #48213", "Daily Medium
-                        2026-12-24" (the daily puzzle of a date, the same for everyone)
+                        puzzles' names: "Hard #48213", "Hard 12x9 #48213",
+                        "Daily Medium 2026-12-24" (the daily puzzle of a date, the same
+                        for everyone)
   print --pdf FILE [--per-page 1|2|4] [--solutions] [--paper a4|letter] PUZZLE...
                         the puzzles as a PDF to print: each PUZZLE a file (all its puzzles),
                         a code or a name; 1 puzzle to a page unless --per-page says more,
