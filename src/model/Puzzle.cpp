@@ -10,20 +10,9 @@
 
 namespace skerrow {
 
-const char* GivenCode(TPartKind Kind)
+std::string GivenCode(TPartKind Kind)
 {
-    switch (Kind) {
-    case pkHFront: return "?HF";
-    case pkHLast: return "?HL";
-    case pkVFront: return "?VF";
-    case pkVLast: return "?VL";
-    case pkMiddle: return "??S";
-    case pkSingle: return "??C";
-    case pkShipPart: return "??P";
-    case pkWater: return WaterCode;
-    case pkNone: break;
-    }
-    return "";
+    return Kind == pkWater ? WaterCode : TCellCode::Given(Kind).Text();
 }
 
 const char* ClassName(int Length)
@@ -129,7 +118,7 @@ bool TPuzzle::IsSolved() const
             return false;
     for (const TPlacement& Given : S.Givens) {
         const std::string& Text = S.Cells[Given.Col][Given.Row];
-        if (Given.Kind == pkWater ? Text != WaterCode : !IsPart(Text) || Text[0] == '?')
+        if (Given.Kind == pkWater ? Text != WaterCode : !TCellCode::Read(Text).IsPlaced())
             return false;
     }
     return true;

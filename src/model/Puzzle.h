@@ -2,10 +2,9 @@
 //
 // The 11 x 11 cell texts are the one record of what lies on the board. Column 0 and row 0 are the
 // header cells ("total/placed"); the squares are columns 1-10 by rows 1-10, always addressed
-// column first. A square's text is empty (open), "X" (no part may go there) or a three-character
-// cell code: owner ('?' for a given part, else the class's Id digit), orientation ('H', 'V' or '?')
-// and part letter ('F' front, 'S' middle, 'L' last, 'C' one-square ship, 'P' a given part of
-// unknown kind), or "~", a given water square, which no ship may take and no recompute clears.
+// column first. A square's text is empty (open), "X" (no part may go there), a three-character
+// cell code (TCellCode, ShipParts.h: owner, direction and part, such as "1VF" or "??S"), or "~", a
+// given water square, which no ship may take and no recompute clears.
 // Everything else here, the counters and the marks, follows those texts.
 //
 // Nothing in this library knows about the window. A listener is told after every change of a cell
@@ -15,9 +14,11 @@
 #include "model/Cases.h"
 #include "model/Checked.h"
 #include "model/PuzzleDef.h"
+#include "model/ShipParts.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,8 @@ struct TPuzzleState {
     bool operator==(const TPuzzleState&) const = default;
 };
 
-// The cell code a given of this kind is written with ("?HF", "??S", "??P", "~"); empty for pkNone.
-const char* GivenCode(TPartKind Kind);
+// The text a given of this kind is written with ("?HF", "??S", "??P", "~"); empty for pkNone.
+std::string GivenCode(TPartKind Kind);
 
 // The name of a ship class by its length: "Carrier" for 4, "Battleship" for 3, ...
 const char* ClassName(int Length);
@@ -78,6 +79,17 @@ inline bool IsSquare(int ACol, int ARow)
 {
     return ACol >= 1 && ACol <= BoardSize && ARow >= 1 && ARow <= BoardSize;
 }
+
+// A placed ship as its codes show it: the class its owner digit names (not checked against the
+// fleet), its front square and the way it runs ('H' right, 'V' down).
+struct TShipOnBoard {
+    int ShipIndex = 0;
+    int Col = 0;
+    int Row = 0;
+    char Dir = 'H';
+
+    bool operator==(const TShipOnBoard&) const = default;
+};
 
 struct TPuzzleListener {
     std::function<void(int ACol, int ARow)> CellWritten;  // a cell's text changed
@@ -145,6 +157,10 @@ public:
     // position, and when the search for the ship's front meets none. Throws, changing nothing, when
     // the owner digit names no class of the fleet or the class's Size would run off the board.
     bool RemoveShipAt(int ACol, int ARow);
+    // The placed ship that covers (ACol, ARow), found by walking from there back along the way its
+    // code runs, over placed parts, to its front. Nullopt for a square without a placed part, for
+    // any other position, and when the walk meets no front.
+    std::optional<TShipOnBoard> PlacedShipAt(int ACol, int ARow) const;
     // Does a part on one of the eight squares around the square (ACol, ARow) forbid a part there?
     // (ACol, ARow) must be a square, 1-10 both ways; any other position throws std::out_of_range.
     bool HasBlockingNeighbor(int ACol, int ARow) const;

@@ -24,13 +24,14 @@ namespace skerrow {
 namespace {
 
 // The part beside, above or below a square blocks it unless its ship can run on into the square.
-// Across is the orientation that lies across the direction from the part to the square; Facing is
-// the part's end ("HL", "HF", "VL", "VF") that looks at the square.
-bool BlocksInLine(const std::string& Text, char Across, char FacingOrientation, char FacingPart)
+// Across is the direction that lies across the one from the part to the square; the facing end
+// (FacingDir, FacingPart: last or front, across or down) is the part's end that looks at the
+// square.
+bool BlocksInLine(const std::string& Text, TDirection Across, TDirection FacingDir, TPart FacingPart)
 {
-    return IsPart(Text) &&
-           (Text[1] == Across || (Text[1] == FacingOrientation && Text[2] == FacingPart) ||
-            Text[2] == 'C');
+    const TCellCode Code = TCellCode::Read(Text);
+    return Code.IsPart() && (Code.Dir == Across || (Code.Dir == FacingDir && Code.Part == FacingPart) ||
+                             Code.Part == TPart::Single);
 }
 
 } // namespace
@@ -43,20 +44,20 @@ bool TPuzzle::HasBlockingNeighbor(int ACol, int ARow) const
     const bool HasBelow = ARow < BoardSize;
 
     if (ACol > 1) {
-        if (BlocksInLine(Cell(ACol - 1, ARow), 'V', 'H', 'L') ||
+        if (BlocksInLine(Cell(ACol - 1, ARow), TDirection::Down, TDirection::Across, TPart::Last) ||
             (HasAbove && IsPart(Cell(ACol - 1, ARow - 1))) ||
             (HasBelow && IsPart(Cell(ACol - 1, ARow + 1))))
             return true;
     }
     if (ACol < BoardSize) {
-        if (BlocksInLine(Cell(ACol + 1, ARow), 'V', 'H', 'F') ||
+        if (BlocksInLine(Cell(ACol + 1, ARow), TDirection::Down, TDirection::Across, TPart::Front) ||
             (HasAbove && IsPart(Cell(ACol + 1, ARow - 1))) ||
             (HasBelow && IsPart(Cell(ACol + 1, ARow + 1))))
             return true;
     }
-    if (HasAbove && BlocksInLine(Cell(ACol, ARow - 1), 'H', 'V', 'L'))
+    if (HasAbove && BlocksInLine(Cell(ACol, ARow - 1), TDirection::Across, TDirection::Down, TPart::Last))
         return true;
-    return HasBelow && BlocksInLine(Cell(ACol, ARow + 1), 'H', 'V', 'F');
+    return HasBelow && BlocksInLine(Cell(ACol, ARow + 1), TDirection::Across, TDirection::Down, TPart::Front);
 }
 
 void TPuzzle::MarkUnavailable()

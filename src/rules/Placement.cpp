@@ -4,10 +4,10 @@
 // asks what the "X" marks cannot say and trusts them for the rest. The marks (Marks.cpp) already
 // carry the full lines and, for ships of two or more squares, the whole no-touching rule, so such a
 // ship reads only its own squares: each must be open or a given part of exactly the kind that square
-// of the ship would be (front "HF"/"VF", middle letter 'S', last "HL"/"VL"). That is why it accepts,
-// on purpose, a ship that carries a line beyond its total (only a line that is already full is
-// refused), and a ship whose end lies on the one square a given end part leaves open but that runs
-// away from the given. A one-square ship is the exception: the square beyond a given end and the
+// of the ship would be (GivenTakes: an end facing the ship's way, a middle, or a part of unknown
+// kind). That is why it accepts, on purpose, a ship that carries a line beyond its total (only a
+// line that is already full is refused), and a ship whose end lies on the one square a given end
+// part leaves open but that runs away from the given. A one-square ship is the exception: the square beyond a given end and the
 // squares around a given "??S" are left open by the marks, so it also refuses any part beside it.
 //
 // A given part of unknown kind ("??P") is taken by any square of any ship: it may turn out to be
@@ -22,25 +22,14 @@ namespace skerrow {
 
 namespace {
 
-bool IsOpen(const std::string& Text) { return Text.empty(); }
-
-bool IsGivenPart(const std::string& Text) { return IsPart(Text) && Text[0] == '?'; }
-
-// A given part whose characters 2-3 are Letters ("HF", "VL", ...).
-bool IsGivenWith(const std::string& Text, const char (&Letters)[3])
+// May this square of a new ship, of kind Square, go here: open, or a given the square may cover.
+bool Accepts(const std::string& Text, TPartKind Square)
 {
-    return IsGivenPart(Text) && Text[1] == Letters[0] && Text[2] == Letters[1];
+    if (Text.empty())
+        return true;
+    const TCellCode Code = TCellCode::Read(Text);
+    return Code.IsGiven() && GivenTakes(Code.Kind(), Square);
 }
-
-bool IsGivenLetter(const std::string& Text, char PartLetter)
-{
-    return IsGivenPart(Text) && Text[2] == PartLetter;
-}
-
-bool IsGivenUnknownPart(const std::string& Text) { return IsGivenLetter(Text, 'P'); }
-
-// May this square of a new ship go here: open, or a given of the kind the ship has there.
-bool Accepts(const std::string& Text, bool GivenFits) { return IsOpen(Text) || GivenFits || IsGivenUnknownPart(Text); }
 
 } // namespace
 
@@ -50,8 +39,7 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
         return false;
 
     if (Ship.Size == 1) {
-        const std::string& Start = Cell(ACol, ARow);
-        if (!Accepts(Start, IsGivenLetter(Start, 'C')))
+        if (!Accepts(Cell(ACol, ARow), pkSingle))
             return false;
         for (int c = ACol - 1; c <= ACol + 1; ++c)
             for (int r = ARow - 1; r <= ARow + 1; ++r)
@@ -64,17 +52,10 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
     const int Start = Horizontal ? ACol : ARow;
     if (Ship.Size > GridSize - Start)  // the last square, Start + Size - 1, would pass line 10
         return false;
-
-    auto At = [&](int k) -> const std::string& {
-        return Horizontal ? Cell(ACol + k, ARow) : Cell(ACol, ARow + k);
-    };
-    const int Last = Ship.Size - 1;
-    if (!Accepts(At(0), IsGivenWith(At(0), Horizontal ? "HF" : "VF")))
-        return false;
-    for (int k = 1; k < Last; ++k)
-        if (!Accepts(At(k), IsGivenLetter(At(k), 'S')))
+    for (const TPlacement Square : ShipSquares(ACol, ARow, Ship.Size, Horizontal))
+        if (!Accepts(Cell(Square.Col, Square.Row), Square.Kind))
             return false;
-    return Accepts(At(Last), IsGivenWith(At(Last), Horizontal ? "HL" : "VL"));
+    return true;
 }
 
 } // namespace skerrow

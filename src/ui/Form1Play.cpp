@@ -27,7 +27,7 @@ void TForm1::BoardGridClick()
     if (IsSquare(col, row))
         MoveCursor(col, row);
     if (!ShowShipMenu(col, row, std::nullopt, false) && IsSquare(col, row))
-        Tell(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
+        Tell(TCellCode::Read(Puzzle().Cell(col, row)).IsPlaced()
                  ? QStringLiteral("Double-click a ship to take it off the board.")
                  : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
 }

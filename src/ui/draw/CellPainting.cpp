@@ -13,15 +13,15 @@ namespace {
 constexpr int TextInset = 4;
 const QColor LineComplete(0, 192, 0);
 
-void DrawPart(const std::string& Code, TCanvas& Canvas, TRect Rect)
+void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 {
-    const char orientation = Code[1];
-    switch (Code[2]) {
-    case 'F': DrawFront(orientation, Canvas, Rect); break;
-    case 'S': DrawBlock('S', Canvas, Rect); break;
-    case 'L': DrawLast(orientation, Canvas, Rect); break;
-    case 'C': DrawBlock('C', Canvas, Rect); break;
-    case 'P': DrawShipPart(Canvas, Rect); break;
+    const char orientation = static_cast<char>(Code.Dir);
+    switch (Code.Part) {
+    case TPart::Front: DrawFront(orientation, Canvas, Rect); break;
+    case TPart::Middle: DrawBlock('S', Canvas, Rect); break;
+    case TPart::Last: DrawLast(orientation, Canvas, Rect); break;
+    case TPart::Single: DrawBlock('C', Canvas, Rect); break;
+    case TPart::Unknown: DrawShipPart(Canvas, Rect); break;
     default: break;
     }
 }
@@ -183,7 +183,7 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
     }
     const std::string& code = State.Cells[ACol][ARow];
     if (IsPart(code))
-        DrawPart(code, Canvas, Rect);
+        DrawPart(TCellCode::Read(code), Canvas, Rect);
     else if (code == WaterCode)
         DrawWater(Canvas, Rect);
     else if (ShowUnavailable && code == Unavailable)
