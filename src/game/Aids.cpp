@@ -166,8 +166,8 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes)
         if (!IsSolutionShip(Solution, Ship.Squares))
             Check.WrongShips.push_back(Ship.Squares);
     const auto Parts = SolutionParts(*Def);
-    for (int r = 1; r <= BoardSize; ++r)
-        for (int c = 1; c <= BoardSize; ++c) {
+    for (int r = 1; r <= Puzzle.Height(); ++r)
+        for (int c = 1; c <= Puzzle.Width(); ++c) {
             const TPencil Note = Notes[c][r];
             if (Note == TPencil::None || IsPart(Puzzle.Cell(c, r)))
                 continue;

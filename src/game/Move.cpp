@@ -40,9 +40,9 @@ bool Fits(const TPuzzle& Puzzle, const TMove& Move)
     case TMove::TKind::Place:
         return Puzzle.CanPlace(Move.Col, Move.Row, ShipClass(Puzzle, Move.ShipIndex), Move.Dir);
     case TMove::TKind::Remove:
-        return IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
+        return Puzzle.IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
     case TMove::TKind::Pencil:
-        return IsSquare(Move.Col, Move.Row) && !IsPart(Puzzle.Cell(Move.Col, Move.Row)) &&
+        return Puzzle.IsSquare(Move.Col, Move.Row) && !IsPart(Puzzle.Cell(Move.Col, Move.Row)) &&
                Puzzle.Cell(Move.Col, Move.Row) != WaterCode;
     }
     return false;
@@ -72,7 +72,7 @@ void Reapply(TPuzzle& Puzzle, const TMove& Move)
     const TShiprec& Ship = ShipClass(Puzzle, Move.ShipIndex);
     Require(Ship.Available > 0, "no ship of the class left to put back");
     for (const TPlacement Square : ShipSquares(Move.Col, Move.Row, Ship.Size, Move.Dir == 'H')) {
-        Require(IsSquare(Square.Col, Square.Row), "a ship to put back leaves the board");
+        Require(Puzzle.IsSquare(Square.Col, Square.Row), "a ship to put back leaves the board");
         const std::string& Text = Puzzle.Cell(Square.Col, Square.Row);
         Require(!IsPlacedPart(Text) && Text != WaterCode, "a ship to put back meets another or water");
     }
@@ -104,8 +104,8 @@ std::vector<TMove> SolutionMoves(const TPuzzle& Puzzle)
 std::vector<TMove> PlacedShips(const TPuzzle& Puzzle)
 {
     std::vector<TMove> Ships;
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r) {
+    for (int c = 1; c <= Puzzle.Width(); ++c)
+        for (int r = 1; r <= Puzzle.Height(); ++r) {
             const TCellCode Code = TCellCode::Read(Puzzle.Cell(c, r));
             if (Code.IsPlaced() && Code.IsFront())
                 Ships.push_back(TMove::Place(Code.ClassIndex(), c, r, static_cast<char>(Code.Dir)));

@@ -14,19 +14,24 @@
 // a front, a middle, a last end or a whole one-square ship. A given water square ("~") is neither
 // open nor a part, so every ship is refused on it.
 //
-// Positions off the squares 1-10 (headers, -1 from a pointer off the grid) are refused before any
-// text is read, and so is a class without squares.
+// Positions off the squares (headers, -1 from a pointer off the grid) are refused before any text
+// is read, and so is a class without squares.
 #include "model/Puzzle.h"
+
+#include <algorithm>
 
 namespace skerrow {
 
 namespace {
 
 // May this square of a new ship, of kind Square, go here: open, or a given the square may cover.
-bool Accepts(const std::string& Text, TPartKind Square)
+// Most squares are open or marked, and are answered before any code is read.
+inline bool Accepts(const std::string& Text, TPartKind Square)
 {
     if (Text.empty())
         return true;
+    if (!IsPart(Text))
+        return false;
     const TCellCode Code = TCellCode::Read(Text);
     return Code.IsGiven() && GivenTakes(Code.Kind(), Square);
 }
@@ -41,20 +46,33 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
     if (Ship.Size == 1) {
         if (!Accepts(Cell(ACol, ARow), pkSingle))
             return false;
-        for (int c = ACol - 1; c <= ACol + 1; ++c)
-            for (int r = ARow - 1; r <= ARow + 1; ++r)
-                if ((c != ACol || r != ARow) && IsSquare(c, r) && IsPart(Cell(c, r)))
+        // The squares around it, on the board: any part there refuses it.
+        const int Top = std::max(ARow - 1, 1), Bottom = std::min(ARow + 1, Height());
+        for (int c = std::max(ACol - 1, 1); c <= std::min(ACol + 1, Width()); ++c) {
+            const TGridColumn& Column = S.Cells[c];
+            for (int r = Top; r <= Bottom; ++r)
+                if ((c != ACol || r != ARow) && IsPart(Column[r]))
                     return false;
+        }
         return true;
     }
 
     const bool Horizontal = Dir == 'H';
     const int Start = Horizontal ? ACol : ARow;
-    if (Ship.Size > GridSize - Start)  // the last square, Start + Size - 1, would pass line 10
+    const int Lines = Horizontal ? Width() : Height();
+    if (Ship.Size > Lines - Start + 1)  // the last square, Start + Size - 1, would pass the last line
         return false;
-    for (const TPlacement Square : ShipSquares(ACol, ARow, Ship.Size, Horizontal))
-        if (!Accepts(Cell(Square.Col, Square.Row), Square.Kind))
-            return false;
+    const TShipSquares Squares = ShipSquares(ACol, ARow, Ship.Size, Horizontal);
+    if (Horizontal) {
+        for (const TPlacement Square : Squares)
+            if (!Accepts(S.Cells[Square.Col][ARow], Square.Kind))
+                return false;
+    } else {
+        const TGridColumn& Column = S.Cells[ACol];
+        for (const TPlacement Square : Squares)
+            if (!Accepts(Column[Square.Row], Square.Kind))
+                return false;
+    }
     return true;
 }
 

@@ -22,22 +22,16 @@
 
 namespace skerrow {
 
-namespace {
-
-// Throws std::out_of_range unless all Size squares from (ACol, ARow), running right when
-// Horizontal and down otherwise, are squares of the board.
-void CheckShipOnBoard(int ACol, int ARow, std::int32_t Size, bool Horizontal)
+void TPuzzle::CheckShipOnBoard(int ACol, int ARow, std::int32_t Size, bool Horizontal) const
 {
-    CheckIndex(ACol, 1, BoardSize, "ship column");
-    CheckIndex(ARow, 1, BoardSize, "ship row");
+    CheckIndex(ACol, 1, Width(), "ship column");
+    CheckIndex(ARow, 1, Height(), "ship row");
     const int Start = Horizontal ? ACol : ARow;
-    if (Size > BoardSize - Start + 1)
+    if (Size > (Horizontal ? Width() : Height()) - Start + 1)
         throw std::out_of_range("ship of " + std::to_string(Size) + " squares from (" +
                                 std::to_string(ACol) + "," + std::to_string(ARow) +
                                 ") leaves the board");
 }
-
-} // namespace
 
 void TPuzzle::CheckCountsCanMove(int FrontCol, int FrontRow, std::int32_t Size, bool Horizontal,
                                  std::int32_t Delta) const

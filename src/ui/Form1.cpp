@@ -119,6 +119,7 @@ void TForm1::ConnectPuzzle()
         ShipGridDrawCell(Canvas, Puzzle().Ships(), *ShipGrid, ACol, ARow, Rect);
     };
     Play.OnChanged = [this](const TChanges& Changes) { ShowChanges(Changes); };
+    Play.CannotShow = WindowRefuses;  // until the grids follow the board's size
 }
 
 void TForm1::ShowChanges(const TChanges& Changes)

@@ -37,9 +37,10 @@ void DrawCross(TCanvas& Canvas, TRect Rect)
 // Too many parts is tested first: it is the one the player must act on.
 QColor HeaderColor(std::int32_t Total, std::int32_t Placed)
 {
-    if (Total < Placed)
+    const TLineState state = LineState(Total, Placed);
+    if (state == TLineState::OverFull)
         return Qt::red;
-    if (Total == Placed)
+    if (state == TLineState::Complete)
         return LineComplete;
     return Qt::black;
 }
@@ -117,13 +118,14 @@ void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
 // line with too many parts. The shape tells what the colour of the numbers tells.
 void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRect Rect)
 {
-    if (Total > Placed)
+    const TLineState state = LineState(Total, Placed);
+    if (state == TLineState::Open)
         return;
     const int x = Rect.Right - 8;
     const int y = Rect.Bottom - 9;
     Canvas.SetPenColor(Qt::black);
     Canvas.SetPenWidth(2);
-    if (Total == Placed) {
+    if (state == TLineState::Complete) {
         Canvas.MoveTo(x, y + 3);
         Canvas.LineTo(x + 2, y + 6);
         Canvas.LineTo(x + 6, y);
