@@ -18,8 +18,6 @@
 // is read, and so is a class without squares.
 #include "model/Puzzle.h"
 
-#include <algorithm>
-
 namespace skerrow {
 
 namespace {
@@ -44,17 +42,18 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
         return false;
 
     if (Ship.Size == 1) {
-        if (!Accepts(Cell(ACol, ARow), pkSingle))
+        const TGridColumn& Here = S.Cells[ACol];
+        if (!Accepts(Here[ARow], pkSingle))
             return false;
-        // The squares around it, on the board: any part there refuses it.
-        const int Top = std::max(ARow - 1, 1), Bottom = std::min(ARow + 1, Height());
-        for (int c = std::max(ACol - 1, 1); c <= std::min(ACol + 1, Width()); ++c) {
-            const TGridColumn& Column = S.Cells[c];
-            for (int r = Top; r <= Bottom; ++r)
-                if ((c != ACol || r != ARow) && IsPart(Column[r]))
-                    return false;
-        }
-        return true;
+        // The squares around it, on the board: any part there refuses it. A column's squares beside
+        // the row, above it and below it.
+        const bool Above = ARow > 1, Below = ARow < Height();
+        auto PartIn = [&](const TGridColumn& Column, bool Middle) {
+            return (Middle && IsPart(Column[ARow])) || (Above && IsPart(Column[ARow - 1])) ||
+                   (Below && IsPart(Column[ARow + 1]));
+        };
+        return !(PartIn(Here, false) || (ACol > 1 && PartIn(S.Cells[ACol - 1], true)) ||
+                 (ACol < Width() && PartIn(S.Cells[ACol + 1], true)));
     }
 
     const bool Horizontal = Dir == 'H';

@@ -184,13 +184,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, CanPlaceOnOtherBoards, testing::Values(
 
 // The ship menu's offers at the edges of the 8 x 12 board, whose columns end at 8 and rows at 12:
 // each class from the longest, right then down. Tall's classes: 0 a Carrier, 1 Battleships,
-// 2 Cruisers, 3 Destroyers; rows 2, 6 and 8 hold no part.
+// 2 Cruisers, 3 Destroyers; rows 2, 6 and 8 hold no part, and row 10 just the given at (1,10).
 TEST(Offers, AtTheEdgesOfANonSquareBoard)
 {
     const TPuzzle Puzzle = Loaded(Tall);
     const std::pair<std::pair<int, int>, const char*> Rows[] = {
         {{8, 1}, "3H"},              // down would cross row 2
-        {{8, 9}, "0V 1V 2V 3H"},     // down to row 12, never right
+        {{8, 9}, "3H"},              // row 10 is complete with its given part: nothing runs down
+        {{8, 11}, "2V 3H"},          // down to row 12 only the Cruiser fits, and nothing runs right
         {{1, 12}, "0H 1H 2H 3H"},    // right along the last row, never down
         {{5, 12}, "0H 1H 2H 3H"},    // the Carrier ends in column 8
         {{6, 12}, "1H 2H 3H"},       // the Carrier would leave the board

@@ -29,7 +29,8 @@ TPuzzleDefPtr FromLayout(const std::string& Name, const std::string& Layout, con
 
 // Boards of other sizes and fleets, each with its solution (Support.cpp draws them): "Six" 6 x 6
 // with ships of 3, 2 and 1 squares; "Fifteen" 15 x 15 with two 5-square ships, column 7 and row 3
-// not told, and givens of every kind; "Tall" 8 x 12 with its column 2 not told.
+// not told, and givens of every kind; "Tall" 8 x 12 with its column 2 not told, a given middle
+// at (6,9) and a part of unknown kind at (1,10), rows below its width.
 const TCaseList& OtherSizeCases();
 
 // The board's squares as one line of Width characters per row, row 1 first, each line ending in
