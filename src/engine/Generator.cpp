@@ -26,6 +26,7 @@
 
 #include "engine/Random.h"
 #include "engine/Solver.h"
+#include "model/ShipParts.h"
 
 #include <algorithm>
 #include <array>
@@ -73,17 +74,9 @@ struct TBoard {
 TGrid PartsOf(const std::vector<TPlacement>& Ships, const std::vector<int>& Fleet)
 {
     TGrid Grid = Filled(pkWater);
-    for (std::size_t i = 0; i < Ships.size(); ++i) {
-        const int n = Fleet[i];
-        const bool East = Ships[i].Kind == pkHFront;
-        for (int k = 0; k < n; ++k) {
-            const TPartKind Part = n == 1       ? pkSingle
-                                   : k == 0     ? Ships[i].Kind
-                                   : k == n - 1 ? (East ? pkHLast : pkVLast)
-                                                : pkMiddle;
-            At(Grid, Ships[i].Col - 1 + (East ? k : 0), Ships[i].Row - 1 + (East ? 0 : k)) = Part;
-        }
-    }
+    for (std::size_t i = 0; i < Ships.size(); ++i)
+        for (const TPlacement Part : ShipSquares(Ships[i], Fleet[i]))
+            At(Grid, Part.Col - 1, Part.Row - 1) = Part.Kind;
     return Grid;
 }
 
