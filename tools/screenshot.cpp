@@ -1,5 +1,6 @@
-// Renders the main window as it looks after start-up into a PNG file (headless).
-//   screenshot OUTPUT.png
+// Renders the main window as it looks after start-up into a PNG file (headless), with the first
+// case, or with the puzzle a code, a generated puzzle's name or a file gives.
+//   screenshot OUTPUT.png [PUZZLE]
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 
@@ -9,12 +10,13 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [PUZZLE]\n", argv[0]);
         return 2;
     }
     skerrow::TApplication app(argc, argv);
-    skerrow::TMainWindow form;
+    const QString puzzle = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    skerrow::TMainWindow form(skerrow::SampleCases(), {}, puzzle);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

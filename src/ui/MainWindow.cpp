@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
+#include "ui/FormGeometry.h"
 #include "ui/Help.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
@@ -19,6 +20,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace skerrow {
 
@@ -37,6 +42,30 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequen
 
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
 
+// Zoom in also on Ctrl+=, the key under Ctrl++ that needs no Shift.
+QList<QKeySequence> ZoomInKeys()
+{
+    QList<QKeySequence> keys = StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    if (const QKeySequence equals(Qt::CTRL | Qt::Key_Equal); !keys.contains(equals))
+        keys << equals;
+    return keys;
+}
+
+// A window's frame as desktops commonly draw it, for as long as the desktop has not framed this
+// one yet: a title bar and thin borders.
+constexpr QMargins UsualFrame(2, 36, 2, 2);
+
+// The zoom step nearest to Percent.
+int StepOf(int Percent)
+{
+    const auto nearest = std::min_element(ZoomSteps.begin(), ZoomSteps.end(), [Percent](int A, int B) {
+        return std::abs(A - Percent) < std::abs(B - Percent);
+    });
+    return static_cast<int>(nearest - ZoomSteps.begin());
+}
+
+constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
+
 } // namespace
 
 TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile)
@@ -51,7 +80,6 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     // The menus and the status line in the form's own face: no second font to load at start-up.
     setFont(Form1->font());
     setCentralWidget(Form1);
-    Form1->setMinimumSize(Form1->size());
     CreateMenus();
     statusBar()->setSizeGripEnabled(true);
     AidCounts = new QLabel(this);
@@ -61,14 +89,14 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
     SetLastGrade(Settings.LastGrade());
+    Chosen = StepOf(Settings.Zoom());
+    Form1->SetBoardFollowsSize(true);
+    FollowTheBoard();
 
-    const QSize full(Form1->width(), Form1->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    setMinimumSize(full);
-    resize(full);
     const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    move(OpeningPlace(full, screen ? screen->availableGeometry() : QRect(QPoint(0, 0), full)));
+    move(OpeningPlace(size(), screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size())));
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -78,6 +106,7 @@ void TMainWindow::ConnectParts()
     connect(Form1, &TForm1::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
+    connect(Form1, &TForm1::ShapeChanged, this, &TMainWindow::FollowTheBoard);
     connect(Form1, &TForm1::GameChanged, this, [this] {
         Store->Keep();
         ShowAidCounts();
@@ -127,6 +156,14 @@ void TMainWindow::CreateMenus()
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+    ViewMenu->addSeparator();
+    ZoomInAction = AddAction(ViewMenu, QStringLiteral("ZoomInAction"), QStringLiteral("Zoom &in"), &TMainWindow::ZoomIn);
+    ZoomInAction->setShortcuts(ZoomInKeys());
+    ZoomOutAction = AddAction(ViewMenu, QStringLiteral("ZoomOutAction"), QStringLiteral("Zoom &out"), &TMainWindow::ZoomOut);
+    ZoomOutAction->setShortcuts(StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    ActualSizeAction = AddAction(ViewMenu, QStringLiteral("ActualSizeAction"), QStringLiteral("&Actual size"),
+                                 &TMainWindow::ActualSize);
+    ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -216,6 +253,72 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
     Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     Maker->Make(Grade, Seed);
+}
+
+void TMainWindow::ZoomIn() { ChooseZoom(std::min(Zoomed + 1, LastStep)); }
+
+void TMainWindow::ZoomOut() { ChooseZoom(std::max(Zoomed - 1, 0)); }
+
+void TMainWindow::ActualSize() { ChooseZoom(ActualSizeStep); }
+
+void TMainWindow::ChooseZoom(int Step)
+{
+    Chosen = Step;
+    Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
+    ShowZoom(Step);
+    FitToForm();
+    Tell(QStringLiteral("Zoom %1%").arg(ZoomSteps[static_cast<std::size_t>(Step)]));
+}
+
+void TMainWindow::ShowZoom(int Step)
+{
+    Zoomed = Step;
+    Form1->SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
+    ZoomInAction->setEnabled(Step < LastStep);
+    ZoomOutAction->setEnabled(Step > 0);
+    ActualSizeAction->setEnabled(Step != ActualSizeStep);
+}
+
+void TMainWindow::FollowTheBoard()
+{
+    ShowZoom(OpeningStep(Form1->BoardShape(), Chosen, RoomForForm()));
+    FitToForm();
+}
+
+QSize TMainWindow::RoomForForm() const
+{
+    const QScreen* shown = isVisible() ? screen() : QGuiApplication::screenAt(StoredPlace);
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    if (!shown)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(0, chrome);
+}
+
+QMargins TMainWindow::Frame() const
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return frame.isNull() ? UsualFrame : frame;
+}
+
+void TMainWindow::FitToForm()
+{
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize full = Form1->minimumSize() + QSize(0, chrome);
+    setMinimumSize(full);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    resize(full);
+    if (!isVisible())
+        return;
+    // Grown, the window stays on its screen: moved up and left as far as it must.
+    const QRect available = screen()->availableGeometry();
+    const QRect framed(pos(), full.grownBy(Frame()));
+    if (available.contains(framed))
+        return;
+    move(std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width())),
+         std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
 }
 
 bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }

@@ -21,6 +21,9 @@ public:
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     void SetLastGrade(TGrade Grade);
+    // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
+    int Zoom() const;
+    void SetZoom(int Percent);
 
 private:
     QString File;

@@ -22,7 +22,7 @@ std::optional<TGridCell> HeaderOfLine(const std::string& Line)
     if (space == std::string::npos)
         return std::nullopt;
     const int k = std::atoi(Line.c_str() + space + 1);
-    if (k < 1 || k > BoardSize)
+    if (k < 1 || k > MaxBoardSize)
         return std::nullopt;
     if (Line.compare(0, space, "column") == 0)
         return TGridCell{k, 0};
