@@ -5,6 +5,7 @@
 #include "ui/GameStore.h"
 #include "ui/FormGeometry.h"
 #include "ui/Help.h"
+#include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
@@ -186,6 +187,7 @@ void TMainWindow::CreateGameMenu()
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
+    AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), QStringLiteral("&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("RestartAction"), QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
@@ -244,15 +246,32 @@ void TMainWindow::NewPuzzle(TGrade Grade)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 {
+    NewPuzzle(Grade, Seed, DefaultPlan(Form1->Puzzle().Width(), Form1->Puzzle().Height()));
+}
+
+void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board)
+{
     if (Maker->Making()) {
         Tell(QStringLiteral("A new puzzle is on its way already."));
         return;
     }
     SetLastGrade(Grade);
     Settings.SetLastGrade(Grade);
-    Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
+    const QString grade = QString::fromLatin1(GradeName(Grade));
+    const bool standard = Board.Width == BoardSize && Board.Height == BoardSize;
+    Tell(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
+                  : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Maker->Make(Grade, Seed);
+    Maker->Make(Grade, Seed, Board);
+}
+
+void TMainWindow::NewPuzzleOfChoice()
+{
+    TNewPuzzleDialog dialog(Settings.NewPuzzleChoice(), Settings.LastGrade(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Settings.SetNewPuzzleChoice(dialog.Choice());
+    NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
 }
 
 void TMainWindow::ZoomIn() { ChooseZoom(std::min(Zoomed + 1, LastStep)); }

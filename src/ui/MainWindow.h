@@ -12,6 +12,7 @@
 // window (Platform.h).
 #pragma once
 
+#include "engine/Generator.h"
 #include "engine/Logic.h"
 #include "model/Cases.h"
 #include "ui/Settings.h"
@@ -47,10 +48,12 @@ public:
     TForm1& Form() const { return *Form1; }
 
     // Makes a new puzzle of the grade, with a fresh seed, away from the window's thread; the
-    // window goes on painting meanwhile. A request while a puzzle is being made is ignored.
+    // window goes on painting meanwhile. A request while a puzzle is being made is ignored. The
+    // board is the size of the one on the window's board, with its usual fleet, unless told.
     void NewPuzzle(TGrade Grade);
     // The same, with the seed given: "Hard #48213" comes back.
     void NewPuzzle(TGrade Grade, std::uint64_t Seed);
+    void NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board);
     bool MakingPuzzle() const;
     // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
     // with the reason on the status line, and the current one stays. True when it was opened.
@@ -85,6 +88,8 @@ private:
     void CopyPuzzleCode();
     void PastePuzzleCode();
     void ShowLineMarks();
+    // Game ▸ New puzzle…: the dialog, then the puzzle it asks for.
+    void NewPuzzleOfChoice();
     // View ▸ Zoom in, Zoom out and Actual size: the step chosen is kept for the next run.
     void ZoomIn();
     void ZoomOut();

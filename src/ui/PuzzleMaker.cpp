@@ -31,13 +31,13 @@ std::uint64_t TPuzzleMaker::FreshSeed()
     return (static_cast<std::uint64_t>(entropy()) << 32 | entropy()) % SeedsShown;
 }
 
-bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed)
+bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed, TBoardPlan Board)
 {
     if (Worker)
         return false;
-    Worker = QThread::create([this, Grade, Seed] {
+    Worker = QThread::create([this, Grade, Seed, Board = std::move(Board)] {
         try {
-            Result = Generate(Grade, Seed);
+            Result = Generate(Grade, Seed, Board);
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }

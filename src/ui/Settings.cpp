@@ -16,6 +16,16 @@ struct TSetting {
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
 constexpr TSetting<int> ZoomSetting{"view/zoom", 100};
+constexpr TSetting<int> NewWidthSetting{"new-puzzle/width", TNewPuzzleChoice{}.Width};
+constexpr TSetting<int> NewHeightSetting{"new-puzzle/height", TNewPuzzleChoice{}.Height};
+constexpr TSetting<bool> NewOwnFleetSetting{"new-puzzle/own-fleet", TNewPuzzleChoice{}.OwnFleet};
+constexpr std::array<TSetting<int>, 5> NewShipsSettings = {{
+    {"new-puzzle/ships-of-1", TNewPuzzleChoice{}.Counts[0]},
+    {"new-puzzle/ships-of-2", TNewPuzzleChoice{}.Counts[1]},
+    {"new-puzzle/ships-of-3", TNewPuzzleChoice{}.Counts[2]},
+    {"new-puzzle/ships-of-4", TNewPuzzleChoice{}.Counts[3]},
+    {"new-puzzle/ships-of-5", TNewPuzzleChoice{}.Counts[4]},
+}};
 
 template <typename T>
 T Read(const QString& File, const TSetting<T>& Setting)
@@ -57,5 +67,25 @@ void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, stati
 int TSettings::Zoom() const { return Read(File, ZoomSetting); }
 
 void TSettings::SetZoom(int Percent) { Write(File, ZoomSetting, Percent); }
+
+TNewPuzzleChoice TSettings::NewPuzzleChoice() const
+{
+    TNewPuzzleChoice choice;
+    choice.Width = Read(File, NewWidthSetting);
+    choice.Height = Read(File, NewHeightSetting);
+    choice.OwnFleet = Read(File, NewOwnFleetSetting);
+    for (std::size_t k = 0; k < choice.Counts.size(); ++k)
+        choice.Counts[k] = Read(File, NewShipsSettings[k]);
+    return choice;
+}
+
+void TSettings::SetNewPuzzleChoice(const TNewPuzzleChoice& Choice)
+{
+    Write(File, NewWidthSetting, Choice.Width);
+    Write(File, NewHeightSetting, Choice.Height);
+    Write(File, NewOwnFleetSetting, Choice.OwnFleet);
+    for (std::size_t k = 0; k < Choice.Counts.size(); ++k)
+        Write(File, NewShipsSettings[k], Choice.Counts[k]);
+}
 
 } // namespace skerrow
