@@ -4,18 +4,16 @@
 
 #include "AppInfo.h"
 #include "ui/Controls.h"
+#include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace skerrow {
 
@@ -51,9 +49,6 @@ QFont BoardFont(int Cell)
     font.setPointSizeF(8.0 * Cell / 30);
     return font;
 }
-
-// The text inset of a fleet cell at actual size, on either side of a name.
-constexpr int NameInsets = 2 * 4;
 
 } // namespace
 
@@ -193,13 +188,9 @@ TBoardShape TForm1::ShapeOfPuzzle() const
     shape.Height = Puzzle().Height();
     shape.ShipClasses = static_cast<int>(ships.size());
     shape.LongestShip = 0;
-    // Measured as the fleet's canvas measures, on an image.
-    const QImage canvas(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(FleetFont(100), &canvas);
     for (const TShiprec& ship : ships) {
         shape.LongestShip = std::max(shape.LongestShip, ship.Size);
-        shape.NameWidth = std::max(shape.NameWidth,
-                                   metrics.horizontalAdvance(QString::fromStdString(ship.Name)) + NameInsets);
+        shape.NameWidth = std::max(shape.NameWidth, FleetNameWidth(FleetFont(100), QString::fromStdString(ship.Name), 30));
     }
     return shape;
 }
@@ -227,10 +218,17 @@ void TForm1::LayOutControls()
 
 void TForm1::LayOutFleet(const TFormGeometry& Layout)
 {
-    ShipGrid->SetCanvasFont(FleetFont(ZoomPercent));
+    const QFont font = FleetFont(ZoomPercent);
+    ShipGrid->SetCanvasFont(font);
     ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, Layout.FleetCell, Layout.FleetCell);
     for (int col = 0; col < 3; ++col)
         ShipGrid->SetColWidth(col, Layout.FleetColumns[static_cast<std::size_t>(col)]);
+    // A font scaled is not always as much wider as the zoom: the names get the room they take, now
+    // rather than while they are painted.
+    for (const TShiprec& ship : Puzzle().Ships())
+        if (const int needed = FleetNameWidth(font, QString::fromStdString(ship.Name), Layout.FleetCell);
+            needed > ShipGrid->ColWidth(0))
+            ShipGrid->SetColWidth(0, needed);
 }
 
 void TForm1::SetZoom(int Percent)

@@ -76,9 +76,9 @@ void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int AR
 }
 
 // Column 0 grows to the widest name painted so far, plus the text's inset on both sides.
-void FitNameColumn(TCanvas& Canvas, TStringGrid& Grid, const QString& Name, int Inset)
+void FitNameColumn(TCanvas& Canvas, TStringGrid& Grid, const QString& Name, TRect Rect)
 {
-    const int needed = Canvas.TextWidth(Name) + 2 * Inset;
+    const int needed = Canvas.TextWidth(Name) + 2 * TextInset(Rect);
     if (Grid.ColWidth(0) < needed)
         Grid.SetColWidth(0, needed);
 }
@@ -209,6 +209,14 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
         DrawCross(Canvas, Rect);
 }
 
+int FleetNameWidth(const QFont& Font, const QString& Name, int Height)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    canvas.SetFont(Font);
+    return canvas.TextWidth(Name) + 2 * TextInset({0, 0, Height, Height});
+}
+
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
                       int ARow, TRect Rect)
 {
@@ -223,7 +231,7 @@ void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStri
     switch (ACol) {
     case 0: {
         const QString name = QString::fromStdString(ship.Name);
-        FitNameColumn(Canvas, Grid, name, inset);
+        FitNameColumn(Canvas, Grid, name, Rect);
         Canvas.TextOut(textX, textY, name);
         break;
     }

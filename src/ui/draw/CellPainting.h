@@ -30,6 +30,10 @@ QColor NoteColor();
 QColor CursorColor();
 QColor OutlineColor(TCellExtras::TOutline Outline);
 
+// The room a class name takes in the fleet's first column, in the canvas's font Font, with its
+// insets in a row Height high: the column widens to it as the name is painted.
+int FleetNameWidth(const QFont& Font, const QString& Name, int Height);
+
 // A fleet cell: row ARow shows the class Ships[ARow] (name, total, available, then its picture in
 // columns 3 on). A row with no class stays white. Column 0 of Grid widens to fit the name.
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,

@@ -193,8 +193,15 @@ private slots:
         driver.PressKeys(undo);
         QVERIFY(driver.Puzzle().State().Cells == fresh.Cells);
 
-        // The sample is 10 x 10 again, in the stored layout; an undo brings this board back.
+        // The sample is 10 x 10 again, in the stored layout; an undo brings this board back. A
+        // screen reader finds the cells of the board as it is.
+        const int cols = puzzle->Width() + 1;
+        QVERIFY(CellName(driver.BoardGrid(), puzzle->Width(), puzzle->Height(), cols)
+                    .startsWith(QStringLiteral("column %1, row %2: ").arg(puzzle->Width()).arg(puzzle->Height())));
         driver.SelectCase(1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(driver.BoardGrid())->childCount(), 121);
+        QCOMPARE(CellName(driver.BoardGrid(), 10, 10, 11), QString("column 10, row 10: open"));
+        QCOMPARE(CellName(driver.BoardGrid(), 1, 3, 11), QString("column 1, row 3: given north end"));
         QCOMPARE(driver.BoardGrid()->ColCount(), 11);
         QCOMPARE(driver.BoardGrid()->geometry(), QRect(416, 224, 345, 345));
         QCOMPARE(driver.ShipGrid()->geometry(), QRect(416, 40, 385, 129));

@@ -161,6 +161,25 @@ private slots:
         QCOMPARE(driver.Puzzle().Width(), 15);
         QVERIFY(FitsFramed(main, screen));
     }
+
+    // The kept game brings its 15 x 15 board back at start-up, before the first paint: the window
+    // opens whole on the screen too.
+    void AKeptFifteenOpensWholeOnALaptop()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("game.skerrow-game");
+        {
+            TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept, "Easy 15x15 #5");
+            QVERIFY(driver.Place(driver.Form().Game().SolutionMoves().front()));
+            QVERIFY(driver.WaitUntilKept());
+        }
+        TFormDriver again(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        QCOMPARE(again.Puzzle().Width(), 15);
+        QVERIFY(FitsFramed(*again.Main(), again.Main()->screen()->availableGeometry()));
+        QCOMPARE(again.Form().Zoom(), 80);
+        QCOMPARE(again.Main()->size(), again.Form().size() + QSize(0, Chrome(*again.Main())));
+        QCOMPARE(again.ScreenDiffersFromState(), QString());
+    }
 };
 
 SKERROW_TEST_MAIN(ZoomTest)
