@@ -194,10 +194,11 @@ private slots:
         QVERIFY(driver.Puzzle().State().Cells == fresh.Cells);
 
         // The sample is 10 x 10 again, in the stored layout; an undo brings this board back. A
-        // screen reader finds the cells of the board as it is.
+        // screen reader finds the cells of the board as it is: the 121st cell was another before.
         const int cols = puzzle->Width() + 1;
         QVERIFY(CellName(driver.BoardGrid(), puzzle->Width(), puzzle->Height(), cols)
                     .startsWith(QStringLiteral("column %1, row %2: ").arg(puzzle->Width()).arg(puzzle->Height())));
+        QVERIFY(!CellName(driver.BoardGrid(), 10, 10, 11).startsWith("column 10, row 10:"));
         driver.SelectCase(1);
         QCOMPARE(QAccessible::queryAccessibleInterface(driver.BoardGrid())->childCount(), 121);
         QCOMPARE(CellName(driver.BoardGrid(), 10, 10, 11), QString("column 10, row 10: open"));
