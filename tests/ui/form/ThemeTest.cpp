@@ -196,8 +196,10 @@ private slots:
         QCOMPARE(driver.Memo1()->palette().color(QPalette::Base), colours.Paper);
     }
 
-    // The light theme on a light desktop is the window's usual look, pixel for pixel: the picture
-    // scripts/screenshot renders after start-up into docs/screenshot.png.
+    // The light theme on a light desktop is the window's usual look, pixel for pixel: the form as
+    // scripts/screenshot renders it after start-up into docs/screenshot.png. The menu bar and the
+    // status line around it are the toolkit's, in the desktop's palette (checked above), and
+    // other parts of the program add to them.
     void LightLookIsTheUsualOne()
     {
         const QImage usual(QStringLiteral(SKERROW_SOURCE_DIR "/docs/screenshot.png"));
@@ -208,9 +210,10 @@ private slots:
         QCoreApplication::processEvents();
         const QImage shown = window.grab().toImage().convertToFormat(usual.format());
         QCOMPARE(shown.size(), usual.size());
+        const QRect form = window.Form().geometry();
         int differing = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
+        for (int y = form.top(); y <= form.bottom(); ++y)
+            for (int x = form.left(); x <= form.right(); ++x)
                 differing += shown.pixel(x, y) != usual.pixel(x, y);
         QCOMPARE(differing, 0);
     }
