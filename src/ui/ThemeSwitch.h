@@ -30,7 +30,6 @@ public:
     // The application's palette goes back to the desktop's, and the theme to the light one.
     ~TThemeSwitch() override;
 
-    TThemeChoice Choice() const { return Chosen; }
     // Shows the theme chosen, at once.
     void Choose(TThemeChoice Choice);
 
@@ -51,8 +50,8 @@ private:
     TThemeChoice Chosen = TThemeChoice::Desktop;
     std::optional<QPalette> Set;      // the application's palette as set here
     std::optional<QPalette> Desktop;  // one the desktop had set on the application before ours
-    bool Setting = false;         // the palette changes of our own setting are not the desktop's
-    bool Pending = false;         // a change of the desktop waits to be followed
+    bool Setting = false;             // the palette changes of our own setting are not the desktop's
+    bool Pending = false;             // a change of the desktop waits to be followed
 };
 
 } // namespace skerrow

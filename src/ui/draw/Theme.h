@@ -16,7 +16,7 @@ enum class TTheme { Light, Dark };
 
 struct TThemeColors {
     // The board and the fleet.
-    QColor Square;        // a square, a fleet cell, the grids' area past their cells
+    QColor Square;        // a square and a fleet cell
     QColor Header;        // the board's header cells
     QColor GridLine;      // the lines between cells
     QColor GridText;      // the fleet's names and numbers
