@@ -1,13 +1,14 @@
 // The puzzle generator.
 //
 // Design note. An attempt lays the fleet out at random and tells every line's total. Then it adds
-// givens, each a square of the layout shown as it is: first where the two solutions the exact
-// solver finds still differ, until the layout is the only solution; then, while the puzzle needs
-// reasoning above the grade asked for, where that grade's reasoning gets stuck. Last, it takes the
-// givens away one at a time, in random order, keeping each removal that leaves the puzzle unique
-// and within the grade. A given that could not go once can never go later: with fewer givens a
-// puzzle has no fewer solutions and needs no less reasoning. So one pass leaves no given that the
-// puzzle could do without. An attempt that ends easier than asked is dropped.
+// givens, each a square of the layout shown as it is: on the 10 x 10 standard board first where
+// the two solutions the exact solver finds still differ, until the layout is the only solution;
+// then, while the puzzle needs reasoning above the grade asked for, where that grade's reasoning
+// gets stuck (on other boards from the start: see Attempt). Last, it takes the givens away one at
+// a time, in random order, keeping each removal that leaves the puzzle unique and within the
+// grade. A given that could not go once can never go later: with fewer givens a puzzle has no
+// fewer solutions and needs no less reasoning. So one pass leaves no given that the puzzle could
+// do without. An attempt that ends easier than asked is dropped.
 //
 // The one-assumption reasoning of Expert costs far more than the tiers below it, most of all to
 // show that it gets stuck. So an Expert attempt is first made a Hard puzzle and thinned as far as
@@ -17,16 +18,18 @@
 // A name must mean one puzzle everywhere. One SplitMix64 stream per grade and seed is the only
 // source of chance (a dropped attempt's successor draws on from it), every choice is drawn from a
 // list in a fixed order, and the rest is the exact solver and the grader, both deterministic.
-// Which two solutions the solver finds first, and how the grader grades, are therefore part of
-// what every name means: the tests pin two names' puzzles.
+// Which two solutions the solver finds first (on the 10 x 10 standard board), and what the
+// reasoning of each grade decides, are therefore part of what every name means: the tests pin one
+// name's puzzle per size. The board's size and fleet do not pick the stream; they change every
+// list drawn from.
 #include "engine/Generator.h"
 
 #include "engine/Random.h"
 #include "engine/Solver.h"
+#include "model/ShipParts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,14 +38,19 @@ namespace skerrow {
 
 namespace {
 
-constexpr int Size = 10;
+constexpr int MaxSide = MaxBoardSize;
 
-// Far more attempts than any grade needs (a few on average); reaching it means a fault.
+// Far more attempts than any grade needs with a size's default fleet (a few on average, at most
+// some tens); reaching it there means a fault. A fleet of its own may keep a grade out of reach:
+// a single ship on 6 x 6 makes only Easy puzzles.
 constexpr int MaxAttempts = 10000;
 
+// Attempts whose fleet found no layout before the generator asks whether the fleet fits at all.
+constexpr int LayoutsBeforeDoubt = 200;
+
 // A square's content by [row][col] from 0: a part of a ship or pkWater; for givens, pkNone where
-// the square is not given.
-using TGrid = std::array<std::array<TPartKind, Size>, Size>;
+// the square is not given. Only the board's Width x Height corner is used.
+using TGrid = std::array<std::array<TPartKind, MaxSide>, MaxSide>;
 
 TPartKind& At(TGrid& Grid, int c, int r) { return Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 TPartKind At(const TGrid& Grid, int c, int r) { return Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
@@ -55,84 +63,162 @@ TGrid Filled(TPartKind Kind)
     return Grid;
 }
 
+// The board as the generator works on it: its size and its fleet, longest ship first.
+struct TBoard {
+    int W;
+    int H;
+    std::vector<int> Fleet;
+};
+
 // The parts of a solution (as TPuzzleData::Solution, for Fleet) square by square.
 TGrid PartsOf(const std::vector<TPlacement>& Ships, const std::vector<int>& Fleet)
 {
     TGrid Grid = Filled(pkWater);
-    for (std::size_t i = 0; i < Ships.size(); ++i) {
-        const int n = Fleet[i];
-        const bool East = Ships[i].Kind == pkHFront;
-        for (int k = 0; k < n; ++k) {
-            const TPartKind Part = n == 1       ? pkSingle
-                                   : k == 0     ? Ships[i].Kind
-                                   : k == n - 1 ? (East ? pkHLast : pkVLast)
-                                                : pkMiddle;
-            At(Grid, Ships[i].Col - 1 + (East ? k : 0), Ships[i].Row - 1 + (East ? 0 : k)) = Part;
-        }
-    }
+    for (std::size_t i = 0; i < Ships.size(); ++i)
+        for (const TPlacement Part : ShipSquares(Ships[i], Fleet[i]))
+            At(Grid, Part.Col - 1, Part.Row - 1) = Part.Kind;
     return Grid;
 }
 
-// The standard fleet placed at random, longest ship first, each ship drawn from every place it
-// still fits (not touching the ships before it); nullopt when a ship finds no place.
-std::optional<std::vector<TPlacement>> LayFleet(TRandom& R)
+// Squares with a ship on them or beside them, with a margin all round: [r + 1][c + 1].
+using TTaken = std::array<std::array<bool, MaxSide + 2>, MaxSide + 2>;
+
+// Every place a ship of n squares still fits on Board (not touching the ships Taken marks), in
+// reading order of its front square, running east before running south.
+std::vector<TPlacement> PlacesFor(int n, const TBoard& Board, const TTaken& Taken)
 {
-    const std::vector<int>& Fleet = StandardFleet();
-    // Taken[r + 1][c + 1]: a ship on the square or beside it; a margin all round.
-    std::array<std::array<bool, Size + 2>, Size + 2> Taken{};
+    std::vector<TPlacement> Places;
+    for (int r = 0; r < Board.H; ++r)
+        for (int c = 0; c < Board.W; ++c)
+            for (const TPartKind Way : {pkHFront, pkVFront}) {
+                if (n == 1 && Way == pkVFront)
+                    continue;
+                const int dc = Way == pkHFront ? 1 : 0, dr = 1 - dc;
+                bool Fits = c + dc * (n - 1) < Board.W && r + dr * (n - 1) < Board.H;
+                for (int k = 0; k < n && Fits; ++k)
+                    Fits = !Taken[static_cast<std::size_t>(r + dr * k + 1)][static_cast<std::size_t>(c + dc * k + 1)];
+                if (Fits)
+                    Places.push_back({c + 1, r + 1, n == 1 ? pkNone : Way});
+            }
+    return Places;
+}
+
+// Marks a ship of n squares at Ship and the squares around it.
+void Take(TTaken& Taken, const TPlacement& Ship, int n, const TBoard& Board)
+{
+    const int dc = Ship.Kind == pkVFront ? 0 : 1, dr = 1 - dc;  // a one-square ship as if it ran east
+    for (int k = -1; k <= n; ++k)
+        for (int Side = -1; Side <= 1; ++Side) {
+            const int c = Ship.Col - 1 + dc * k + dr * Side, r = Ship.Row - 1 + dr * k + dc * Side;
+            if (c >= -1 && c <= Board.W && r >= -1 && r <= Board.H)
+                Taken[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c + 1)] = true;
+        }
+}
+
+// The fleet placed at random, longest ship first, each ship drawn from every place it still fits
+// (not touching the ships before it); nullopt when a ship finds no place.
+std::optional<std::vector<TPlacement>> LayFleet(const TBoard& Board, TRandom& R)
+{
+    TTaken Taken{};
     std::vector<TPlacement> Ships;
-    for (int n : Fleet) {
-        std::vector<TPlacement> Places;
-        for (int r = 0; r < Size; ++r)
-            for (int c = 0; c < Size; ++c)
-                for (const TPartKind Way : {pkHFront, pkVFront}) {
-                    if (n == 1 && Way == pkVFront)
-                        continue;
-                    const int dc = Way == pkHFront ? 1 : 0, dr = 1 - dc;
-                    bool Fits = c + dc * (n - 1) < Size && r + dr * (n - 1) < Size;
-                    for (int k = 0; k < n && Fits; ++k)
-                        Fits = !Taken[static_cast<std::size_t>(r + dr * k + 1)][static_cast<std::size_t>(c + dc * k + 1)];
-                    if (Fits)
-                        Places.push_back({c + 1, r + 1, n == 1 ? pkNone : Way});
-                }
+    for (int n : Board.Fleet) {
+        const std::vector<TPlacement> Places = PlacesFor(n, Board, Taken);
         if (Places.empty())
             return std::nullopt;
         const TPlacement Ship = Places[static_cast<std::size_t>(R.Below(static_cast<int>(Places.size())))];
-        const int dc = Ship.Kind == pkVFront ? 0 : 1, dr = 1 - dc;  // a one-square ship as if it ran east
-        for (int k = -1; k <= n; ++k)
-            for (int Side = -1; Side <= 1; ++Side) {
-                const int c = Ship.Col - 1 + dc * k + dr * Side, r = Ship.Row - 1 + dr * k + dc * Side;
-                if (c >= -1 && c <= Size && r >= -1 && r <= Size)
-                    Taken[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c + 1)] = true;
-            }
+        Take(Taken, Ship, n, Board);
         Ships.push_back(Ship);
     }
-    OrderSolution(Ships, Fleet);
+    OrderSolution(Ships, Board.Fleet);
     return Ships;
 }
+
+// Whether the fleet has any layout on the board, by trying every one (ships of one length in
+// increasing order of place, so each set of places once) until one fits or Budget places have been
+// tried; nullopt when the budget ran out first.
+class TFitSearch {
+public:
+    explicit TFitSearch(const TBoard& Board) : Board(Board), Left(Board.Fleet.size() + 1)
+    {
+        for (std::size_t i = Board.Fleet.size(); i-- > 0;)
+            Left[i] = Left[i + 1] + Board.Fleet[i];
+    }
+
+    std::optional<bool> Fits()
+    {
+        if (Place(0, TTaken{}))
+            return true;
+        if (Budget < 0)
+            return std::nullopt;
+        return false;
+    }
+
+private:
+    bool Place(std::size_t Ship, const TTaken& Taken)
+    {
+        if (Ship == Board.Fleet.size())
+            return true;
+        int Free = 0;
+        for (int r = 1; r <= Board.H; ++r)
+            for (int c = 1; c <= Board.W; ++c)
+                Free += Taken[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? 0 : 1;
+        if (Free < Left[Ship])
+            return false;
+        const int n = Board.Fleet[Ship];
+        const std::vector<TPlacement> Places = PlacesFor(n, Board, Taken);
+        for (std::size_t k = 0; k < Places.size(); ++k) {
+            if (--Budget < 0)
+                return false;
+            // Only places after the last ship of the same length: the list keeps its order as
+            // squares are taken, so compare positions rather than indices.
+            if (Ship > 0 && Board.Fleet[Ship - 1] == n && !After(Places[k], Last[Ship - 1]))
+                continue;
+            TTaken Next = Taken;
+            Take(Next, Places[k], n, Board);
+            Last[Ship] = Places[k];
+            if (Place(Ship + 1, Next))
+                return true;
+        }
+        return false;
+    }
+
+    static bool After(const TPlacement& a, const TPlacement& b)
+    {
+        return std::array{a.Row, a.Col, static_cast<int>(a.Kind)} > std::array{b.Row, b.Col, static_cast<int>(b.Kind)};
+    }
+
+    const TBoard& Board;
+    std::vector<int> Left;  // the squares of ships Ship, Ship + 1, ... together
+    long Budget = 100'000;
+    std::array<TPlacement, 2 * ((MaxSide + 1) / 2) * ((MaxSide + 1) / 2)> Last{};
+};
 
 // One attempt's puzzle as it grows and shrinks: the layout, its totals, and the givens.
 class TDraft {
 public:
-    TDraft(std::string Name, std::vector<TPlacement> Ships)
-        : Name(std::move(Name)), Ships(std::move(Ships)), Truth(PartsOf(this->Ships, StandardFleet())),
-          Shown(Filled(pkNone))
+    TDraft(std::string Name, const TBoard& Board, std::vector<TPlacement> Ships)
+        : Name(std::move(Name)), Board(Board), Ships(std::move(Ships)), Truth(PartsOf(this->Ships, Board.Fleet)),
+          Shown(Filled(pkNone)), ColTotals(static_cast<std::size_t>(Board.W)), RowTotals(static_cast<std::size_t>(Board.H))
     {
-        for (int r = 0; r < Size; ++r)
-            for (int c = 0; c < Size; ++c)
+        for (int r = 0; r < Board.H; ++r)
+            for (int c = 0; c < Board.W; ++c)
                 if (At(Truth, c, r) != pkWater) {
                     ++ColTotals[static_cast<std::size_t>(c)];
                     ++RowTotals[static_cast<std::size_t>(r)];
                 }
     }
 
+    int W() const { return Board.W; }
+    int H() const { return Board.H; }
+    const std::vector<int>& Fleet() const { return Board.Fleet; }
+
     // The definition as it stands, givens in reading order.
     TPuzzleDef Def() const
     {
-        TPuzzleData Data{.Name = Name, .ColTotals = {ColTotals.begin(), ColTotals.end()},
-                         .RowTotals = {RowTotals.begin(), RowTotals.end()}, .Solution = Ships};
-        for (int r = 0; r < Size; ++r)
-            for (int c = 0; c < Size; ++c)
+        TPuzzleData Data{.Name = Name, .Width = Board.W, .Height = Board.H, .Fleet = Board.Fleet,
+                         .ColTotals = ColTotals, .RowTotals = RowTotals, .Solution = Ships};
+        for (int r = 0; r < Board.H; ++r)
+            for (int c = 0; c < Board.W; ++c)
                 if (Given(c, r) != pkNone)
                     Data.Givens.push_back({c + 1, r + 1, Given(c, r)});
         return TPuzzleDef(std::move(Data));
@@ -153,20 +239,22 @@ public:
 
 private:
     std::string Name;
+    const TBoard& Board;
     std::vector<TPlacement> Ships;
     TGrid Truth;
     TGrid Shown;
-    std::array<int, Size> ColTotals{};
-    std::array<int, Size> RowTotals{};
+    std::vector<int> ColTotals;
+    std::vector<int> RowTotals;
 };
 
 using TSquares = std::vector<std::pair<int, int>>;  // (col, row) from 0, in reading order
 
-// Shows one of Squares, drawn at random.
-void ShowOneOf(const TSquares& Squares, TDraft& Draft, TRandom& R)
+// Shows one of Squares, drawn at random; returns it.
+std::pair<int, int> ShowOneOf(const TSquares& Squares, TDraft& Draft, TRandom& R)
 {
-    const auto& [c, r] = Squares[static_cast<std::size_t>(R.Below(static_cast<int>(Squares.size())))];
+    const auto [c, r] = Squares[static_cast<std::size_t>(R.Below(static_cast<int>(Squares.size())))];
     Draft.Show(c, r, R);
+    return {c, r};
 }
 
 // Adds givens where two solutions differ until only the layout is left.
@@ -176,56 +264,60 @@ void MakeUnique(TDraft& Draft, TRandom& R)
         const TSolveResult Found = Solve(Draft.Def(), 2);
         if (Found.Count == 1)
             return;
-        const TGrid a = PartsOf(Found.Solutions[0], StandardFleet()), b = PartsOf(Found.Solutions[1], StandardFleet());
+        const TGrid a = PartsOf(Found.Solutions[0], Draft.Fleet()), b = PartsOf(Found.Solutions[1], Draft.Fleet());
         TSquares Differ;
-        for (int r = 0; r < Size; ++r)
-            for (int c = 0; c < Size; ++c)
+        for (int r = 0; r < Draft.H(); ++r)
+            for (int c = 0; c < Draft.W(); ++c)
                 if (At(a, c, r) != At(b, c, r))
                     Differ.emplace_back(c, r);
         ShowOneOf(Differ, Draft, R);
     }
 }
 
-// The squares that Grade's reasoning leaves undecided.
-TSquares Stuck(const TDraft& Draft, TGrade Grade)
-{
-    const TPuzzleDef Def = Draft.Def();
-    TLogicSolver Logic(Def);
-    std::array<std::array<bool, Size>, Size> Decided{};  // [row][col]
-    while (const std::optional<TLogicStep> Step = Logic.Next(static_cast<int>(Grade)))
-        for (const auto* Squares : {&Step->Water, &Step->Ship})
-            for (const TPlacement& Square : *Squares)
-                Decided[static_cast<std::size_t>(Square.Row - 1)][static_cast<std::size_t>(Square.Col - 1)] = true;
-    TSquares Open;
-    for (int r = 0; r < Size; ++r)
-        for (int c = 0; c < Size; ++c)
-            if (!Decided[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] && Draft.Given(c, r) == pkNone)
-                Open.emplace_back(c, r);
-    return Open;
-}
-
 // Adds givens where Grade's reasoning gets stuck until it solves the puzzle; returns the grade
-// it then has.
+// it then has. The puzzle then has one solution, since the reasoning only draws what follows.
+//
+// One reasoning solver goes all the way: a new given is told to it as something known, and it
+// goes on from where it was stuck. What it knows then is what it would know starting afresh with
+// the new given, since every step stays valid when more is known (see Logic.cpp), so the squares
+// it leaves open are the same. The tiers it used on the way may be higher than the puzzle now
+// needs, so the grade is asked of the grader at the end.
 TGrade BringWithin(TDraft& Draft, TGrade Grade, TRandom& R)
 {
+    TLogicSolver Logic(Draft.Def());
+    std::array<std::array<bool, MaxSide>, MaxSide> Decided{};  // [row][col]
     for (;;) {
-        if (const TGrade Now = QuickGrade(Draft.Def(), Grade); Now <= Grade)
-            return Now;
-        const TSquares Open = Stuck(Draft, Grade);
-        if (Open.empty())  // the step-by-step solver and the quick grader disagree
+        while (const std::optional<TLogicStep> Step = Logic.Next(static_cast<int>(Grade)))
+            for (const auto* Squares : {&Step->Water, &Step->Ship})
+                for (const TPlacement& Square : *Squares)
+                    Decided[static_cast<std::size_t>(Square.Row - 1)][static_cast<std::size_t>(Square.Col - 1)] = true;
+        if (Logic.Solved())
+            return QuickGrade(Draft.Def(), Grade);
+        TSquares Open;
+        for (int r = 0; r < Draft.H(); ++r)
+            for (int c = 0; c < Draft.W(); ++c)
+                if (!Decided[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] && Draft.Given(c, r) == pkNone)
+                    Open.emplace_back(c, r);
+        if (Open.empty())  // the reasoning is stuck, but not on any square
             throw std::logic_error("the reasoning of grade " + std::string(GradeName(Grade)) +
                                    " is stuck on a puzzle without an undecided square");
-        ShowOneOf(Open, Draft, R);
+        const auto [c, r] = ShowOneOf(Open, Draft, R);
+        Logic.Know(c + 1, r + 1, Draft.Given(c, r));
     }
 }
 
+// How TakeAwaySpare tells whether a given can go. A puzzle the reasoning of its grade solves has one
+// solution, so the grader alone can tell. Where it takes longer to say no than the exact solver
+// takes to find two solutions, the solver is asked first.
+enum class TCheck { GraderAlone, SolverFirst };
+
 // Takes away, in random order, each given the puzzle can do without: still unique, still within
 // Grade. Now is the puzzle's grade before; returns its grade after.
-TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TRandom& R)
+TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TCheck Check, TRandom& R)
 {
     TSquares Givens;
-    for (int r = 0; r < Size; ++r)
-        for (int c = 0; c < Size; ++c)
+    for (int r = 0; r < Draft.H(); ++r)
+        for (int c = 0; c < Draft.W(); ++c)
             if (Draft.Given(c, r) != pkNone)
                 Givens.emplace_back(c, r);
     R.Shuffle(Givens);
@@ -233,9 +325,8 @@ TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TRandom& R)
         const TPartKind Kind = Draft.Given(c, r);
         Draft.Set(c, r, pkNone);
         const TPuzzleDef Def = Draft.Def();
-        // A puzzle the reasoning solves has one solution; the exact solver only answers the
-        // question first, in a fraction of the time, for the many removals that leave two.
-        const TGrade Without = Solve(Def, 2).Count == 1 ? QuickGrade(Def, Grade) : TGrade::Search;
+        const TGrade Without =
+            Check == TCheck::GraderAlone || Solve(Def, 2).Count == 1 ? QuickGrade(Def, Grade) : TGrade::Search;
         if (Without <= Grade)
             Now = Without;
         else
@@ -244,18 +335,40 @@ TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TRandom& R)
     return Now;
 }
 
-std::optional<TPuzzleDefPtr> Attempt(const std::string& Name, TGrade Grade, TRandom& R)
+// Whether the board is the one puzzles were made for before the generator took any board: 10 x 10
+// with the standard fleet. Its puzzles are made as they were then, so that their names keep their
+// puzzles (see Attempt).
+bool IsFirstBoard(const TBoard& Board) { return Board.W == 10 && Board.H == 10 && Board.Fleet == StandardFleet(); }
+
+// One attempt at a puzzle of Grade from the layout Ships.
+//
+// Two ways lead to a puzzle with one solution. On the 10 x 10 standard board the exact solver
+// shows where two solutions differ, and the squares it points at make the puzzle unique before the
+// reasoning is asked; its search is quick there. With more ships it is not: the first two
+// solutions of a 15 x 15 puzzle with few givens can take it seconds to find. So on every other
+// board the reasoning alone leads: the givens go where it is stuck, until it solves the puzzle.
+//
+// The Expert pass asks the exact solver first on the boards with their default fleet: there most
+// removals leave two solutions, which the solver finds in a fraction of a millisecond, while the
+// grader tries every assumption before it says no (at 15 x 15 this halves the time of an Expert
+// puzzle). With other fleets the solver's search is not bounded so well: with many ships of one
+// square, interchangeable, it can take seconds to show that a puzzle has one solution, so there
+// the grader alone decides.
+std::optional<TPuzzleDefPtr> Attempt(const std::string& Name, const TBoard& Board, TGrade Grade,
+                                     const std::vector<TPlacement>& Ships, TRandom& R)
 {
-    std::optional<std::vector<TPlacement>> Ships = LayFleet(R);
-    if (!Ships)
-        return std::nullopt;
-    TDraft Draft(Name, std::move(*Ships));
-    MakeUnique(Draft, R);
+    TDraft Draft(Name, Board, Ships);
+    const bool First = IsFirstBoard(Board);
+    if (First)
+        MakeUnique(Draft, R);
     // Expert is reached from Hard (see the design note).
     const TGrade Start = std::min(Grade, TGrade::Hard);
-    TGrade Now = TakeAwaySpare(Draft, Start, BringWithin(Draft, Start, R), R);
-    if (Grade != Start)
-        Now = TakeAwaySpare(Draft, Grade, Now, R);
+    TGrade Now = TakeAwaySpare(Draft, Start, BringWithin(Draft, Start, R),
+                               First ? TCheck::SolverFirst : TCheck::GraderAlone, R);
+    if (Grade != Start) {
+        const bool Usual = Board.Fleet == DefaultFleet(Board.W, Board.H);
+        Now = TakeAwaySpare(Draft, Grade, Now, Usual ? TCheck::SolverFirst : TCheck::GraderAlone, R);
+    }
     if (Now != Grade)
         return std::nullopt;
     return MakePuzzle(Draft.Def().Data());
@@ -263,37 +376,71 @@ std::optional<TPuzzleDefPtr> Attempt(const std::string& Name, TGrade Grade, TRan
 
 constexpr TGrade Grades[] = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
 
+std::string FleetText(const std::vector<int>& Fleet)
+{
+    std::string Text;
+    for (int n : Fleet)
+        Text += (Text.empty() ? "" : " ") + std::to_string(n);
+    return Text;
+}
+
+// Board as the generator works on it, checked as a puzzle definition checks it.
+TBoard BoardOf(const TBoardPlan& Plan)
+{
+    TPuzzleData Data{.Width = Plan.Width, .Height = Plan.Height, .Fleet = Plan.Fleet,
+                     .ColTotals = std::vector<int>(static_cast<std::size_t>(std::max(Plan.Width, 0)), UnknownTotal),
+                     .RowTotals = std::vector<int>(static_cast<std::size_t>(std::max(Plan.Height, 0)), UnknownTotal)};
+    try {
+        const TPuzzleDef Def(std::move(Data));
+        return {Def.Width(), Def.Height(), Def.Fleet()};
+    } catch (const TBadPuzzle& Bad) {
+        throw std::invalid_argument(Bad.what());
+    }
+}
+
+[[noreturn]] void RefuseFleet(const TBoard& Board)
+{
+    throw std::invalid_argument("the fleet " + FleetText(Board.Fleet) + " does not fit on a " + std::to_string(Board.W) +
+                                " x " + std::to_string(Board.H) + " board without ships touching");
+}
+
 } // namespace
 
-TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed)
+void CheckBoardPlan(const TBoardPlan& Plan)
+{
+    const TBoard Board = BoardOf(Plan);
+    if (TFitSearch(Board).Fits() == false)
+        RefuseFleet(Board);
+}
+
+TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan)
 {
     if (std::find(std::begin(Grades), std::end(Grades), Grade) == std::end(Grades))
         throw std::invalid_argument(std::string("puzzles are made Easy, Medium, Hard or Expert, not ") + GradeName(Grade));
-    const std::string Name = std::string(GradeName(Grade)) + " #" + std::to_string(Seed);
+    const TBoard Board = BoardOf(Plan);
+    const std::string Name = GeneratedName(Grade, Seed, Plan);
     // The grade picks the stream, so that "Easy #5" and "Hard #5" share nothing.
     TRandom R(Seed ^ (static_cast<std::uint64_t>(Grade) * 0x9e3779b97f4a7c15u));
-    for (int Attempts = 0; Attempts < MaxAttempts; ++Attempts)
-        if (std::optional<TPuzzleDefPtr> Def = Attempt(Name, Grade, R))
+    int Unlaid = 0;
+    for (int Attempts = 0; Attempts < MaxAttempts; ++Attempts) {
+        const std::optional<std::vector<TPlacement>> Ships = LayFleet(Board, R);
+        if (!Ships) {
+            // A fleet that keeps finding no room may have none: say so rather than try on.
+            if (++Unlaid == LayoutsBeforeDoubt && Attempts + 1 == Unlaid && TFitSearch(Board).Fits() == false)
+                RefuseFleet(Board);
+            continue;
+        }
+        if (std::optional<TPuzzleDefPtr> Def = Attempt(Name, Board, Grade, *Ships, R))
             return *Def;
-    throw std::logic_error("no " + Name + " after " + std::to_string(MaxAttempts) + " attempts");
+    }
+    if (Unlaid == MaxAttempts)
+        throw std::invalid_argument("the fleet " + FleetText(Board.Fleet) + " found no room on a " +
+                                    std::to_string(Board.W) + " x " + std::to_string(Board.H) + " board in " +
+                                    std::to_string(MaxAttempts) + " tries: it may not fit without ships touching");
+    throw std::logic_error("no " + Name + " after " + std::to_string(MaxAttempts) +
+                           " attempts: the grade may be out of reach of this fleet on this board");
 }
 
-std::optional<std::pair<TGrade, std::uint64_t>> ParsePuzzleName(std::string_view Name)
-{
-    for (TGrade Grade : Grades) {
-        const std::string Prefix = std::string(GradeName(Grade)) + " #";
-        if (Name.substr(0, Prefix.size()) != Prefix)
-            continue;
-        const std::string_view Digits = Name.substr(Prefix.size());
-        if (Digits.empty() || Digits.front() < '0' || Digits.front() > '9' || (Digits.size() > 1 && Digits.front() == '0'))
-            return std::nullopt;
-        std::uint64_t Seed = 0;
-        const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Seed);
-        if (Error != std::errc() || End != Digits.data() + Digits.size())
-            return std::nullopt;
-        return std::pair{Grade, Seed};
-    }
-    return std::nullopt;
-}
+TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed) { return Generate(Grade, Seed, TBoardPlan{}); }
 
 } // namespace skerrow

@@ -12,6 +12,7 @@
 #include "engine/TextFormat.h"
 
 #include "engine/formats/Exchange.h"
+#include "model/ShipParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -457,16 +458,9 @@ std::string WriteSolution(const TPuzzleDef& Def, const std::vector<TPlacement>& 
     for (int Row = 1; Row <= Def.Height(); ++Row)
         for (int Col = 1; Col <= Def.Width(); ++Col)
             Grid.At(Col, Row) = '~';
-    for (std::size_t i = 0; i < Checked.Solution().size(); ++i) {
-        const TPlacement& Ship = Checked.Solution()[i];
-        const int Length = Checked.Fleet()[i];
-        const bool Across = Ship.Kind == pkHFront;
-        for (int k = 0; k < Length; ++k) {
-            const char Part = Length == 1 ? 'o' : k == 0 ? (Across ? '<' : '^')
-                              : k == Length - 1 ? (Across ? '>' : 'v') : '+';
-            Grid.At(Ship.Col + (Across ? k : 0), Ship.Row + (Across ? 0 : k)) = Part;
-        }
-    }
+    for (std::size_t i = 0; i < Checked.Solution().size(); ++i)
+        for (const TPlacement Part : ShipSquares(Checked.Solution()[i], Checked.Fleet()[i]))
+            Grid.At(Part.Col, Part.Row) = SymbolOf(Part.Kind);
     return Grid.Text();
 }
 

@@ -13,21 +13,6 @@ using TSquares = std::vector<TPlacement>;
 
 const char Dash[] = "\u2013";
 
-// The squares of a ship lying from its front square, of Length squares, running right when
-// Horizontal, each with the part it is.
-TSquares ShipSquares(int Col, int Row, int Length, bool Horizontal)
-{
-    TSquares Squares;
-    for (int k = 0; k < Length; ++k) {
-        const TPartKind Kind = Length == 1       ? pkSingle
-                               : k == 0          ? (Horizontal ? pkHFront : pkVFront)
-                               : k == Length - 1 ? (Horizontal ? pkHLast : pkVLast)
-                                                 : pkMiddle;
-        Squares.push_back({Horizontal ? Col + k : Col, Horizontal ? Row : Row + k, Kind});
-    }
-    return Squares;
-}
-
 // The solution's ships as sets of squares: same-length ships of the solution are alike.
 std::set<std::vector<std::pair<int, int>>> SolutionShips(const TPuzzleDef& Def)
 {
@@ -35,7 +20,7 @@ std::set<std::vector<std::pair<int, int>>> SolutionShips(const TPuzzleDef& Def)
     for (std::size_t i = 0; i < Def.Solution().size(); ++i) {
         const TPlacement& Front = Def.Solution()[i];
         std::vector<std::pair<int, int>> Squares;
-        for (const TPlacement& Part : ShipSquares(Front.Col, Front.Row, Def.Fleet()[i], Front.Kind == pkHFront))
+        for (const TPlacement Part : ShipSquares(Front, Def.Fleet()[i]))
             Squares.emplace_back(Part.Col, Part.Row);
         Ships.insert(Squares);
     }
@@ -61,7 +46,7 @@ std::vector<TPlacedShip> PlacedShipSquares(const TPuzzle& Puzzle)
     std::vector<TPlacedShip> Ships;
     for (const TMove& Ship : PlacedShips(Puzzle)) {
         const TShiprec& Class = Puzzle.Ships().at(static_cast<std::size_t>(Ship.ShipIndex));
-        Ships.push_back({Class.Name, ShipSquares(Ship.Col, Ship.Row, Class.Size, Ship.Dir == 'H')});
+        Ships.push_back({Class.Name, ShipSquares(Ship.Col, Ship.Row, Class.Size, Ship.Dir == 'H').List()});
     }
     return Ships;
 }
@@ -181,8 +166,8 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes)
         if (!IsSolutionShip(Solution, Ship.Squares))
             Check.WrongShips.push_back(Ship.Squares);
     const auto Parts = SolutionParts(*Def);
-    for (int r = 1; r <= BoardSize; ++r)
-        for (int c = 1; c <= BoardSize; ++c) {
+    for (int r = 1; r <= Puzzle.Height(); ++r)
+        for (int c = 1; c <= Puzzle.Width(); ++c) {
             const TPencil Note = Notes[c][r];
             if (Note == TPencil::None || IsPart(Puzzle.Cell(c, r)))
                 continue;

@@ -22,6 +22,11 @@ bool SameDef(const TPuzzleDefPtr& A, const TPuzzleDefPtr& B)
 
 } // namespace
 
+TPencilNotes BlankNotes(int Width, int Height)
+{
+    return TPencilNotes(Width, TPencilNotes::value_type(Height));
+}
+
 bool TPosition::operator==(const TPosition& Other) const
 {
     return SameDef(Def, Other.Def) && Ships == Other.Ships && Notes == Other.Notes;
@@ -32,8 +37,8 @@ TGame::TGame(TCaseList Cases) : Board(std::move(Cases)) {}
 TPosition TGame::Position() const
 {
     TPosition Here{Board.Definition(), PlacedShips(Board), {}};
-    for (int r = 1; r <= BoardSize; ++r)
-        for (int c = 1; c <= BoardSize; ++c)
+    for (int r = 1; r <= Board.Height(); ++r)
+        for (int c = 1; c <= Board.Width(); ++c)
             if (Notes[c][r] != TPencil::None)
                 Here.Notes.push_back(TMove::Pencil(c, r, Notes[c][r]));
     return Here;
@@ -71,6 +76,7 @@ void TGame::LoadAsStep(const std::function<void(TPuzzle&)>& LoadInto)
 {
     TPuzzle Next = Board;
     LoadInto(Next);
+    CheckShown(Next.Definition());
     TPosition Before = Position();
     TPosition After{Next.Definition(), {}, {}};
     // The first puzzle has nothing before it to go back to, and a restart of an untouched puzzle
@@ -162,7 +168,7 @@ bool TGame::Remake(const TMove& Move)
         Reapply(Board, Move);  // checks before its first write
         return true;
     }
-    Require(IsSquare(Move.Col, Move.Row), "a pencil note off the board");
+    Require(Board.IsSquare(Move.Col, Move.Row), "a pencil note off the board");
     Notes[Move.Col][Move.Row] = Move.Note;
     return false;
 }
@@ -171,6 +177,12 @@ void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size
                    int HintCount, int CheckCount)
 {
     Require(Kept <= Steps.size(), "a kept history with more steps done than it has");
+    CheckShown(Current.Def);
+    for (const TStep& Step : Steps)
+        if (const auto* Load = std::get_if<TLoadStep>(&Step)) {
+            CheckShown(Load->Before.Def);
+            CheckShown(Load->After.Def);
+        }
     TPuzzle Next = Board;
     const TPencilNotes NextNotes = Rebuild(Next, Current);
     Next.SetShowMeCount(Shows);
@@ -188,13 +200,27 @@ TPencilNotes TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const
     Next.Load(Position.Def);
     for (const TMove& Ship : Position.Ships)
         Reapply(Next, Ship);
-    TPencilNotes Kept{};
+    TPencilNotes Kept = BlankNotes(Next.Width(), Next.Height());
     for (const TMove& Note : Position.Notes) {
-        Require(Note.Kind == TMove::TKind::Pencil && IsSquare(Note.Col, Note.Row), "a kept pencil note off the board");
+        Require(Note.Kind == TMove::TKind::Pencil && Next.IsSquare(Note.Col, Note.Row), "a kept pencil note off the board");
         Kept[Note.Col][Note.Row] = Note.Note;
     }
     Next.SetShowMeCount(Shows);
     return Kept;
+}
+
+void TGame::CheckShown(const TPuzzleDefPtr& Def) const
+{
+    if (!CannotShow || !Def)
+        return;
+    if (std::string Why = CannotShow(*Def); !Why.empty())
+        throw TBadPuzzle(Why);
+}
+
+void TGame::Commit(TPuzzle&& Next)
+{
+    const TPencilNotes NoNotes = BlankNotes(Next.Width(), Next.Height());
+    Commit(std::move(Next), NoNotes);
 }
 
 void TGame::Commit(TPuzzle&& Next, const TPencilNotes& NextNotes)
@@ -213,16 +239,26 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
     TChanges Changes;
     Changes.Fleet = FleetChanged;
     Changes.Puzzle = PuzzleChanged;
-    for (int c = 0; c < GridSize; ++c)
-        for (int r = 0; r < GridSize; ++r) {
-            const std::string& Text = Board.Cell(c, r);
-            if (Told[c][r] != Text) {
-                Told[c][r] = Text;
+    const int W = Board.Width(), H = Board.Height();
+    if (Told.High() != W || Told[0].High() != H) {
+        // A board of another size: each of its cells is news, and no note was told on it yet.
+        Told = TGridTexts(W, TGridColumn(H));
+        NotesTold = BlankNotes(W, H);
+        for (int c = 0; c <= W; ++c)
+            for (int r = 0; r <= H; ++r)
+                Changes.Cells.set(TChanges::Index(c, r));
+    }
+    for (int c = 0; c <= W; ++c) {
+        const TGridColumn& Now = Board.State().Cells[c];
+        TGridColumn& Was = Told[c];
+        for (int r = 0; r <= H; ++r)
+            if (!SameText(Was[r], Now[r])) {
+                Was[r] = Now[r];
                 Changes.Cells.set(TChanges::Index(c, r));
             }
-        }
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r)
+    }
+    for (int c = 1; c <= W; ++c)
+        for (int r = 1; r <= H; ++r)
             if (NotesTold[c][r] != Notes[c][r]) {
                 NotesTold[c][r] = Notes[c][r];
                 Changes.Notes.set(TChanges::Index(c, r));

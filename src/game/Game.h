@@ -15,27 +15,33 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <variant>
 #include <vector>
 
 namespace skerrow {
 
-// What a change did to the board, for the window to repaint.
+// What a change did to the board, for the window to repaint. When the board changes its size,
+// every cell of the new board counts as changed.
 struct TChanges {
-    std::bitset<GridSize * GridSize> Cells;  // the cells whose text changed
-    std::bitset<GridSize * GridSize> Notes;  // the squares whose pencil note changed
-    bool Fleet = false;                      // the fleet table changed
-    bool Puzzle = false;                     // another puzzle is on the board
-    bool ShowMeCount = false;                // the "Show me" count changed
+    std::bitset<MaxGridSize * MaxGridSize> Cells;  // the cells whose text changed, by Index
+    std::bitset<MaxGridSize * MaxGridSize> Notes;  // the squares whose pencil note changed, by Index
+    bool Fleet = false;                            // the fleet table changed
+    bool Puzzle = false;                           // another puzzle is on the board
+    bool ShowMeCount = false;                      // the "Show me" count changed
 
-    static std::size_t Index(int Col, int Row) { return static_cast<std::size_t>(Col * GridSize + Row); }
+    static std::size_t Index(int Col, int Row) { return static_cast<std::size_t>(Col * MaxGridSize + Row); }
     bool Cell(int Col, int Row) const { return Cells.test(Index(Col, Row)); }
     bool Note(int Col, int Row) const { return Notes.test(Index(Col, Row)); }
     bool Any() const { return Cells.any() || Notes.any() || Fleet || Puzzle || ShowMeCount; }
 };
 
-// The pencil notes of the board's squares, [Col][Row] from 1.
-using TPencilNotes = TCheckedArray<TCheckedArray<TPencil, 1, BoardSize>, 1, BoardSize>;
+// The pencil notes of the board's squares, [Col][Row] from 1 (10 x 10 unless made for another
+// board by BlankNotes).
+using TPencilNotes = TSizedArray<TSizedArray<TPencil, 1, BoardSize, MaxBoardSize>, 1, BoardSize, MaxBoardSize>;
+
+// No note on any square of a board of Width x Height squares.
+TPencilNotes BlankNotes(int Width, int Height);
 
 // A position as the history keeps it: the puzzle, the ships placed on it and the pencil notes,
 // each as the move that puts it there. The rest of the board (counts, marks, the fleet's numbers)
@@ -54,13 +60,18 @@ public:
 
     const TPuzzle& Puzzle() const { return Board; }
     TPosition Position() const;
-    // What the player noted on a square (1-10 both ways) in pencil. A placed ship hides the note
-    // of its squares; the note shows again when the ship goes.
+    // What the player noted on a square of the board in pencil. A placed ship hides the note of
+    // its squares; the note shows again when the ship goes.
     TPencil Note(int Col, int Row) const { return Notes[Col][Row]; }
     const TPencilNotes& PencilNotes() const { return Notes; }
 
     // Told after every change, with what changed.
     std::function<void(const TChanges&)> OnChanged;
+
+    // Why the view of this game cannot show a puzzle, or empty when it can. Set, it refuses every
+    // puzzle it names a reason for: a load of one throws TBadPuzzle with that reason, and so does
+    // Resume when any position it is given lies on one, changing nothing. Unset, every puzzle goes.
+    std::function<std::string(const TPuzzleDef&)> CannotShow;
 
     // Hints and checks asked for on the puzzle on the board; another puzzle starts again from 0.
     // Undo and redo leave them alone.
@@ -73,7 +84,7 @@ public:
     // Starting a puzzle, or starting it again, clears the pencil notes.
     // The case CaseIndex of the puzzle's cases (std::out_of_range for another index).
     void LoadCase(int CaseIndex);
-    // Any definition the board can play (TBadPuzzle for one it cannot).
+    // Any definition, of any size (TBadPuzzle for none, or one CannotShow refuses).
     void Load(TPuzzleDefPtr Def);
     // The puzzle on the board again, from its givens.
     void Restart();
@@ -159,8 +170,12 @@ private:
     // memory) before anything changes.
     void MakeRoomForStep();
     void Record(TStep Step);
-    // Replaces the board by Next and the notes by NextNotes, and tells the listener what changed.
-    void Commit(TPuzzle&& Next, const TPencilNotes& NextNotes = {});
+    // Throws TBadPuzzle when CannotShow refuses Def.
+    void CheckShown(const TPuzzleDefPtr& Def) const;
+    // Replaces the board by Next and the notes by NextNotes (no note at all when not given), and
+    // tells the listener what changed.
+    void Commit(TPuzzle&& Next, const TPencilNotes& NextNotes);
+    void Commit(TPuzzle&& Next);
     // Tells the listener which cells differ from what it was last told, and what else changed.
     void Announce(bool FleetChanged, bool PuzzleChanged);
 

@@ -17,24 +17,7 @@ const TShiprec& ShipClass(const TPuzzle& Puzzle, int ShipIndex)
     return Puzzle.Ships()[static_cast<std::size_t>(ShipIndex)];
 }
 
-bool IsPlacedPart(const std::string& Text) { return IsPart(Text) && Text[0] != '?'; }
-
-// Walks from a placed part back to its ship's front; false when there is none.
-bool FindFront(const TPuzzle& Puzzle, int& Col, int& Row)
-{
-    const bool Horizontal = Puzzle.Cell(Col, Row)[1] == 'H';
-    for (;;) {
-        const std::string& Text = Puzzle.Cell(Col, Row);
-        if (!IsPlacedPart(Text))
-            return false;
-        if (Text[2] == 'F' || Text[2] == 'C')
-            return true;
-        int& Line = Horizontal ? Col : Row;
-        if (Line == 1)
-            return false;
-        --Line;
-    }
-}
+bool IsPlacedPart(const std::string& Text) { return TCellCode::Read(Text).IsPlaced(); }
 
 } // namespace
 
@@ -57,9 +40,9 @@ bool Fits(const TPuzzle& Puzzle, const TMove& Move)
     case TMove::TKind::Place:
         return Puzzle.CanPlace(Move.Col, Move.Row, ShipClass(Puzzle, Move.ShipIndex), Move.Dir);
     case TMove::TKind::Remove:
-        return IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
+        return Puzzle.IsSquare(Move.Col, Move.Row) && IsPlacedPart(Puzzle.Cell(Move.Col, Move.Row));
     case TMove::TKind::Pencil:
-        return IsSquare(Move.Col, Move.Row) && !IsPart(Puzzle.Cell(Move.Col, Move.Row)) &&
+        return Puzzle.IsSquare(Move.Col, Move.Row) && !IsPart(Puzzle.Cell(Move.Col, Move.Row)) &&
                Puzzle.Cell(Move.Col, Move.Row) != WaterCode;
     }
     return false;
@@ -88,12 +71,9 @@ void Reapply(TPuzzle& Puzzle, const TMove& Move)
     }
     const TShiprec& Ship = ShipClass(Puzzle, Move.ShipIndex);
     Require(Ship.Available > 0, "no ship of the class left to put back");
-    const bool Horizontal = Move.Dir == 'H';
-    for (int k = 0; k < Ship.Size; ++k) {
-        const int c = Horizontal ? Move.Col + k : Move.Col;
-        const int r = Horizontal ? Move.Row : Move.Row + k;
-        Require(IsSquare(c, r), "a ship to put back leaves the board");
-        const std::string& Text = Puzzle.Cell(c, r);
+    for (const TPlacement Square : ShipSquares(Move.Col, Move.Row, Ship.Size, Move.Dir == 'H')) {
+        Require(Puzzle.IsSquare(Square.Col, Square.Row), "a ship to put back leaves the board");
+        const std::string& Text = Puzzle.Cell(Square.Col, Square.Row);
         Require(!IsPlacedPart(Text) && Text != WaterCode, "a ship to put back meets another or water");
     }
     Puzzle.PlaceShip(Move.Col, Move.Row, Ship, Move.Dir);
@@ -105,10 +85,9 @@ TMove Inverse(const TPuzzle& Before, const TMove& Move)
 {
     if (Move.Kind == TMove::TKind::Place)
         return TMove::Remove(Move.Col, Move.Row);
-    int Col = Move.Col, Row = Move.Row;
-    Require(FindFront(Before, Col, Row), "a placed ship without a front");
-    const std::string& Front = Before.Cell(Col, Row);
-    return TMove::Place(Front[0] - '0', Col, Row, Front[1]);
+    const std::optional<TShipOnBoard> Ship = Before.PlacedShipAt(Move.Col, Move.Row);
+    Require(Ship.has_value(), "a placed ship without a front");
+    return TMove::Place(Ship->ShipIndex, Ship->Col, Ship->Row, Ship->Dir);
 }
 
 std::vector<TMove> SolutionMoves(const TPuzzle& Puzzle)
@@ -125,11 +104,11 @@ std::vector<TMove> SolutionMoves(const TPuzzle& Puzzle)
 std::vector<TMove> PlacedShips(const TPuzzle& Puzzle)
 {
     std::vector<TMove> Ships;
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r) {
-            const std::string& Text = Puzzle.Cell(c, r);
-            if (IsPlacedPart(Text) && (Text[2] == 'F' || Text[2] == 'C'))
-                Ships.push_back(TMove::Place(Text[0] - '0', c, r, Text[1]));
+    for (int c = 1; c <= Puzzle.Width(); ++c)
+        for (int r = 1; r <= Puzzle.Height(); ++r) {
+            const TCellCode Code = TCellCode::Read(Puzzle.Cell(c, r));
+            if (Code.IsPlaced() && Code.IsFront())
+                Ships.push_back(TMove::Place(Code.ClassIndex(), c, r, static_cast<char>(Code.Dir)));
         }
     return Ships;
 }

@@ -16,15 +16,28 @@ std::string TPlayable::Summary() const
     return Name + ": " + Grade;
 }
 
+std::string WindowRefuses(const TPuzzleDef& Def)
+{
+    if (Def.Width() != BoardSize || Def.Height() != BoardSize)
+        return "the board plays 10 x 10 puzzles, and this one is " + std::to_string(Def.Width()) + " x " +
+               std::to_string(Def.Height());
+    for (int Total : Def.ColTotals())
+        if (Total == UnknownTotal)
+            return "the board plays puzzles that tell every column's total";
+    for (int Total : Def.RowTotals())
+        if (Total == UnknownTotal)
+            return "the board plays puzzles that tell every row's total";
+    if (!Def.HasStandardFleet())
+        return "the board plays the fleet of one Carrier, two Battleships, three Cruisers and four Destroyers";
+    return {};
+}
+
 TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name)
 {
     if (!Def)
         throw TBadPuzzle("there is no puzzle");
-    if (std::string Why = TPuzzle::Unplayable(*Def); !Why.empty())
+    if (std::string Why = WindowRefuses(*Def); !Why.empty())
         throw TBadPuzzle(Why);
-    if (!Def->HasStandardFleet())
-        throw TBadPuzzle("the board plays the fleet of one Carrier, two Battleships, three Cruisers and "
-                         "four Destroyers");
     TPlayable Playable{std::move(Def)};
     TPuzzleData Data = Playable.Def->Data();
     bool Changed = false;

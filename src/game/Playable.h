@@ -1,6 +1,7 @@
-// A puzzle made ready for the board. The board plays 10 x 10 puzzles with the standard fleet
-// whose line totals are all told; "Show me" needs a solution, which the exact solver finds when
-// the definition brings none; and the player is told how hard the puzzle is.
+// A puzzle made ready for the window's board. The game takes a board of any size, but the window
+// shows 10 x 10 puzzles with the standard fleet whose line totals are all told; "Show me" needs a
+// solution, which the exact solver finds when the definition brings none; and the player is told
+// how hard the puzzle is.
 #pragma once
 
 #include "model/PuzzleDef.h"
@@ -18,8 +19,12 @@ struct TPlayable {
     std::string Summary() const;
 };
 
+// Why the window cannot show Def yet (its size, a total not told, its fleet), or empty when it can.
+// The window's game refuses such puzzles through TGame::CannotShow.
+std::string WindowRefuses(const TPuzzleDef& Def);
+
 // Def ready for the board, named Name when it has no name of its own. Throws TBadPuzzle saying
-// why the board cannot play it: its size, its fleet, a total not told, or no solution at all.
+// why the window cannot play it: WindowRefuses, or no solution at all.
 TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle");
 
 } // namespace skerrow

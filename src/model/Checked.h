@@ -2,7 +2,7 @@
 //
 // The rules work on small numbers, but a wrong index or an overflow must stop an operation before it
 // writes anything rather than corrupt the player's position. Every array of the state is indexed
-// through `TCheckedArray`, and every counter is changed through `CheckedAdd`.
+// through `TSizedArray`, and every counter is changed through `CheckedAdd`.
 #pragma once
 
 #include <array>
@@ -61,15 +61,26 @@ inline void CheckIndex(int index, int Lo, int Hi, const char* what)
         detail::ThrowOutOfRange(index, Lo, Hi, what);
 }
 
-// A fixed array with the bounds Lo..Hi of its declaration; out-of-range access throws.
-template <typename T, int Lo, int Hi>
-class TCheckedArray {
+// An array indexed Lo..High, where High is chosen when the array is made (from Lo - 1, empty, to
+// Cap; DefaultHigh when made without one), kept in fixed room for Lo..Cap: the lines of a board
+// of any size, without the heap. Any index outside Lo..High throws std::out_of_range; two
+// arrays are equal when their bounds and their items Lo..High are.
+template <typename T, int Lo, int DefaultHigh, int Cap>
+class TSizedArray {
 public:
+    using value_type = T;
     static constexpr int Low = Lo;
-    static constexpr int High = Hi;
+    static constexpr int Capacity = Cap;
 
-    constexpr TCheckedArray() = default;
-    constexpr explicit TCheckedArray(const std::array<T, Hi - Lo + 1>& items) : Items(items) {}
+    constexpr TSizedArray() = default;
+    constexpr explicit TSizedArray(int High, const T& Fill = T()) : Hi(High)
+    {
+        CheckIndex(High, Lo - 1, Cap, "array bound");
+        for (int i = Lo; i <= High; ++i)
+            Items[static_cast<std::size_t>(i - Lo)] = Fill;
+    }
+
+    constexpr int High() const { return Hi; }
 
     constexpr T& operator[](int index)
     {
@@ -81,10 +92,19 @@ public:
         CheckIndex(index, Lo, Hi, "array");
         return Items[static_cast<std::size_t>(index - Lo)];
     }
-    constexpr bool operator==(const TCheckedArray&) const = default;
+    constexpr bool operator==(const TSizedArray& Other) const
+    {
+        if (Hi != Other.Hi)
+            return false;
+        for (int i = Lo; i <= Hi; ++i)
+            if (!(Items[static_cast<std::size_t>(i - Lo)] == Other.Items[static_cast<std::size_t>(i - Lo)]))
+                return false;
+        return true;
+    }
 
 private:
-    std::array<T, Hi - Lo + 1> Items{};
+    std::array<T, Cap - Lo + 1> Items{};
+    int Hi = DefaultHigh;
 };
 
 } // namespace skerrow

@@ -10,20 +10,9 @@
 
 namespace skerrow {
 
-const char* GivenCode(TPartKind Kind)
+std::string GivenCode(TPartKind Kind)
 {
-    switch (Kind) {
-    case pkHFront: return "?HF";
-    case pkHLast: return "?HL";
-    case pkVFront: return "?VF";
-    case pkVLast: return "?VL";
-    case pkMiddle: return "??S";
-    case pkSingle: return "??C";
-    case pkShipPart: return "??P";
-    case pkWater: return WaterCode;
-    case pkNone: break;
-    }
-    return "";
+    return Kind == pkWater ? WaterCode : TCellCode::Given(Kind).Text();
 }
 
 const char* ClassName(int Length)
@@ -34,7 +23,7 @@ const char* ClassName(int Length)
 
 std::string HeaderText(std::int32_t Total, std::int32_t Placed)
 {
-    return std::to_string(Total) + '/' + std::to_string(Placed);
+    return (Total == UnknownTotal ? std::string("?") : std::to_string(Total)) + '/' + std::to_string(Placed);
 }
 
 TPuzzle::TPuzzle(TCaseList Cases) : CaseList(std::move(Cases)) {}
@@ -68,7 +57,7 @@ void TPuzzle::SetListener(TPuzzleListener NewListener) { Listener = std::move(Ne
 void TPuzzle::SetCell(int ACol, int ARow, std::string Text)
 {
     std::string& Cell = S.Cells[ACol][ARow];
-    if (Cell == Text)
+    if (SameText(Cell, Text))
         return;
     Cell = std::move(Text);
     if (Listener.CellWritten)
@@ -124,12 +113,16 @@ bool TPuzzle::IsSolved() const
 {
     if (!AllShipsPlaced())
         return false;
-    for (int k = 1; k <= BoardSize; ++k)
-        if (S.ColPlaced[k] != S.ColTotal[k] || S.RowPlaced[k] != S.RowTotal[k])
+    auto Holds = [](std::int32_t Total, std::int32_t Placed) { return Total == UnknownTotal || Placed == Total; };
+    for (int c = 1; c <= Width(); ++c)
+        if (!Holds(S.ColTotal[c], S.ColPlaced[c]))
+            return false;
+    for (int r = 1; r <= Height(); ++r)
+        if (!Holds(S.RowTotal[r], S.RowPlaced[r]))
             return false;
     for (const TPlacement& Given : S.Givens) {
         const std::string& Text = S.Cells[Given.Col][Given.Row];
-        if (Given.Kind == pkWater ? Text != WaterCode : !IsPart(Text) || Text[0] == '?')
+        if (Given.Kind == pkWater ? Text != WaterCode : !TCellCode::Read(Text).IsPlaced())
             return false;
     }
     return true;
@@ -147,18 +140,17 @@ void TPuzzle::AddShip(std::string Name, std::int32_t Size, std::int32_t Count)
     Ship.Size = Size;
 }
 
-std::string TPuzzle::Unplayable(const TPuzzleDef& Def)
+void TPuzzle::Resize(int Width, int Height)
 {
-    if (Def.Width() != BoardSize || Def.Height() != BoardSize)
-        return "the board plays 10 x 10 puzzles, and this one is " + std::to_string(Def.Width()) +
-               " x " + std::to_string(Def.Height());
-    for (int Total : Def.ColTotals())
-        if (Total == UnknownTotal)
-            return "the board plays puzzles that tell every column's total";
-    for (int Total : Def.RowTotals())
-        if (Total == UnknownTotal)
-            return "the board plays puzzles that tell every row's total";
-    return {};
+    if (Width == this->Width() && Height == this->Height())
+        return;
+    S.Cells = TGridTexts(Width, TGridColumn(Height));
+    S.ColPlaced = S.ColTotal = TLineCounts(Width);
+    S.RowPlaced = S.RowTotal = TLineCounts(Height);
+    if (Listener.CellWritten)
+        for (int c = 0; c <= Width; ++c)
+            for (int r = 0; r <= Height; ++r)
+                Listener.CellWritten(c, r);
 }
 
 void TPuzzle::LoadCase(int CaseIndex)
@@ -172,8 +164,6 @@ void TPuzzle::Load(TPuzzleDefPtr Def)
     // 1. Everything that can refuse the load is checked before the first change.
     if (!Def)
         throw TBadPuzzle("there is no puzzle to load");
-    if (const std::string Why = Unplayable(*Def); !Why.empty())
-        throw TBadPuzzle(Why);
     Current = std::move(Def);
     const TPuzzleDef& D = *Current;
 
@@ -193,18 +183,22 @@ void TPuzzle::Load(TPuzzleDefPtr Def)
             if (Ship.Size == D.Fleet()[j])
                 Ship.Solution.push_back(D.Solution()[j]);
 
-    // 5. Every cell empty, headers and the corner included.
-    for (int c = 0; c < GridSize; ++c)
-        for (int r = 0; r < GridSize; ++r)
+    // 5. The board of the puzzle's size, every cell empty, headers and the corner included.
+    Resize(D.Width(), D.Height());
+    for (int c = 0; c <= Width(); ++c)
+        for (int r = 0; r <= Height(); ++r)
             SetCell(c, r, std::string());
 
     // 6. The counters and the header texts.
-    for (int k = 1; k <= BoardSize; ++k) {
-        S.ColPlaced[k] = 0;
-        S.RowPlaced[k] = 0;
-        S.ColTotal[k] = D.ColTotals()[static_cast<std::size_t>(k - 1)];
-        S.RowTotal[k] = D.RowTotals()[static_cast<std::size_t>(k - 1)];
-        AdjustCounts(k, k, 0);
+    for (int c = 1; c <= Width(); ++c) {
+        S.ColPlaced[c] = 0;
+        S.ColTotal[c] = D.ColTotals()[static_cast<std::size_t>(c - 1)];
+        SetCell(c, 0, HeaderText(S.ColTotal[c], 0));
+    }
+    for (int r = 1; r <= Height(); ++r) {
+        S.RowPlaced[r] = 0;
+        S.RowTotal[r] = D.RowTotals()[static_cast<std::size_t>(r - 1)];
+        SetCell(0, r, HeaderText(S.RowTotal[r], 0));
     }
 
     // 7. The givens, written; the given parts are counted, water is not.

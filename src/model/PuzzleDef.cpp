@@ -7,6 +7,8 @@
 // tell that, not this file.
 #include "model/PuzzleDef.h"
 
+#include "model/ShipParts.h"
+
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -114,10 +116,7 @@ void CheckSolutionShape(const std::vector<TPlacement>& Solution, const std::vect
                                   Count(Length, "square", "squares") + ")";
         if (Length == 1 ? Ship.Kind != pkNone : Ship.Kind != pkHFront && Ship.Kind != pkVFront)
             Refuse(Which + " has no direction that fits its length");
-        const int dc = Ship.Kind == pkHFront ? 1 : 0;
-        const int dr = Ship.Kind == pkVFront ? 1 : 0;
-        const TPlacement Last{Ship.Col + dc * (Length - 1), Ship.Row + dr * (Length - 1), Ship.Kind};
-        if (!OnBoard(Ship, Width, Height) || !OnBoard(Last, Width, Height))
+        if (!OnBoard(Ship, Width, Height) || !OnBoard(ShipSquares(Ship, Length).back(), Width, Height))
             Refuse(Which + " from " + SquareName(Ship.Col, Ship.Row) + " leaves the board");
     }
 }
@@ -194,18 +193,13 @@ std::vector<std::string> SolutionProblems(const TPuzzleDef& Def)
     };
     for (std::size_t i = 0; i < Def.Solution().size(); ++i) {
         const TPlacement& Ship = Def.Solution()[i];
-        const int Length = Def.Fleet()[i];
-        const int dc = Ship.Kind == pkHFront ? 1 : 0, dr = Ship.Kind == pkVFront ? 1 : 0;
-        for (int k = 0; k < Length; ++k) {
-            const int c = Ship.Col + k * dc, r = Ship.Row + k * dr;
+        for (const TPlacement Part : ShipSquares(Ship, Def.Fleet()[i])) {
+            const int c = Part.Col, r = Part.Row;
             if (At(Owner, c, r) != -1)
                 Problems.push_back("ships " + std::to_string(At(Owner, c, r) + 1) + " and " +
                                    std::to_string(i + 1) + " overlap at " + SquareName(c, r));
             At(Owner, c, r) = static_cast<int>(i);
-            At(Kind, c, r) = Length == 1       ? pkSingle
-                             : k == 0          ? (dc ? pkHFront : pkVFront)
-                             : k == Length - 1 ? (dc ? pkHLast : pkVLast)
-                                               : pkMiddle;
+            At(Kind, c, r) = Part.Kind;
         }
     }
     // Each line's parts against its total: columns (Across false) and rows.
@@ -235,7 +229,7 @@ std::vector<std::string> SolutionProblems(const TPuzzleDef& Def)
         Problems.push_back("ships " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " touch");
     for (const TPlacement& Given : Def.Givens()) {
         const TPartKind There = At(Kind, Given.Col, Given.Row);
-        const bool Fits = Given.Kind == pkShipPart ? There != pkWater : There == Given.Kind;
+        const bool Fits = Given.Kind == pkWater ? There == pkWater : There != pkWater && GivenTakes(Given.Kind, There);
         if (!Fits)
             Problems.push_back(Given.Kind == pkWater
                                    ? "the water given at " + SquareName(Given.Col, Given.Row) +

@@ -1,13 +1,14 @@
 // Unavailable-square marking.
 //
-// Design note. A square is marked "X" when its column or row already holds its total, or when a
-// neighbouring part forbids it. A diagonal part always forbids it. A part beside, above or below
-// forbids it unless that part's ship can still run on into the square: so a part lying across the
-// direction blocks, an end facing the square blocks, a one-square ship blocks on every side, and a
-// given "??S" of open orientation blocks none of its four sides. That is why a given end part leaves
-// exactly one neighbour open, the square into which its ship must run, and why a placed ship is
-// ringed by "X" on every square that is not its own. A given part of unknown kind ("??P") may be
-// a one-square ship or any part of a longer one, so like "??S" it blocks only its diagonals.
+// Design note. A square is marked "X" when its column or row already holds its total (a line whose
+// total is not told never does), or when a neighbouring part forbids it. A diagonal part always
+// forbids it. A part beside, above or below forbids it unless that part's ship can still run on
+// into the square: so a part lying across the direction blocks, an end facing the square blocks, a
+// one-square ship blocks on every side, and a given "??S" of open orientation blocks none of its
+// four sides. That is why a given end part leaves exactly one neighbour open, the square into
+// which its ship must run, and why a placed ship is ringed by "X" on every square that is not its
+// own. A given part of unknown kind ("??P") may be a one-square ship or any part of a longer one,
+// so like "??S" it blocks only its diagonals.
 //
 // A given water square ("~") is neither a part nor a mark: it blocks nothing, and the recompute
 // leaves it as it is, like a part.
@@ -24,58 +25,66 @@ namespace skerrow {
 namespace {
 
 // The part beside, above or below a square blocks it unless its ship can run on into the square.
-// Across is the orientation that lies across the direction from the part to the square; Facing is
-// the part's end ("HL", "HF", "VL", "VF") that looks at the square.
-bool BlocksInLine(const std::string& Text, char Across, char FacingOrientation, char FacingPart)
+// Across is the direction that lies across the one from the part to the square; the facing end
+// (FacingDir, FacingPart: last or front, across or down) is the part's end that looks at the
+// square.
+constexpr bool BlocksInLine(TCellCode Code, TDirection Across, TDirection FacingDir, TPart FacingPart)
 {
-    return IsPart(Text) &&
-           (Text[1] == Across || (Text[1] == FacingOrientation && Text[2] == FacingPart) ||
-            Text[2] == 'C');
+    return Code.IsPart() && (Code.Dir == Across || (Code.Dir == FacingDir && Code.Part == FacingPart) ||
+                             Code.Part == TPart::Single);
+}
+
+// Does a part around a square forbid a part on it? At(dc, dr) is the code of the square dc columns
+// and dr rows away (-1 to 1 each); a position off the board holds no part.
+template <typename TAt>
+bool Blocked(const TAt& At)
+{
+    return BlocksInLine(At(-1, 0), TDirection::Down, TDirection::Across, TPart::Last) ||
+           BlocksInLine(At(1, 0), TDirection::Down, TDirection::Across, TPart::Front) ||
+           BlocksInLine(At(0, -1), TDirection::Across, TDirection::Down, TPart::Last) ||
+           BlocksInLine(At(0, 1), TDirection::Across, TDirection::Down, TPart::Front) ||
+           At(-1, -1).IsPart() || At(1, -1).IsPart() || At(-1, 1).IsPart() || At(1, 1).IsPart();
 }
 
 } // namespace
 
 bool TPuzzle::HasBlockingNeighbor(int ACol, int ARow) const
 {
-    CheckIndex(ACol, 1, BoardSize, "neighbour test column");
-    CheckIndex(ARow, 1, BoardSize, "neighbour test row");
-    const bool HasAbove = ARow > 1;
-    const bool HasBelow = ARow < BoardSize;
-
-    if (ACol > 1) {
-        if (BlocksInLine(Cell(ACol - 1, ARow), 'V', 'H', 'L') ||
-            (HasAbove && IsPart(Cell(ACol - 1, ARow - 1))) ||
-            (HasBelow && IsPart(Cell(ACol - 1, ARow + 1))))
-            return true;
-    }
-    if (ACol < BoardSize) {
-        if (BlocksInLine(Cell(ACol + 1, ARow), 'V', 'H', 'F') ||
-            (HasAbove && IsPart(Cell(ACol + 1, ARow - 1))) ||
-            (HasBelow && IsPart(Cell(ACol + 1, ARow + 1))))
-            return true;
-    }
-    if (HasAbove && BlocksInLine(Cell(ACol, ARow - 1), 'H', 'V', 'L'))
-        return true;
-    return HasBelow && BlocksInLine(Cell(ACol, ARow + 1), 'H', 'V', 'F');
+    CheckIndex(ACol, 1, Width(), "neighbour test column");
+    CheckIndex(ARow, 1, Height(), "neighbour test row");
+    return Blocked([&](int dc, int dr) {
+        const int c = ACol + dc, r = ARow + dr;
+        return IsSquare(c, r) ? TCellCode::Read(Cell(c, r)) : TCellCode{};
+    });
 }
 
 void TPuzzle::MarkUnavailable()
 {
-    // A line is full when its placed count has reached its total (Total - Placed <= 0, compared
-    // without the subtraction so that no counter value can overflow here).
-    bool ColFull[GridSize] = {};
-    bool RowFull[GridSize] = {};
-    for (int k = 1; k <= BoardSize; ++k) {
-        ColFull[k] = S.ColPlaced[k] >= S.ColTotal[k];
-        RowFull[k] = S.RowPlaced[k] >= S.RowTotal[k];
+    // A line is full when its placed count has reached its total (compared without a subtraction,
+    // so that no counter value can overflow here); a line whose total is not told never is.
+    bool ColFull[MaxGridSize] = {};
+    bool RowFull[MaxGridSize] = {};
+    for (int c = 1; c <= Width(); ++c)
+        ColFull[c] = LineState(S.ColTotal[c], S.ColPlaced[c]) != TLineState::Open;
+    for (int r = 1; r <= Height(); ++r)
+        RowFull[r] = LineState(S.RowTotal[r], S.RowPlaced[r]) != TLineState::Open;
+    // Every square's code read once, with a margin of positions without a part all round, so that
+    // the neighbour test reads no text and needs no bounds.
+    TCellCode Codes[MaxBoardSize + 2][MaxBoardSize + 2] = {};
+    for (int c = 1; c <= Width(); ++c) {
+        const TGridColumn& Column = S.Cells[c];
+        for (int r = 1; r <= Height(); ++r)
+            Codes[c][r] = TCellCode::Read(Column[r]);
     }
-    for (int c = 1; c <= BoardSize; ++c) {
-        for (int r = 1; r <= BoardSize; ++r) {
-            const std::string& Text = Cell(c, r);
-            if (IsPart(Text) || Text == WaterCode)
+    for (int c = 1; c <= Width(); ++c) {
+        for (int r = 1; r <= Height(); ++r) {
+            const std::string& Text = S.Cells[c][r];
+            if (Codes[c][r].IsPart() || SameText(Text, WaterCode[0]))
                 continue;
-            const bool Marked = ColFull[c] || RowFull[r] || HasBlockingNeighbor(c, r);
-            SetCell(c, r, Marked ? Unavailable : "");
+            const bool Marked = ColFull[c] || RowFull[r] ||
+                                Blocked([&](int dc, int dr) { return Codes[c + dc][r + dr]; });
+            if (Marked ? !SameText(Text, Unavailable[0]) : !Text.empty())
+                SetCell(c, r, Marked ? Unavailable : "");
         }
     }
 }

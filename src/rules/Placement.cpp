@@ -4,43 +4,35 @@
 // asks what the "X" marks cannot say and trusts them for the rest. The marks (Marks.cpp) already
 // carry the full lines and, for ships of two or more squares, the whole no-touching rule, so such a
 // ship reads only its own squares: each must be open or a given part of exactly the kind that square
-// of the ship would be (front "HF"/"VF", middle letter 'S', last "HL"/"VL"). That is why it accepts,
-// on purpose, a ship that carries a line beyond its total (only a line that is already full is
-// refused), and a ship whose end lies on the one square a given end part leaves open but that runs
-// away from the given. A one-square ship is the exception: the square beyond a given end and the
+// of the ship would be (GivenTakes: an end facing the ship's way, a middle, or a part of unknown
+// kind). That is why it accepts, on purpose, a ship that carries a line beyond its total (only a
+// line that is already full is refused), and a ship whose end lies on the one square a given end
+// part leaves open but that runs away from the given. A one-square ship is the exception: the square beyond a given end and the
 // squares around a given "??S" are left open by the marks, so it also refuses any part beside it.
 //
 // A given part of unknown kind ("??P") is taken by any square of any ship: it may turn out to be
 // a front, a middle, a last end or a whole one-square ship. A given water square ("~") is neither
 // open nor a part, so every ship is refused on it.
 //
-// Positions off the squares 1-10 (headers, -1 from a pointer off the grid) are refused before any
-// text is read, and so is a class without squares.
+// Positions off the squares (headers, -1 from a pointer off the grid) are refused before any text
+// is read, and so is a class without squares.
 #include "model/Puzzle.h"
 
 namespace skerrow {
 
 namespace {
 
-bool IsOpen(const std::string& Text) { return Text.empty(); }
-
-bool IsGivenPart(const std::string& Text) { return IsPart(Text) && Text[0] == '?'; }
-
-// A given part whose characters 2-3 are Letters ("HF", "VL", ...).
-bool IsGivenWith(const std::string& Text, const char (&Letters)[3])
+// May this square of a new ship, of kind Square, go here: open, or a given the square may cover.
+// Most squares are open or marked, and are answered before any code is read.
+inline bool Accepts(const std::string& Text, TPartKind Square)
 {
-    return IsGivenPart(Text) && Text[1] == Letters[0] && Text[2] == Letters[1];
+    if (Text.empty())
+        return true;
+    if (!IsPart(Text))
+        return false;
+    const TCellCode Code = TCellCode::Read(Text);
+    return Code.IsGiven() && GivenTakes(Code.Kind(), Square);
 }
-
-bool IsGivenLetter(const std::string& Text, char PartLetter)
-{
-    return IsGivenPart(Text) && Text[2] == PartLetter;
-}
-
-bool IsGivenUnknownPart(const std::string& Text) { return IsGivenLetter(Text, 'P'); }
-
-// May this square of a new ship go here: open, or a given of the kind the ship has there.
-bool Accepts(const std::string& Text, bool GivenFits) { return IsOpen(Text) || GivenFits || IsGivenUnknownPart(Text); }
 
 } // namespace
 
@@ -50,31 +42,37 @@ bool TPuzzle::CanPlace(int ACol, int ARow, const TShiprec& Ship, char Dir) const
         return false;
 
     if (Ship.Size == 1) {
-        const std::string& Start = Cell(ACol, ARow);
-        if (!Accepts(Start, IsGivenLetter(Start, 'C')))
+        const TGridColumn& Here = S.Cells[ACol];
+        if (!Accepts(Here[ARow], pkSingle))
             return false;
-        for (int c = ACol - 1; c <= ACol + 1; ++c)
-            for (int r = ARow - 1; r <= ARow + 1; ++r)
-                if ((c != ACol || r != ARow) && IsSquare(c, r) && IsPart(Cell(c, r)))
-                    return false;
-        return true;
+        // The squares around it, on the board: any part there refuses it. A column's squares beside
+        // the row, above it and below it.
+        const bool Above = ARow > 1, Below = ARow < Height();
+        auto PartIn = [&](const TGridColumn& Column, bool Middle) {
+            return (Middle && IsPart(Column[ARow])) || (Above && IsPart(Column[ARow - 1])) ||
+                   (Below && IsPart(Column[ARow + 1]));
+        };
+        return !(PartIn(Here, false) || (ACol > 1 && PartIn(S.Cells[ACol - 1], true)) ||
+                 (ACol < Width() && PartIn(S.Cells[ACol + 1], true)));
     }
 
     const bool Horizontal = Dir == 'H';
     const int Start = Horizontal ? ACol : ARow;
-    if (Ship.Size > GridSize - Start)  // the last square, Start + Size - 1, would pass line 10
+    const int Lines = Horizontal ? Width() : Height();
+    if (Ship.Size > Lines - Start + 1)  // the last square, Start + Size - 1, would pass the last line
         return false;
-
-    auto At = [&](int k) -> const std::string& {
-        return Horizontal ? Cell(ACol + k, ARow) : Cell(ACol, ARow + k);
-    };
-    const int Last = Ship.Size - 1;
-    if (!Accepts(At(0), IsGivenWith(At(0), Horizontal ? "HF" : "VF")))
-        return false;
-    for (int k = 1; k < Last; ++k)
-        if (!Accepts(At(k), IsGivenLetter(At(k), 'S')))
-            return false;
-    return Accepts(At(Last), IsGivenWith(At(Last), Horizontal ? "HL" : "VL"));
+    const TShipSquares Squares = ShipSquares(ACol, ARow, Ship.Size, Horizontal);
+    if (Horizontal) {
+        for (const TPlacement Square : Squares)
+            if (!Accepts(S.Cells[Square.Col][ARow], Square.Kind))
+                return false;
+    } else {
+        const TGridColumn& Column = S.Cells[ACol];
+        for (const TPlacement Square : Squares)
+            if (!Accepts(Column[Square.Row], Square.Kind))
+                return false;
+    }
+    return true;
 }
 
 } // namespace skerrow

@@ -2,8 +2,8 @@
 //
 // Design note. A ship exists only as its cell codes: owner digit, orientation, part letter, with
 // the front ('F', or 'C' for one square) always its leftmost or topmost square. That is all the
-// removal needs: from any square it walks back to the front, reads the class from the owner digit
-// and clears Size squares from there. Given parts are counted once, at load, so neither placing a
+// removal needs: from any square it walks back to the front (PlacedShipAt), reads the class from
+// the owner digit and clears Size squares from there. Given parts are counted once, at load, so neither placing a
 // ship over one nor removing it touches that square's counts.
 //
 // Removing writes a covered given back as the code of its own kind ("??S", "?VF", ...), not as '?'
@@ -22,42 +22,25 @@
 
 namespace skerrow {
 
-namespace {
-
-// Throws std::out_of_range unless all Size squares from (ACol, ARow), running right when
-// Horizontal and down otherwise, are squares of the board.
-void CheckShipOnBoard(int ACol, int ARow, std::int32_t Size, bool Horizontal)
+void TPuzzle::CheckShipOnBoard(int ACol, int ARow, std::int32_t Size, bool Horizontal) const
 {
-    CheckIndex(ACol, 1, BoardSize, "ship column");
-    CheckIndex(ARow, 1, BoardSize, "ship row");
+    CheckIndex(ACol, 1, Width(), "ship column");
+    CheckIndex(ARow, 1, Height(), "ship row");
     const int Start = Horizontal ? ACol : ARow;
-    if (Size > BoardSize - Start + 1)
+    if (Size > (Horizontal ? Width() : Height()) - Start + 1)
         throw std::out_of_range("ship of " + std::to_string(Size) + " squares from (" +
                                 std::to_string(ACol) + "," + std::to_string(ARow) +
                                 ") leaves the board");
 }
 
-char PartLetter(int k, std::int32_t Size)
-{
-    if (Size == 1)
-        return 'C';
-    if (k == 0)
-        return 'F';
-    return k == Size - 1 ? 'L' : 'S';
-}
-
-} // namespace
-
 void TPuzzle::CheckCountsCanMove(int FrontCol, int FrontRow, std::int32_t Size, bool Horizontal,
                                  std::int32_t Delta) const
 {
     std::int32_t InOwnLine = 0;  // the ship's squares that its own row (or column) counts
-    for (int k = 0; k < Size; ++k) {
-        const int c = Horizontal ? FrontCol + k : FrontCol;
-        const int r = Horizontal ? FrontRow : FrontRow + k;
-        if (!IsGiven(c, r)) {
+    for (const TPlacement Square : ShipSquares(FrontCol, FrontRow, Size, Horizontal)) {
+        if (!IsGiven(Square.Col, Square.Row)) {
             InOwnLine = CheckedAdd(InOwnLine, Delta);
-            CheckedAdd(Horizontal ? S.ColPlaced[c] : S.RowPlaced[r], Delta);
+            CheckedAdd(Horizontal ? S.ColPlaced[Square.Col] : S.RowPlaced[Square.Row], Delta);
         }
     }
     CheckedAdd(Horizontal ? S.RowPlaced[FrontRow] : S.ColPlaced[FrontCol], InOwnLine);
@@ -78,56 +61,61 @@ void TPuzzle::PlaceShip(int ACol, int ARow, const TShiprec& Ship, char Dir)
         if (!IsGiven(c, r))
             AdjustCounts(c, r, +1);
     };
-    const char Orientation = Horizontal ? 'H' : 'V';
-    for (int k = 0; k < Ship.Size; ++k)
-        SetPart(Horizontal ? ACol + k : ACol, Horizontal ? ARow : ARow + k,
-                std::string{Ship.Id, Orientation, PartLetter(k, Ship.Size)});
+    for (const TPlacement Square : ShipSquares(ACol, ARow, Ship.Size, Horizontal))
+        SetPart(Square.Col, Square.Row, TCellCode::Placed(Ship.Id, Horizontal, Square.Kind).Text());
+}
+
+std::optional<TShipOnBoard> TPuzzle::PlacedShipAt(int ACol, int ARow) const
+{
+    if (!IsSquare(ACol, ARow))
+        return std::nullopt;
+    const TCellCode Clicked = TCellCode::Read(Cell(ACol, ARow));
+    if (!Clicked.IsPlaced() || Clicked.Dir == TDirection::Open)
+        return std::nullopt;
+    const bool Horizontal = Clicked.Dir == TDirection::Across;
+    // The front: the first square, from the clicked one back to line 1 over the ship's parts,
+    // that is a front.
+    int FrontCol = ACol;
+    int FrontRow = ARow;
+    for (;;) {
+        const TCellCode Here = TCellCode::Read(Cell(FrontCol, FrontRow));
+        if (!Here.IsPlaced())
+            return std::nullopt;
+        if (Here.IsFront())
+            return TShipOnBoard{Here.ClassIndex(), FrontCol, FrontRow, static_cast<char>(Here.Dir)};
+        int& Line = Horizontal ? FrontCol : FrontRow;
+        if (Line == 1)
+            return std::nullopt;
+        --Line;
+    }
 }
 
 bool TPuzzle::RemoveShipAt(int ACol, int ARow)
 {
-    // 1, 2. Only a placed ship's square.
-    if (!IsSquare(ACol, ARow))
+    // 1-3. Only a placed ship's square, and only a ship whose front the search meets.
+    const std::optional<TShipOnBoard> Found = PlacedShipAt(ACol, ARow);
+    if (!Found)
         return false;
-    const std::string& Clicked = Cell(ACol, ARow);
-    if (!IsPart(Clicked) || Clicked[0] == '?' || (Clicked[1] != 'H' && Clicked[1] != 'V'))
-        return false;
-    const bool Horizontal = Clicked[1] == 'H';
-    const char Owner = Clicked[0];
-
-    // 3. The front: the first square, from the clicked one back to line 1, whose part letter is
-    //    'F' or 'C'. None found: nothing to remove.
-    int FrontCol = ACol;
-    int FrontRow = ARow;
-    auto IsFront = [](const std::string& Text) {
-        return IsPart(Text) && (Text[2] == 'F' || Text[2] == 'C');
-    };
-    while (!IsFront(Cell(FrontCol, FrontRow))) {
-        int& Line = Horizontal ? FrontCol : FrontRow;
-        if (Line == 1)
-            return false;
-        --Line;
-    }
+    const bool Horizontal = Found->Dir == 'H';
 
     // 4. The class from the owner digit; it and the ship's squares are checked before any write.
-    if (Owner < '0' || Owner > '9')
-        throw std::out_of_range(std::string("owner '") + Owner + "' is no class digit");
-    const int ShipIndex = Owner - '0';
+    if (Found->ShipIndex < 0 || Found->ShipIndex > 9)
+        throw std::out_of_range(std::string("owner '") + static_cast<char>('0' + Found->ShipIndex) +
+                                "' is no class digit");
+    const int ShipIndex = Found->ShipIndex;
     CheckIndex(ShipIndex, 0, static_cast<int>(S.Ships.size()) - 1, "fleet table");
     const TShiprec& Ship = S.Ships[static_cast<std::size_t>(ShipIndex)];
-    CheckShipOnBoard(FrontCol, FrontRow, Ship.Size, Horizontal);
+    CheckShipOnBoard(Found->Col, Found->Row, Ship.Size, Horizontal);
     CheckedAdd(Ship.Available, 1);
-    CheckCountsCanMove(FrontCol, FrontRow, Ship.Size, Horizontal, -1);
+    CheckCountsCanMove(Found->Col, Found->Row, Ship.Size, Horizontal, -1);
 
     // 5. Clear the squares; a given part under the ship gets its own code back and stays counted.
-    for (int k = 0; k < Ship.Size; ++k) {
-        const int c = Horizontal ? FrontCol + k : FrontCol;
-        const int r = Horizontal ? FrontRow : FrontRow + k;
-        if (const TPlacement* Given = GivenAt(c, r)) {
-            SetCell(c, r, GivenCode(Given->Kind));
+    for (const TPlacement Square : ShipSquares(Found->Col, Found->Row, Ship.Size, Horizontal)) {
+        if (const TPlacement* Given = GivenAt(Square.Col, Square.Row)) {
+            SetCell(Square.Col, Square.Row, GivenCode(Given->Kind));
         } else {
-            SetCell(c, r, std::string());
-            AdjustCounts(c, r, -1);
+            SetCell(Square.Col, Square.Row, std::string());
+            AdjustCounts(Square.Col, Square.Row, -1);
         }
     }
 

@@ -41,9 +41,15 @@ Commands:
   explain [FILE...]     the logical solve, step by step:
                           <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
                         then "solved" or "stuck: <n> squares undecided"
-  generate --grade easy|medium|hard|expert [--seed N] [--count K]
-                        K new puzzles (1 without --count), each with one solution, named
-                        "<Grade> #<seed>" for the seeds N, N+1, ... (a random N without --seed)
+  generate --grade easy|medium|hard|expert [--size WxH] [--fleet "L L ..."]
+           [--fleet-counts "N1 N2 ..."] [--seed N] [--count K]
+                        K new puzzles (1 without --count), each with one solution, for the
+                        seeds N, N+1, ... (a random N without --seed); named "<Grade> #<seed>"
+                        on the 10 x 10 board, "<Grade> <W>x<H> #<seed>" on others. --size is
+                        6 to 15 each way (10x10 without it); the fleet is the size's own
+                        unless --fleet lists the ship lengths (1 to 5) or --fleet-counts the
+                        number of ships of 1, 2, 3, 4 and 5 squares; a puzzle whose fleet is
+                        not the size's own is named with its fleet, and passed on by its code
   convert --to skerrow|code|puzzlink|boats|janko [FILE...]
                         the puzzles in that format: .skerrow text and janko.at blocks separated
                         by blank lines, the others one a line (only .skerrow text keeps names);
@@ -52,7 +58,9 @@ Commands:
   code [FILE...]        each puzzle's one-line code
   show CODE|NAME|URL|ID...
                         the text form of puzzle codes, URLs and game IDs, and of generated
-                        puzzles' names such as "Hard #48213"
+                        puzzles' names: "Hard #48213", "Hard 12x9 #48213",
+                        "Daily Medium 2026-12-24" (the daily puzzle of a date, the same
+                        for everyone)
   print --pdf FILE [--per-page 1|2|4] [--solutions] [--paper a4|letter] PUZZLE...
                         the puzzles as a PDF to print: each PUZZLE a file (all its puzzles),
                         a code or a name; 1 puzzle to a page unless --per-page says more,
@@ -62,6 +70,11 @@ Commands:
 Options:
   -h, --help            show this help
   --version             show the program's name and version
+
+The fleet of each size, as the number of ships of 1, 2, 3, 4 and 5 squares: 6x6: 3 2 1;
+7x7: 2 2 2 1; 8x8: 4 3 2 1; 9x9: 3 2 1 1 1; 10x10: 4 3 2 1; 11x11 to 13x13: 5 4 3 2 1; 14x14
+and 15x15: 6 5 4 3 2. A board that is not square has the fleet of the square board nearest
+to it in area (the smaller of two as near): 12x9 that of 10x10.
 
 A puzzle without a name is called "#k", the k-th puzzle read. Squares are (column,row), counted
 from 1.

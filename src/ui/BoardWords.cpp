@@ -1,17 +1,19 @@
 #include "ui/BoardWords.h"
 
+#include "model/ShipParts.h"
+
 namespace skerrow {
 
 namespace {
 
-QString PartWords(const std::string& Code)
+QString PartWords(TCellCode Code)
 {
-    const bool across = Code[1] == 'H';
-    switch (Code[2]) {
-    case 'F': return across ? QStringLiteral("west end") : Code[1] == 'V' ? QStringLiteral("north end") : QStringLiteral("end");
-    case 'L': return across ? QStringLiteral("east end") : QStringLiteral("south end");
-    case 'S': return QStringLiteral("middle part");
-    case 'C': return QStringLiteral("one-square ship");
+    const bool across = Code.Dir == TDirection::Across;
+    switch (Code.Part) {
+    case TPart::Front: return across ? QStringLiteral("west end") : Code.Dir == TDirection::Down ? QStringLiteral("north end") : QStringLiteral("end");
+    case TPart::Last: return across ? QStringLiteral("east end") : QStringLiteral("south end");
+    case TPart::Middle: return QStringLiteral("middle part");
+    case TPart::Single: return QStringLiteral("one-square ship");
     default: return QStringLiteral("ship part");
     }
 }
@@ -40,10 +42,10 @@ QString DescribeBoardCell(const TGame& Game, int ACol, int ARow)
         shows = QStringLiteral("unavailable");
     else if (code == WaterCode)
         shows = QStringLiteral("given water");
-    else if (IsPart(code) && code[0] == '?')
-        shows = QStringLiteral("given ") + PartWords(code);
-    else if (IsPart(code))
-        shows = QString::fromStdString(Game.Puzzle().Ships().at(static_cast<std::size_t>(code[0] - '0')).Name) + ", " + PartWords(code);
+    else if (const TCellCode part = TCellCode::Read(code); part.IsGiven())
+        shows = QStringLiteral("given ") + PartWords(part);
+    else if (part.IsPlaced())
+        shows = QString::fromStdString(Game.Puzzle().Ships().at(static_cast<std::size_t>(part.ClassIndex())).Name) + ", " + PartWords(part);
     if (!IsPart(code) && Game.Note(ACol, ARow) != TPencil::None)
         shows += Game.Note(ACol, ARow) == TPencil::Water ? QStringLiteral(", noted water") : QStringLiteral(", noted ship part");
     return QStringLiteral("column %1, row %2: %3").arg(ACol).arg(ARow).arg(shows);

@@ -120,6 +120,7 @@ void TForm1::ConnectControls()
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
     connect(ShowMeBtn, &QPushButton::clicked, this, Guarded([this] { ShowMeBtnClick(); }));
     Play.OnChanged = [this](const TChanges& Changes) { ShowChanges(Changes); };
+    Play.CannotShow = WindowRefuses;  // until the grids follow the board's size
 }
 
 void TForm1::BoardGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)

@@ -52,7 +52,7 @@ void TForm1::BoardGridClick()
     if (IsSquare(col, row))
         MoveCursor(col, row);
     if (!ShowShipMenu(col, row, std::nullopt, false) && IsSquare(col, row))
-        emit Status(IsPart(Puzzle().Cell(col, row)) && Puzzle().Cell(col, row)[0] != '?'
+        emit Status(TCellCode::Read(Puzzle().Cell(col, row)).IsPlaced()
                  ? QStringLiteral("Double-click a ship to take it off the board.")
                  : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
 }

@@ -55,7 +55,7 @@ TOpened TPuzzleFiles::FromText(const QString& Text, const QString& Source)
 
 TOpened TPuzzleFiles::FromCommandLine(const QString& Argument)
 {
-    const bool text = Argument.contains(QChar(':')) || Argument.contains(QChar('#'));
+    const bool text = IsPuzzleText(Argument.toStdString());
     if (QFileInfo::exists(Argument) || !text)
         return FromFile(Argument);
     return FromText(Argument, QStringLiteral("the command line"));

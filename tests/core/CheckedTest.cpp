@@ -2,6 +2,9 @@
 // position, listener included, is left exactly as it was.
 #include "Support.h"
 
+#include "game/Game.h"
+#include "game/Playable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -77,6 +80,8 @@ TEST(Checked, LoadCaseRefusesAnUnknownCaseBeforeAnythingChanges)
     ExpectRefused<std::out_of_range>("case INT_MIN", [](TPuzzle& P) { P.LoadCase(INT_MIN); });
 }
 
+// The puzzle takes a board of any size; the game refuses what its view cannot show, and leaves
+// everything as it was.
 TEST(Checked, LoadRefusesAPuzzleTheBoardCannotPlayBeforeAnythingChanges)
 {
     TPuzzleData Small = SampleCases()[1]->Data();
@@ -84,12 +89,53 @@ TEST(Checked, LoadRefusesAPuzzleTheBoardCannotPlayBeforeAnythingChanges)
     Small.ColTotals.pop_back();
     Small.ColTotals[0] += 1;
     Small.Solution.clear();
-    TPuzzle Puzzle(TCaseList{SampleCases()[0], MakePuzzle(Small)});
-    Puzzle.LoadCase(0);
-    const TPuzzleState Before = Puzzle.State();
-    EXPECT_THROW(Puzzle.LoadCase(1), TBadPuzzle);
+    TGame Game(TCaseList{SampleCases()[0], MakePuzzle(Small)});
+    Game.CannotShow = WindowRefuses;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(3, 1, 1, 'H')));
+    const TPuzzleState Before = Game.Puzzle().State();
+    EXPECT_THROW(Game.LoadCase(1), TBadPuzzle);
+    EXPECT_EQ(Game.Puzzle().State(), Before);
+    EXPECT_EQ(Game.Puzzle().Definition(), SampleCases()[0]);
+
+    TPuzzle Puzzle(Game.Puzzle());
+    EXPECT_THROW(Puzzle.Load(nullptr), TBadPuzzle);
     EXPECT_EQ(Puzzle.State(), Before);
-    EXPECT_EQ(Puzzle.Definition(), SampleCases()[0]);
+    Puzzle.LoadCase(1);
+    EXPECT_EQ(Puzzle.Width(), 9);
+    EXPECT_EQ(Puzzle.Height(), 10);
+}
+
+// On a board of 8 x 12 every index is checked against its own lines: columns 1-8, rows 1-12.
+TEST(Checked, ABoardOfAnotherSizeChecksItsOwnBounds)
+{
+    TPuzzle Tall(test::OtherSizeCases());
+    Tall.LoadCase(2);
+    ASSERT_EQ(Tall.Width(), 8);
+    const TPuzzleState Before = Tall.State();
+    using E = std::out_of_range;
+    const std::pair<const char*, std::function<void(TPuzzle&)>> Refused[] = {
+        {"column 9", [](TPuzzle& P) { P.AdjustCounts(9, 1, 1); }},
+        {"row 13", [](TPuzzle& P) { P.AdjustCounts(1, 13, 1); }},
+        {"text of column 9", [](TPuzzle& P) { (void)P.Cell(9, 0); }},
+        {"text of row 13", [](TPuzzle& P) { (void)P.Cell(0, 13); }},
+        {"neighbours of (9,1)", [](TPuzzle& P) { (void)P.HasBlockingNeighbor(9, 1); }},
+        {"Carrier H from (6,1)", [](TPuzzle& P) { P.PlaceShip(6, 1, P.Ships()[0], 'H'); }},
+        {"Carrier V from (1,10)", [](TPuzzle& P) { P.PlaceShip(1, 10, P.Ships()[0], 'V'); }},
+        {"Destroyer at (9,12)", [](TPuzzle& P) { P.PlaceShip(9, 12, P.Ships()[3], 'V'); }},
+    };
+    for (const auto& [What, Operation] : Refused) {
+        TPuzzle Puzzle = Tall;
+        EXPECT_THROW(Operation(Puzzle), E) << What;
+        EXPECT_EQ(Puzzle.State(), Before) << What;
+    }
+    // The last lines themselves are on the board.
+    TPuzzle Puzzle = Tall;
+    Puzzle.PlaceShip(5, 1, Puzzle.Ships()[0], 'H');
+    Puzzle.PlaceShip(1, 9, Puzzle.Ships()[0], 'V');
+    EXPECT_EQ(Puzzle.Cell(8, 1), "0HL");
+    EXPECT_EQ(Puzzle.Cell(1, 12), "0VL");
+    EXPECT_EQ(Puzzle.Cell(0, 12), "2/1");  // the "<>" drawn in row 12 makes its total
 }
 
 TEST(Checked, PlaceShipRefusesAShipLeavingTheBoardBeforeWritingAny)

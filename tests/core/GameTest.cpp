@@ -6,6 +6,7 @@
 #include "Support.h"
 
 #include "game/Game.h"
+#include "game/Playable.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,17 @@ private:
     void Compare(const TChanges& Told)
     {
         const TPuzzle& Now = Game.Puzzle();
-        std::bitset<GridSize * GridSize> Cells;
-        for (int c = 0; c < GridSize; ++c)
-            for (int r = 0; r < GridSize; ++r)
-                if (Before.Cell(c, r) != Now.Cell(c, r))
-                    Cells.set(static_cast<std::size_t>(c * GridSize + r));
-        std::bitset<GridSize * GridSize> Notes;
-        for (int c = 1; c <= BoardSize; ++c)
-            for (int r = 1; r <= BoardSize; ++r)
-                if (BeforeNotes[c][r] != Game.Note(c, r))
+        // On a board of another size every cell is new, and no note was there before.
+        const bool Resized = Before.Width() != Now.Width() || Before.Height() != Now.Height();
+        decltype(TChanges::Cells) Cells;
+        for (int c = 0; c <= Now.Width(); ++c)
+            for (int r = 0; r <= Now.Height(); ++r)
+                if (Resized || Before.Cell(c, r) != Now.Cell(c, r))
+                    Cells.set(TChanges::Index(c, r));
+        decltype(TChanges::Notes) Notes;
+        for (int c = 1; c <= Now.Width(); ++c)
+            for (int r = 1; r <= Now.Height(); ++r)
+                if ((Resized ? TPencil::None : BeforeNotes[c][r]) != Game.Note(c, r))
                     Notes.set(TChanges::Index(c, r));
         UndoCountTold = Game.UndoCount();
         if (!Problem.empty())
@@ -99,7 +102,12 @@ std::uint64_t FromEnv(const char* Name, std::uint64_t Default)
 
 class TGameWalk {
 public:
-    explicit TGameWalk(std::uint64_t Seed) : Rng(Seed) {}
+    // Cases are the puzzles it loads; Stranger, one its game refuses to load (through CannotShow).
+    TGameWalk(std::uint64_t Seed, TCaseList Cases, TPuzzleDefPtr Stranger, std::function<std::string(const TPuzzleDef&)> CannotShow)
+        : Game(std::move(Cases)), Stranger(std::move(Stranger)), Rng(Seed)
+    {
+        Game.CannotShow = std::move(CannotShow);
+    }
 
     // One random action; returns what it was. Broken says what went wrong, if anything.
     std::string Step()
@@ -109,8 +117,8 @@ public:
             return Place();
         if (Roll < 40)
             return Note();
-        if (Roll < 55)
-            return Remove(Pick(13) - 1, Pick(13) - 1);
+        if (Roll < 55)  // -1 to one past the last line: headers and off the grid too
+            return Remove(Pick(Width() + 3) - 1, Pick(Height() + 3) - 1);
         if (Roll < 70) {
             const bool Possible = UndoBefore() > 0;
             return Expect(Game.Undo() == Possible, "undo");
@@ -134,6 +142,9 @@ public:
 
 private:
     int Pick(int Below) { return std::uniform_int_distribution<int>(0, Below - 1)(Rng); }
+    int Width() const { return Game.Puzzle().Width(); }
+    int Height() const { return Game.Puzzle().Height(); }
+    int Cases() const { return static_cast<int>(Game.Puzzle().Cases().size()); }
     std::size_t UndoBefore() const { return Game.UndoCount(); }
     std::size_t RedoBefore() const { return Game.RedoCount(); }
 
@@ -146,7 +157,7 @@ private:
 
     std::string Place()
     {
-        const int c = 1 + Pick(BoardSize), r = 1 + Pick(BoardSize);
+        const int c = 1 + Pick(Width()), r = 1 + Pick(Height());
         const std::vector<TMove> Offers = Game.Offers(c, r);
         if (Offers.empty())
             return "no offer at " + SquareName(c, r);
@@ -160,7 +171,7 @@ private:
 
     std::string Note()
     {
-        const int c = 1 + Pick(BoardSize), r = 1 + Pick(BoardSize);
+        const int c = 1 + Pick(Width()), r = 1 + Pick(Height());
         const TPencil Note = static_cast<TPencil>(Pick(3));
         const std::string& Text = Game.Puzzle().Cell(c, r);
         const bool Free = !IsPart(Text) && Text != "~";
@@ -175,7 +186,7 @@ private:
 
     std::string Remove(int c, int r)
     {
-        const bool OnShip = IsSquare(c, r) && IsPart(Game.Puzzle().Cell(c, r)) && Game.Puzzle().Cell(c, r)[0] != '?';
+        const bool OnShip = Game.Puzzle().IsSquare(c, r) && IsPart(Game.Puzzle().Cell(c, r)) && Game.Puzzle().Cell(c, r)[0] != '?';
         const std::size_t Steps = UndoBefore();
         const TPuzzleState Before = Game.Puzzle().State();
         const bool Removed = Game.Apply(TMove::Remove(c, r));
@@ -189,7 +200,7 @@ private:
 
     std::string Load()
     {
-        const int Case = Pick(CaseCount);
+        const int Case = Pick(Cases());
         Game.LoadCase(Case);
         return "load case " + std::to_string(Case);
     }
@@ -229,11 +240,11 @@ private:
         const int Which = Pick(3);
         try {
             if (Which == 0)
-                Game.Apply(TMove::Place(7, 1 + Pick(BoardSize), 1 + Pick(BoardSize), 'H'));
+                Game.Apply(TMove::Place(7, 1 + Pick(Width()), 1 + Pick(Height()), 'H'));
             else if (Which == 1)
-                Game.LoadCase(CaseCount + Pick(3));
+                Game.LoadCase(Cases() + Pick(3));
             else
-                Game.Load(Narrow());
+                Game.Load(Stranger);
             Broken = "a refused change did not throw";
         } catch (const std::exception&) {
             if (Game.Puzzle().State() != Before || Game.UndoCount() != Undo || Game.RedoCount() != Redo)
@@ -242,26 +253,27 @@ private:
         return "refused change";
     }
 
-    static TPuzzleDefPtr Narrow()
-    {
-        TPuzzleData Data = SampleCases()[0]->Data();
-        Data.Width = 9;
-        Data.ColTotals = {2, 4, 2, 3, 2, 0, 1, 1, 5};
-        Data.Solution.clear();
-        return MakePuzzle(Data);
-    }
-
+    TPuzzleDefPtr Stranger;
     std::mt19937_64 Rng;
 };
 
-TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact)
+TPuzzleDefPtr Narrow()
+{
+    TPuzzleData Data = SampleCases()[0]->Data();
+    Data.Width = 9;
+    Data.ColTotals = {2, 4, 2, 3, 2, 0, 1, 1, 5};
+    Data.Solution.clear();
+    return MakePuzzle(Data);
+}
+
+void GameWalk(TCaseList Cases, TPuzzleDefPtr Stranger, std::function<std::string(const TPuzzleDef&)> CannotShow)
 {
     const std::uint64_t Seed = FromEnv("SKERROW_GAME_SEED", 20261222);
     const std::uint64_t Steps = FromEnv("SKERROW_GAME_STEPS", 6000);
     std::cout << "game walk: seed " << Seed << ", " << Steps
               << " steps (SKERROW_GAME_SEED / SKERROW_GAME_STEPS to change)\n";
 
-    TGameWalk Walk(Seed);
+    TGameWalk Walk(Seed, std::move(Cases), std::move(Stranger), std::move(CannotShow));
     Walk.Game.LoadCase(0);
     TChangeCheck Check(Walk.Game);
     const TPuzzleState Start = Seen(Walk.Game);
@@ -294,6 +306,65 @@ TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact)
     }
     EXPECT_EQ(Seen(Walk.Game), End);
     EXPECT_TRUE(Walk.Game.PencilNotes() == EndNotes);
+}
+
+// The samples, on a game that refuses what the window cannot show (a 9 x 10 puzzle).
+TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact) { GameWalk(SampleCases(), Narrow(), WindowRefuses); }
+
+// Boards of other sizes and fleets, and totals not told, in one history with a sample: loads,
+// undo and redo change the board's size too. The game refuses only the stranger.
+TEST(Game, RandomWalkOverBoardsOfOtherSizesKeepsTheHistoryExact)
+{
+    TCaseList Cases = test::OtherSizeCases();
+    Cases.push_back(SampleCases()[1]);
+    const TPuzzleDefPtr Stranger = Narrow();
+    GameWalk(Cases, Stranger, [Stranger](const TPuzzleDef& Def) { return Def == *Stranger ? "a stranger" : ""; });
+}
+
+// A puzzle of another size is one step like any load: the change set names every cell of the new
+// board, and undo brings back the board of the size it was, with its ships and notes.
+TEST(Game, ALoadOfAnotherSizeIsOneStepAndTellsEveryCell)
+{
+    const TCaseList& Others = test::OtherSizeCases();
+    TGame Game(TCaseList{SampleCases()[0], Others[1], Others[0]});  // 10 x 10, 15 x 15, 6 x 6
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(1, 2, 8, 'V')));
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(10, 10, TPencil::Water)));
+    const TPuzzleState Ten = Game.Puzzle().State();
+    std::vector<TChanges> Told;
+    Game.OnChanged = [&Told](const TChanges& Changes) { Told.push_back(Changes); };
+
+    Game.LoadCase(1);
+    ASSERT_EQ(Told.size(), 1u);
+    EXPECT_TRUE(Told[0].Puzzle);
+    EXPECT_EQ(Told[0].Cells.count(), 16u * 16u) << "every cell of the 15 x 15 board, headers included";
+    EXPECT_TRUE(Told[0].Cell(15, 15));
+    EXPECT_EQ(Game.Puzzle().Width(), 15);
+    EXPECT_EQ(Game.Note(15, 14), TPencil::None);
+    ASSERT_TRUE(Game.Apply(TMove::Place(0, 11, 1, 'H')));  // a Dreadnought ending in column 15
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(14, 14, TPencil::Ship)));
+    EXPECT_FALSE(Game.Apply(TMove::Pencil(16, 1, TPencil::Water))) << "off the board";
+    const TPuzzleState Fifteen = Game.Puzzle().State();
+
+    Game.LoadCase(2);
+    EXPECT_EQ(Told.back().Cells.count(), 7u * 7u);
+    EXPECT_EQ(Game.Puzzle().Width(), 6);
+    EXPECT_THROW((void)Game.Note(7, 1), std::out_of_range);
+
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Fifteen);
+    EXPECT_EQ(Game.Note(14, 14), TPencil::Ship);
+    EXPECT_TRUE(Told.back().Note(14, 14));
+    ASSERT_TRUE(Game.Undo());
+    ASSERT_TRUE(Game.Undo());
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Puzzle().State(), Ten);
+    EXPECT_EQ(Told.back().Cells.count(), 11u * 11u);
+    EXPECT_EQ(Game.Note(10, 10), TPencil::Water);
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Puzzle().Width(), 6);
+    EXPECT_FALSE(Game.CanRedo());
 }
 
 TEST(Game, PencilNotesAreStepsThatNeverTouchTheRules)

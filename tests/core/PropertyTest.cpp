@@ -35,11 +35,10 @@ struct TCandidate {
 
 class TWalk {
 public:
-    TWalk(const TCaseList& Tables, std::uint64_t Seed)
-        : Puzzle(Tables), Rng(Seed), Fresh{TPuzzle(Tables), TPuzzle(Tables)}
+    TWalk(const TCaseList& Tables, std::uint64_t Seed) : Puzzle(Tables), Rng(Seed)
     {
-        for (int Case = 0; Case < CaseCount; ++Case)
-            Fresh[Case].LoadCase(Case);
+        for (int Case = 0; Case < static_cast<int>(Tables.size()); ++Case)
+            Fresh.emplace_back(Tables).LoadCase(Case);
         Puzzle.LoadCase(0);
     }
 
@@ -56,13 +55,15 @@ public:
             if (!Accepted.empty())
                 return Place(Accepted[static_cast<std::size_t>(Pick(static_cast<int>(Accepted.size())))]);
         }
-        if (Pick(2) == 0)
-            return Remove(Pick(13) - 1, Pick(13) - 1);  // -1 to 11: headers and off the grid too
+        if (Pick(2) == 0)  // -1 to one past the last line: headers and off the grid too
+            return Remove(Pick(Puzzle.Width() + 3) - 1, Pick(Puzzle.Height() + 3) - 1);
         std::vector<std::pair<int, int>> Parts;  // placed or given
-        for (int c = 1; c <= BoardSize; ++c)
-            for (int r = 1; r <= BoardSize; ++r)
+        for (int c = 1; c <= Puzzle.Width(); ++c)
+            for (int r = 1; r <= Puzzle.Height(); ++r)
                 if (IsPart(Puzzle.Cell(c, r)))
                     Parts.emplace_back(c, r);
+        if (Parts.empty())
+            return Remove(1, 1);
         const auto [c, r] = Parts[static_cast<std::size_t>(Pick(static_cast<int>(Parts.size())))];
         return Remove(c, r);
     }
@@ -77,7 +78,7 @@ private:
 
     std::string Load()
     {
-        const int Case = Pick(CaseCount);
+        const int Case = Pick(static_cast<int>(Fresh.size()));
         Puzzle.LoadCase(Case);
         if (Puzzle.State() != Fresh[Case].State())
             Broken = "a load of case " + std::to_string(Case) + " differs from a fresh one";
@@ -90,8 +91,8 @@ private:
         std::vector<TCandidate> Accepted;
         for (int i = 0; i < static_cast<int>(Puzzle.Ships().size()); ++i)
             for (char Dir : {'H', 'V', '?'})
-                for (int c = -1; c <= GridSize; ++c)
-                    for (int r = -1; r <= GridSize; ++r) {
+                for (int c = -1; c <= Puzzle.Width() + 1; ++c)
+                    for (int r = -1; r <= Puzzle.Height() + 1; ++r) {
                         const bool Got =
                             Puzzle.CanPlace(c, r, Puzzle.Ships()[static_cast<std::size_t>(i)], Dir);
                         if (Got != test::ExpectedCanPlace(Puzzle, c, r, i, Dir)) {
@@ -147,7 +148,7 @@ private:
     }
 
     std::mt19937_64 Rng;
-    TPuzzle Fresh[CaseCount];
+    std::vector<TPuzzle> Fresh;
 };
 
 void RandomWalk(const TCaseList& Tables, std::uint64_t DefaultSteps)
@@ -185,6 +186,15 @@ TEST(Property, RandomWalkOverWaterAndPartsOfUnknownKind)
     const TCaseList Cases{
         test::WithGivens(SampleCases()[0], {{4, 4, pkWater}, {4, 8, pkShipPart}, {8, 1, pkShipPart}, {1, 10, pkWater}}),
         test::WithGivens(SampleCases()[1], {{5, 5, pkWater}, {7, 7, pkShipPart}, {3, 1, pkShipPart}})};
+    RandomWalk(Cases, 6000);
+}
+
+// Boards of 6 x 6, 15 x 15 with ships of five squares and lines whose totals are not told, and 8 x
+// 12, in one walk, so that a load also changes the board's size.
+TEST(Property, RandomWalkOverBoardsOfOtherSizesAndFleets)
+{
+    TCaseList Cases = test::OtherSizeCases();
+    Cases.push_back(SampleCases()[0]);
     RandomWalk(Cases, 6000);
 }
 

@@ -5,6 +5,7 @@
 // changes how many damaged copies it tries.
 #include "Support.h"
 
+#include "game/Playable.h"
 #include "game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,19 @@ TGame PlayedGame()
     return Game;
 }
 
+// Undoes both games step by step to the start of their history: they must stay alike, and the
+// restored one sound.
+void UndoBothAlike(TGame& Played, TGame& Restored)
+{
+    while (Played.CanUndo()) {
+        ASSERT_TRUE(Restored.Undo());
+        ASSERT_TRUE(Played.Undo());
+        ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+        ASSERT_TRUE(Restored.PencilNotes() == Played.PencilNotes());
+        ASSERT_EQ(test::CheckInvariants(Restored.Puzzle()), "");
+    }
+}
+
 TEST(SavedGame, ReadsBackAsTheSameGameAndHistory)
 {
     TGame Played = PlayedGame();
@@ -71,19 +85,55 @@ TEST(SavedGame, ReadsBackAsTheSameGameAndHistory)
     EXPECT_EQ(SaveGame(Restored), Text);
 
     // Undo and redo walk both the same way, to the start of the history and back.
-    while (Played.CanUndo()) {
-        ASSERT_TRUE(Restored.Undo());
-        ASSERT_TRUE(Played.Undo());
-        ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
-        ASSERT_TRUE(Restored.PencilNotes() == Played.PencilNotes());
-        ASSERT_EQ(test::CheckInvariants(Restored.Puzzle()), "");
-    }
+    UndoBothAlike(Played, Restored);
     EXPECT_FALSE(Restored.CanUndo());
     while (Played.CanRedo()) {
         ASSERT_TRUE(Restored.Redo());
         ASSERT_TRUE(Played.Redo());
         ASSERT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
     }
+}
+
+// Boards of 15 x 15 and 8 x 12 with their fleets and totals not told, in one history with a sample.
+TEST(SavedGame, BoardsOfOtherSizesReadBackWithTheirHistory)
+{
+    const TCaseList& Others = test::OtherSizeCases();
+    const TCaseList Cases{SampleCases()[0], Others[1], Others[2]};
+    TGame Played(Cases);
+    Played.LoadCase(1);
+    Played.Apply(TMove::Place(0, 7, 1, 'V'));  // a Dreadnought over the part of unknown kind
+    Played.Apply(TMove::Pencil(15, 14, TPencil::Water));
+    Played.LoadCase(2);
+    Played.Apply(TMove::Place(0, 1, 12, 'H'));  // a Carrier along the last row
+    Played.Apply(TMove::Pencil(8, 11, TPencil::Ship));
+    Played.LoadCase(0);
+    Played.Undo();  // back on the 8 x 12 board
+    const std::string Text = SaveGame(Played);
+    EXPECT_NE(Text.find(" 15x15f5544433322211111:"), std::string::npos) << Text;
+
+    TGame Restored(Cases);
+    RestoreGame(Restored, Text);
+    EXPECT_EQ(Restored.Puzzle().State(), Played.Puzzle().State());
+    EXPECT_EQ(Restored.Puzzle().Definition(), Cases[2]) << "a case comes back as the case it is";
+    EXPECT_EQ(Restored.Note(8, 11), TPencil::Ship);
+    EXPECT_EQ(Restored.Steps(), Played.Steps());
+    EXPECT_EQ(SaveGame(Restored), Text);
+    UndoBothAlike(Played, Restored);
+    EXPECT_FALSE(Restored.CanUndo());
+    EXPECT_EQ(Restored.Puzzle().Width(), 15);
+    EXPECT_EQ(Restored.Note(15, 14), TPencil::None);
+    ASSERT_TRUE(Restored.Redo());
+    ASSERT_TRUE(Restored.Redo());
+    EXPECT_EQ(Restored.Note(15, 14), TPencil::Water);
+
+    // A game whose view shows only what the window can refuses it whole, and stays as it was.
+    TGame Window;
+    Window.CannotShow = WindowRefuses;
+    Window.LoadCase(1);
+    const TPuzzleState Before = Window.Puzzle().State();
+    EXPECT_THROW(RestoreGame(Window, Text), TBadSave);
+    EXPECT_EQ(Window.Puzzle().State(), Before);
+    EXPECT_EQ(Window.UndoCount(), 0u);
 }
 
 TEST(SavedGame, TheSamplesComeBackAsTheProgramsOwn)

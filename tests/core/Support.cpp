@@ -77,11 +77,173 @@ TPuzzleDefPtr WithGivens(const TPuzzleDefPtr& Base, std::vector<TPlacement> Extr
     return MakePuzzle(std::move(Data));
 }
 
+namespace {
+
+std::vector<std::string> Lines(const std::string& Drawing)
+{
+    std::vector<std::string> Found;
+    std::size_t Start = 0;
+    for (std::size_t End; (End = Drawing.find('\n', Start)) != std::string::npos; Start = End + 1)
+        Found.push_back(Drawing.substr(Start, End - Start));
+    if (Start < Drawing.size())
+        Found.push_back(Drawing.substr(Start));
+    return Found;
+}
+
+TPartKind GivenKind(char Symbol)
+{
+    const std::string Symbols = "<>^v+o~*";
+    const TPartKind Kinds[] = {pkHFront, pkHLast, pkVFront, pkVLast, pkMiddle, pkSingle, pkWater, pkShipPart};
+    const std::size_t At = Symbols.find(Symbol);
+    if (At == std::string::npos)
+        throw std::logic_error(std::string("no given is drawn as '") + Symbol + "'");
+    return Kinds[At];
+}
+
+} // namespace
+
+TPuzzleDefPtr FromLayout(const std::string& Name, const std::string& Layout, const std::string& Givens,
+                         const std::vector<int>& UnknownCols, const std::vector<int>& UnknownRows)
+{
+    const std::vector<std::string> Rows = Lines(Layout);
+    const int H = static_cast<int>(Rows.size());
+    const int W = H > 0 ? static_cast<int>(Rows[0].size()) : 0;
+    auto At = [&](int c, int r) {  // from 1, '.' off the drawing
+        return c >= 1 && c <= W && r >= 1 && r <= H ? Rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : '.';
+    };
+    TPuzzleData Data;
+    Data.Name = Name;
+    Data.Width = W;
+    Data.Height = H;
+    Data.Fleet.clear();
+    Data.ColTotals.assign(static_cast<std::size_t>(W), 0);
+    Data.RowTotals.assign(static_cast<std::size_t>(H), 0);
+    std::vector<std::string> Seen(Rows.size(), std::string(static_cast<std::size_t>(W), ' '));
+    for (int r = 1; r <= H; ++r) {
+        if (static_cast<int>(Rows[static_cast<std::size_t>(r - 1)].size()) != W)
+            throw std::logic_error("row " + std::to_string(r) + " of " + Name + " is not " + std::to_string(W) + " wide");
+        for (int c = 1; c <= W; ++c) {
+            const char Part = At(c, r);
+            if (Part == '.')
+                continue;
+            ++Data.ColTotals[static_cast<std::size_t>(c - 1)];
+            ++Data.RowTotals[static_cast<std::size_t>(r - 1)];
+            if (Seen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*')
+                continue;
+            const bool Across = Part == '<', Down = Part == '^';
+            if (Part != 'o' && !Across && !Down)
+                throw std::logic_error(std::string("the '") + Part + "' at " + Where(c, r) + " of " + Name +
+                                       " belongs to no ship");
+            int Length = 1;
+            if (Across || Down) {
+                while (At(c + (Across ? Length : 0), r + (Down ? Length : 0)) == '+')
+                    ++Length;
+                if (At(c + (Across ? Length : 0), r + (Down ? Length : 0)) != (Across ? '>' : 'v'))
+                    throw std::logic_error("the ship from " + Where(c, r) + " of " + Name + " has no last end");
+                ++Length;
+            }
+            for (int k = 0; k < Length; ++k)
+                Seen[static_cast<std::size_t>(r - 1 + (Down ? k : 0))][static_cast<std::size_t>(c - 1 + (Across ? k : 0))] = '*';
+            Data.Fleet.push_back(Length);
+            Data.Solution.push_back({c, r, Across ? pkHFront : Down ? pkVFront : pkNone});
+        }
+    }
+    for (int c : UnknownCols)
+        Data.ColTotals.at(static_cast<std::size_t>(c - 1)) = UnknownTotal;
+    for (int r : UnknownRows)
+        Data.RowTotals.at(static_cast<std::size_t>(r - 1)) = UnknownTotal;
+    const std::vector<std::string> GivenRows = Lines(Givens);
+    for (int r = 1; r <= static_cast<int>(GivenRows.size()); ++r)
+        for (int c = 1; c <= static_cast<int>(GivenRows[static_cast<std::size_t>(r - 1)].size()); ++c)
+            if (const char Symbol = GivenRows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]; Symbol != '.')
+                Data.Givens.push_back({c, r, GivenKind(Symbol)});
+    TPuzzleDefPtr Def = MakePuzzle(std::move(Data));
+    if (const std::vector<std::string> Problems = SolutionProblems(*Def); !Problems.empty())
+        throw std::logic_error(Name + " is drawn wrong: " + Problems.front());
+    return Def;
+}
+
+const TCaseList& OtherSizeCases()
+{
+    static const TCaseList Cases{
+        FromLayout("Six",
+                   "<+>..o\n"
+                   "......\n"
+                   "^.<>..\n"
+                   "v....o\n"
+                   "...o..\n"
+                   "<>....\n",
+                   "......\n"
+                   "....~.\n"
+                   "..<...\n"
+                   "......\n"
+                   "......\n"
+                   "......\n"),
+        FromLayout("Fifteen",
+                   "<+++>.^....<+>.\n"
+                   "......+........\n"
+                   "^.o...+..<++>.o\n"
+                   "+.....+........\n"
+                   "+.<>..v..o.....\n"
+                   "v..............\n"
+                   "......<++>.....\n"
+                   ".o............^\n"
+                   "..............v\n"
+                   "...<+>.........\n"
+                   "...............\n"
+                   "^......o.......\n"
+                   "+..............\n"
+                   "v.....<>.......\n"
+                   "...............\n",
+                   "....>..........\n"
+                   "...............\n"
+                   "......*........\n"
+                   "...............\n"
+                   "...............\n"
+                   "...............\n"
+                   ".......+.......\n"
+                   "...............\n"
+                   "...............\n"
+                   "...............\n"
+                   "...............\n"
+                   "^......o.......\n"
+                   "...............\n"
+                   "...............\n"
+                   "..............~\n",
+                   {7}, {3}),
+        FromLayout("Tall",
+                   "<++>..o.\n"
+                   "........\n"
+                   "^.<+>..^\n"
+                   "+......v\n"
+                   "v.o.....\n"
+                   "........\n"
+                   ".<>..o..\n"
+                   "........\n"
+                   "^...<+>.\n"
+                   "v.......\n"
+                   "......o.\n"
+                   "<>......\n",
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   "........\n"
+                   ".....+..\n"
+                   "*.......\n",
+                   {2}),
+    };
+    return Cases;
+}
+
 std::string MarksMap(const TPuzzle& Puzzle)
 {
     std::string Map;
-    for (int r = 1; r <= BoardSize; ++r) {
-        for (int c = 1; c <= BoardSize; ++c) {
+    for (int r = 1; r <= Puzzle.Height(); ++r) {
+        for (int c = 1; c <= Puzzle.Width(); ++c) {
             const std::string& Text = Puzzle.Cell(c, r);
             char Shown = '!';
             if (Text.empty())
@@ -128,7 +290,7 @@ std::vector<std::string> ReplaySolution(TPuzzle& Puzzle)
 TFoundShip ShipAt(const TPuzzle& Puzzle, int ACol, int ARow)
 {
     TFoundShip Found;
-    if (!IsSquare(ACol, ARow) || !IsPlacedPart(Puzzle.Cell(ACol, ARow)))
+    if (!Puzzle.IsSquare(ACol, ARow) || !IsPlacedPart(Puzzle.Cell(ACol, ARow)))
         return Found;
     const std::string Code = Puzzle.Cell(ACol, ARow);
     const int Index = Code[0] - '0';
@@ -137,12 +299,12 @@ TFoundShip ShipAt(const TPuzzle& Puzzle, int ACol, int ARow)
     const int dc = Code[1] == 'H' ? 1 : 0;
     const int dr = 1 - dc;
     int c = ACol, r = ARow;
-    while (IsSquare(c, r) && Puzzle.Cell(c, r).size() == 3 && Puzzle.Cell(c, r)[2] != 'F' &&
+    while (Puzzle.IsSquare(c, r) && Puzzle.Cell(c, r).size() == 3 && Puzzle.Cell(c, r)[2] != 'F' &&
            Puzzle.Cell(c, r)[2] != 'C') {
         c -= dc;
         r -= dr;
     }
-    if (!IsSquare(c, r))
+    if (!Puzzle.IsSquare(c, r))
         return Found;
     Found.ShipIndex = Index;
     Found.FrontCol = c;
@@ -156,12 +318,14 @@ TFoundShip ShipAt(const TPuzzle& Puzzle, int ACol, int ARow)
 bool ExpectedMark(const TPuzzle& Puzzle, int ACol, int ARow)
 {
     const TPuzzleState& S = Puzzle.State();
-    if (S.ColPlaced[ACol] >= S.ColTotal[ACol] || S.RowPlaced[ARow] >= S.RowTotal[ARow])
+    // A line is full once it holds its total; a line whose total is not told never is.
+    auto Full = [](std::int32_t Total, std::int32_t Placed) { return Total != UnknownTotal && Placed >= Total; };
+    if (Full(S.ColTotal[ACol], S.ColPlaced[ACol]) || Full(S.RowTotal[ARow], S.RowPlaced[ARow]))
         return true;
     for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
             const int c = ACol + dc, r = ARow + dr;
-            if ((dc == 0 && dr == 0) || !IsSquare(c, r) || Puzzle.Cell(c, r).size() != 3)
+            if ((dc == 0 && dr == 0) || !Puzzle.IsSquare(c, r) || Puzzle.Cell(c, r).size() != 3)
                 continue;
             if (dc != 0 && dr != 0)
                 return true;  // a part on a diagonal
@@ -183,7 +347,7 @@ bool ExpectedCanPlace(const TPuzzle& Puzzle, int ACol, int ARow, int ShipIndex, 
     for (int k = 0; k < Ship.Size; ++k) {
         const int c = O == 'H' ? ACol + k : ACol;
         const int r = O == 'H' ? ARow : ARow + k;
-        if (!IsSquare(c, r))
+        if (!Puzzle.IsSquare(c, r))
             return false;
         const std::string& Text = Puzzle.Cell(c, r);
         if (Text.empty())
@@ -209,7 +373,7 @@ bool ExpectedCanPlace(const TPuzzle& Puzzle, int ACol, int ARow, int ShipIndex, 
     if (Ship.Size == 1)
         for (int dc = -1; dc <= 1; ++dc)
             for (int dr = -1; dr <= 1; ++dr)
-                if ((dc || dr) && IsSquare(ACol + dc, ARow + dr) &&
+                if ((dc || dr) && Puzzle.IsSquare(ACol + dc, ARow + dr) &&
                     Puzzle.Cell(ACol + dc, ARow + dr).size() == 3)
                     return false;
     return true;
@@ -219,40 +383,50 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
 {
     const TPuzzleState& S = Puzzle.State();
 
-    // 1. Placed counts equal the parts in each line.
-    for (int k = 1; k <= BoardSize; ++k) {
-        int InCol = 0, InRow = 0;
-        for (int j = 1; j <= BoardSize; ++j) {
-            InCol += S.Cells[k][j].size() == 3;
-            InRow += S.Cells[j][k].size() == 3;
-        }
-        if (S.ColPlaced[k] != InCol)
-            return "invariant 1: column " + std::to_string(k) + " counts " +
-                   std::to_string(S.ColPlaced[k]) + " but holds " + std::to_string(InCol) + " parts";
-        if (S.RowPlaced[k] != InRow)
-            return "invariant 1: row " + std::to_string(k) + " counts " +
-                   std::to_string(S.RowPlaced[k]) + " but holds " + std::to_string(InRow) + " parts";
-    }
+    const int W = Puzzle.Width(), H = Puzzle.Height();
+    if (S.Cells.High() != W || S.ColPlaced.High() != W || S.RowPlaced.High() != H)
+        return "the board's texts and counters are not all " + std::to_string(W) + " x " + std::to_string(H);
+    for (int c = 0; c <= W; ++c)
+        if (S.Cells[c].High() != H)
+            return "column " + std::to_string(c) + " of the texts is not " + std::to_string(H) + " high";
 
-    // 2. Header texts.
+    // 1. Placed counts equal the parts in each line.
+    auto Parts = [&](int c0, int r0, int dc, int dr, int Count) {
+        int Found = 0;
+        for (int k = 0; k < Count; ++k)
+            Found += S.Cells[c0 + k * dc][r0 + k * dr].size() == 3;
+        return Found;
+    };
+    for (int c = 1; c <= W; ++c)
+        if (const int InCol = Parts(c, 1, 0, 1, H); S.ColPlaced[c] != InCol)
+            return "invariant 1: column " + std::to_string(c) + " counts " +
+                   std::to_string(S.ColPlaced[c]) + " but holds " + std::to_string(InCol) + " parts";
+    for (int r = 1; r <= H; ++r)
+        if (const int InRow = Parts(1, r, 1, 0, W); S.RowPlaced[r] != InRow)
+            return "invariant 1: row " + std::to_string(r) + " counts " +
+                   std::to_string(S.RowPlaced[r]) + " but holds " + std::to_string(InRow) + " parts";
+
+    // 2. Header texts: the total, '?' where the puzzle does not tell it, and the placed count.
     if (!S.Cells[0][0].empty())
         return "invariant 2: the corner holds '" + S.Cells[0][0] + "'";
-    for (int k = 1; k <= BoardSize; ++k) {
-        const std::string Col = std::to_string(S.ColTotal[k]) + "/" + std::to_string(S.ColPlaced[k]);
-        const std::string Row = std::to_string(S.RowTotal[k]) + "/" + std::to_string(S.RowPlaced[k]);
-        if (S.Cells[k][0] != Col)
-            return "invariant 2: column header " + std::to_string(k) + " reads '" + S.Cells[k][0] +
+    auto Header = [](std::int32_t Total, std::int32_t Placed) {
+        return (Total == UnknownTotal ? std::string("?") : std::to_string(Total)) + "/" + std::to_string(Placed);
+    };
+    for (int c = 1; c <= W; ++c)
+        if (const std::string Col = Header(S.ColTotal[c], S.ColPlaced[c]); S.Cells[c][0] != Col)
+            return "invariant 2: column header " + std::to_string(c) + " reads '" + S.Cells[c][0] +
                    "', not '" + Col + "'";
-        if (S.Cells[0][k] != Row)
-            return "invariant 2: row header " + std::to_string(k) + " reads '" + S.Cells[0][k] +
+    for (int r = 1; r <= H; ++r)
+        if (const std::string Row = Header(S.RowTotal[r], S.RowPlaced[r]); S.Cells[0][r] != Row)
+            return "invariant 2: row header " + std::to_string(r) + " reads '" + S.Cells[0][r] +
                    "', not '" + Row + "'";
-    }
 
     // Every placed part belongs to exactly one well-formed ship of its class.
-    TCheckedArray<TCheckedArray<int, 1, BoardSize>, 1, BoardSize> Cover;
+    std::vector<std::vector<int>> Cover(static_cast<std::size_t>(W + 1), std::vector<int>(static_cast<std::size_t>(H + 1)));
+    auto Covered = [&](int c, int r) -> int& { return Cover[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
     std::vector<int> OnBoard(S.Ships.size(), 0);
-    for (int c = 1; c <= BoardSize; ++c) {
-        for (int r = 1; r <= BoardSize; ++r) {
+    for (int c = 1; c <= W; ++c) {
+        for (int r = 1; r <= H; ++r) {
             const std::string& Text = S.Cells[c][r];
             if (!IsPlacedPart(Text) || (Text[2] != 'F' && Text[2] != 'C'))
                 continue;
@@ -270,18 +444,18 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
                 const int sc = H ? c + k : c, sr = H ? r : r + k;
                 const char Letter = Ship.Size == 1 ? 'C' : k == 0 ? 'F' : k == Ship.Size - 1 ? 'L' : 'S';
                 const std::string Want{Text[0], Text[1], Letter};
-                if (!IsSquare(sc, sr) || S.Cells[sc][sr] != Want)
+                if (!Puzzle.IsSquare(sc, sr) || S.Cells[sc][sr] != Want)
                     return "ship: the " + Ship.Name + " from " + Where(c, r) + " lacks " + Want +
                            " at " + Where(sc, sr);
-                ++Cover[sc][sr];
+                ++Covered(sc, sr);
             }
         }
     }
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r)
-            if (IsPlacedPart(S.Cells[c][r]) && Cover[c][r] != 1)
+    for (int c = 1; c <= W; ++c)
+        for (int r = 1; r <= H; ++r)
+            if (IsPlacedPart(S.Cells[c][r]) && Covered(c, r) != 1)
                 return "ship: the part " + S.Cells[c][r] + " at " + Where(c, r) + " belongs to " +
-                       std::to_string(Cover[c][r]) + " ships";
+                       std::to_string(Covered(c, r)) + " ships";
 
     // 3, 4. The fleet table.
     for (std::size_t i = 0; i < S.Ships.size(); ++i) {
@@ -311,14 +485,14 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
             return "invariant 5: given " + Where(Given.Col, Given.Row) + " of kind " +
                    GivenCode(Given.Kind) + " is covered by " + Text;
     }
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= W; ++c)
+        for (int r = 1; r <= H; ++r)
             if ((IsGivenPart(S.Cells[c][r]) || S.Cells[c][r] == "~") && !Puzzle.IsGiven(c, r))
                 return "invariant 5: " + S.Cells[c][r] + " at " + Where(c, r) + " is no given";
 
     // The marks.
-    for (int c = 1; c <= BoardSize; ++c) {
-        for (int r = 1; r <= BoardSize; ++r) {
+    for (int c = 1; c <= W; ++c) {
+        for (int r = 1; r <= H; ++r) {
             const std::string& Text = S.Cells[c][r];
             if (Text.size() == 3 || Text == "~")
                 continue;

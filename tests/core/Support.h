@@ -18,7 +18,23 @@ const TCaseList& AllKindsCases();
 // A definition like Base with Extra givens added (and, when Name is given, renamed).
 TPuzzleDefPtr WithGivens(const TPuzzleDefPtr& Base, std::vector<TPlacement> Extra);
 
-// The board's 100 squares as ten lines of ten characters, row 1 first, each line ending in '\n':
+// A puzzle drawn as its solution: one line per row, '\n' after each, of the ships' parts ('<' '>'
+// '^' 'v' '+' 'o') and water ('.'). The fleet and every total are counted from the drawing, except
+// that the columns UnknownCols and the rows UnknownRows do not tell theirs; Givens, when not
+// empty, is a drawing of the same shape in the puzzle text format's symbols ('.' no given, '~'
+// water, '<' '>' '^' 'v' '+' 'o' parts, '*' a part of unknown kind). Throws std::logic_error for a
+// drawing that is no solution (ships that touch, a part that belongs to no ship).
+TPuzzleDefPtr FromLayout(const std::string& Name, const std::string& Layout, const std::string& Givens = "",
+                         const std::vector<int>& UnknownCols = {}, const std::vector<int>& UnknownRows = {});
+
+// Boards of other sizes and fleets, each with its solution (Support.cpp draws them): "Six" 6 x 6
+// with ships of 3, 2 and 1 squares; "Fifteen" 15 x 15 with two 5-square ships, column 7 and row 3
+// not told, and givens of every kind; "Tall" 8 x 12 with its column 2 not told, a given middle
+// at (6,9) and a part of unknown kind at (1,10), rows below its width.
+const TCaseList& OtherSizeCases();
+
+// The board's squares as one line of Width characters per row, row 1 first, each line ending in
+// '\n' (ten lines of ten for the standard board):
 //   '.' open   'X' unavailable   '~' given water
 //   a part's letter, upper case for a placed ship ('F', 'S', 'L', 'C'), lower case for a given
 //   part that no ship covers ('f', 's', 'l', 'c', and 'p' for a part of unknown kind)

@@ -4,6 +4,7 @@
 #include "model/Cases.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -153,6 +154,14 @@ std::uint64_t FromEnv(const char* Name, std::uint64_t Default)
 {
     const char* Text = std::getenv(Name);
     return Text && *Text ? std::strtoull(Text, nullptr, 10) : Default;
+}
+
+std::string CaseName(std::size_t Index, const std::string& Text)
+{
+    std::string Name = "n" + std::to_string(Index) + "_";
+    for (char c : Text)
+        Name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return Name;
 }
 
 std::string Escaped(const std::string& Text)

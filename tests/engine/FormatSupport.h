@@ -41,4 +41,8 @@ std::uint64_t FromEnv(const char* Name, std::uint64_t Default);
 // Text with its unprintable bytes escaped, for a failure message.
 std::string Escaped(const std::string& Text);
 
+// "n3_Hard__48213": a table case's test name from its place in the table and its text, with every
+// character GoogleTest does not take in a name turned to '_'.
+std::string CaseName(std::size_t Index, const std::string& Text);
+
 } // namespace skerrow::test

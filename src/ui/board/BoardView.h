@@ -17,7 +17,7 @@ namespace skerrow {
 
 // What a change of the board's own state touched.
 struct TBoardChanges {
-    std::bitset<GridSize * GridSize> Cells;  // the cells to paint again
+    std::bitset<MaxGridSize * MaxGridSize> Cells;  // the cells to paint again, by TChanges::Index
     bool CursorMoved = false;                // the cursor is on another square
 
     void Add(int Col, int Row) { Cells.set(TChanges::Index(Col, Row)); }

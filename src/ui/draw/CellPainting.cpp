@@ -13,15 +13,15 @@ namespace {
 
 constexpr int TextInset = 4;
 
-void DrawPart(const std::string& Code, TCanvas& Canvas, TRect Rect)
+void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 {
-    const char orientation = Code[1];
-    switch (Code[2]) {
-    case 'F': DrawFront(orientation, Canvas, Rect); break;
-    case 'S': DrawBlock('S', Canvas, Rect); break;
-    case 'L': DrawLast(orientation, Canvas, Rect); break;
-    case 'C': DrawBlock('C', Canvas, Rect); break;
-    case 'P': DrawShipPart(Canvas, Rect); break;
+    const char orientation = static_cast<char>(Code.Dir);
+    switch (Code.Part) {
+    case TPart::Front: DrawFront(orientation, Canvas, Rect); break;
+    case TPart::Middle: DrawBlock('S', Canvas, Rect); break;
+    case TPart::Last: DrawLast(orientation, Canvas, Rect); break;
+    case TPart::Single: DrawBlock('C', Canvas, Rect); break;
+    case TPart::Unknown: DrawShipPart(Canvas, Rect); break;
     default: break;
     }
 }
@@ -38,9 +38,10 @@ void DrawCross(TCanvas& Canvas, TRect Rect)
 // Too many parts is tested first: it is the one the player must act on.
 QColor HeaderColor(std::int32_t Total, std::int32_t Placed)
 {
-    if (Total < Placed)
+    const TLineState state = LineState(Total, Placed);
+    if (state == TLineState::OverFull)
         return Colors().LineOver;
-    if (Total == Placed)
+    if (state == TLineState::Complete)
         return Colors().LineComplete;
     return Colors().LineShort;
 }
@@ -118,13 +119,14 @@ void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
 // line with too many parts. The shape tells what the colour of the numbers tells.
 void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRect Rect)
 {
-    if (Total > Placed)
+    const TLineState state = LineState(Total, Placed);
+    if (state == TLineState::Open)
         return;
     const int x = Rect.Right - 8;
     const int y = Rect.Bottom - 9;
     Canvas.SetPenColor(Colors().LineMark);
     Canvas.SetPenWidth(2);
-    if (Total == Placed) {
+    if (state == TLineState::Complete) {
         Canvas.MoveTo(x, y + 3);
         Canvas.LineTo(x + 2, y + 6);
         Canvas.LineTo(x + 6, y);
@@ -184,7 +186,7 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
     }
     const std::string& code = State.Cells[ACol][ARow];
     if (IsPart(code))
-        DrawPart(code, Canvas, Rect);
+        DrawPart(TCellCode::Read(code), Canvas, Rect);
     else if (code == WaterCode)
         DrawWater(Canvas, Rect);
     else if (ShowUnavailable && code == Unavailable)

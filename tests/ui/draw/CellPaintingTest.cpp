@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("row with too many parts: red") << 0 << 2 << 0 << 1 << Red;
         QTest::newRow("row complete: green") << 0 << 9 << 4 << 4 << Green;
         QTest::newRow("row short of its total: black") << 0 << 10 << 10 << 9 << Black;
+        QTest::newRow("column whose total is not told: black") << 6 << 0 << UnknownTotal << 2 << Black;
+        QTest::newRow("row whose total is not told, empty: black") << 0 << 8 << UnknownTotal << 0 << Black;
     }
     void HeaderTextIsColouredByItsLine()
     {
@@ -100,7 +102,7 @@ private slots:
         (column ? state.ColPlaced : state.RowPlaced)[line] = Placed;
         (column ? state.RowTotal : state.ColTotal)[line] = Expected == Red ? 5 : 1;
         (column ? state.RowPlaced : state.ColPlaced)[line] = Expected == Red ? 5 : 2;
-        const QString text = QStringLiteral("%1/%2").arg(Total).arg(Placed);
+        const QString text = (Total == UnknownTotal ? QStringLiteral("?") : QString::number(Total)) + '/' + QString::number(Placed);
         state.Cells[Col][Row] = text.toStdString();
 
         TBoardCell board;

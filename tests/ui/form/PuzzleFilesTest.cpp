@@ -149,6 +149,8 @@ private slots:
         QTest::newRow("a code with blanks around it") << QString("  %1\n").arg(Puzzle229Code) << "Shared puzzle"
                                                       << std::string("");
         QTest::newRow("a generated puzzle's name") << QString("Hard #48213") << "Hard #48213" << std::string("any");
+        QTest::newRow("a daily puzzle's name") << QString("Daily Easy 2026-12-24") << "Daily Easy 2026-12-24"
+                                               << std::string("any");
     }
     void TheCommandLineOpensAFileOrACode()
     {
@@ -175,6 +177,9 @@ private slots:
         QTest::newRow("a folder") << "/" << "Cannot open the puzzle: /: is a folder";
         QTest::newRow("neither code nor name") << "Puzzle #202"
                                                << "Cannot read the puzzle from the command line: ";
+        QTest::newRow("a day not in the calendar")
+            << "Daily Easy 2026-02-30"
+            << "Cannot read the puzzle from the command line: 2026-02-30 is not a day: February 2026 has 28 days";
         QTest::newRow("a broken code") << "10x10:2423201141/5112030512/tTzkQ"
                                        << "Cannot read the puzzle from the command line: ";
         QTest::newRow("a code without solution") << "10x10:2423201141/5112030512/znO"

@@ -1,0 +1,157 @@
+#include "records/Records.h"
+
+#include "records/RecordsModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPluginLoader>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <map>
+#include <memory>
+
+namespace skerrow {
+
+namespace {
+
+// The records opened on their thread: made there, used there and closed there.
+class TWriter : public QObject {
+public:
+    TWriter(QString Folder, QString ModulePath) : Folder(std::move(Folder)), ModulePath(std::move(ModulePath)) {}
+
+    // The records, opened at the first call; News what the opening had to tell.
+    IRecordBook* Book(QString& News)
+    {
+        if (Tried)
+            return Records.get();
+        Tried = true;
+        if (Folder.isEmpty())
+            return nullptr;
+        QString Why;
+        if (IRecordsModule* Module = TRecords::Module(ModulePath, &Why)) {
+            Records = Module->OpenBook(Folder);
+            News = Records->News();
+        } else {
+            News = QStringLiteral("Solves cannot be recorded: %1.").arg(Why);
+        }
+        return Records.get();
+    }
+
+private:
+    QString Folder;
+    QString ModulePath;
+    bool Tried = false;
+    std::unique_ptr<IRecordBook> Records;
+};
+
+} // namespace
+
+TRecords::TRecords(QString Folder, QString ModulePath, QObject* Parent)
+    : QObject(Parent), Where(std::move(Folder)), ModuleFile(std::move(ModulePath))
+{
+}
+
+TRecords::~TRecords()
+{
+    if (!Thread)
+        return;
+    // Quitting from the queue lets every write asked for before it run first.
+    QMetaObject::invokeMethod(Writer, [Records = Thread] { Records->quit(); });
+    Thread->wait();
+}
+
+QString TRecords::DefaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString TRecords::DefaultModulePath()
+{
+    const QString Here = QCoreApplication::applicationDirPath();
+    const QString Name = QStringLiteral(SKERROW_RECORDS_MODULE_NAME);
+    const QString Beside = QDir(Here).filePath(Name);
+    if (QFileInfo::exists(Beside))
+        return Beside;
+    return QDir::cleanPath(Here + QStringLiteral("/" SKERROW_RECORDS_MODULE_FROM_BIN "/") + Name);
+}
+
+IRecordsModule* TRecords::Module(const QString& ModulePath, QString* Why)
+{
+    struct TLoaded {
+        std::unique_ptr<QPluginLoader> Loader;
+        IRecordsModule* Module = nullptr;
+        QString Why;
+    };
+    static QMutex Lock;
+    // By path. A module once loaded stays to the end of the program, so the registry is never
+    // destroyed either.
+    static auto* const Loaded = new std::map<QString, TLoaded>;
+    const QMutexLocker Locked(&Lock);
+    auto Found = Loaded->find(ModulePath);
+    if (Found == Loaded->end()) {
+        TLoaded Result;
+        Result.Loader = std::make_unique<QPluginLoader>(ModulePath);
+        QObject* Root = Result.Loader->instance();
+        Result.Module = qobject_cast<IRecordsModule*>(Root);
+        if (!Result.Module) {
+            Result.Why = Root ? QStringLiteral("%1 is not the records module of this Skerrow").arg(ModulePath)
+                              : QStringLiteral("the records module cannot be loaded (%1)").arg(Result.Loader->errorString());
+        } else if (QCoreApplication* App = QCoreApplication::instance(); App && Root->thread() != App->thread()) {
+            // Made on the records' thread, it belongs with the window's objects.
+            Root->moveToThread(App->thread());
+        }
+        Found = Loaded->emplace(ModulePath, std::move(Result)).first;
+    }
+    if (Why)
+        *Why = Found->second.Why;
+    return Found->second.Module;
+}
+
+void TRecords::OnThread(std::function<void(IRecordBook*)> Job)
+{
+    if (!Thread) {
+        Thread = new QThread(this);
+        Thread->setObjectName(QStringLiteral("records"));
+        Writer = new TWriter(Where, ModuleFile);
+        Writer->moveToThread(Thread);
+        connect(Thread, &QThread::finished, Writer, &QObject::deleteLater);
+        Thread->start(QThread::LowPriority);
+    }
+    QMetaObject::invokeMethod(Writer, [this, Writer = static_cast<TWriter*>(Writer), Job = std::move(Job)] {
+        QString Opening;
+        IRecordBook* Book = Writer->Book(Opening);
+        if (!Opening.isEmpty())
+            QMetaObject::invokeMethod(this, [this, Opening] { emit News(Opening); });
+        Job(Book);
+    });
+}
+
+void TRecords::Prepare()
+{
+    OnThread([](IRecordBook*) {});
+}
+
+void TRecords::Add(const TSolve& Solve)
+{
+    OnThread([this, Solve](IRecordBook* Book) {
+        TWritten Result;
+        if (Book)
+            Result = Book->Add(Solve);
+        else if (!Where.isEmpty())
+            Result.Problem = QStringLiteral("This solve was not recorded: the records cannot be opened.");
+        QMetaObject::invokeMethod(this, [this, Result] { emit Written(Result.BestLine, Result.Problem); });
+    });
+}
+
+QDialog* TRecords::OpenStatistics(QWidget* Parent)
+{
+    QString Why;
+    IRecordsModule* Records = Module(ModuleFile, &Why);
+    if (!Records) {
+        emit News(QStringLiteral("The statistics cannot be shown: %1.").arg(Why));
+        return nullptr;
+    }
+    return Records->StatisticsWindow(Where, Parent);
+}
+
+} // namespace skerrow
