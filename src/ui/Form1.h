@@ -77,6 +77,9 @@ public:
     // The headers' tick (complete) and bar (too many), beside the colours.
     void SetLineMarks(bool Shown);
     bool LineMarks() const { return View.LineMarks(); }
+    // Takes the current theme's colours (Theme.h) where the form sets its own: the instructions'
+    // paper, the footer's link and the two grids.
+    void ApplyTheme();
 
     // The actions the window's menus show too: Undo and Redo (enabled while there is something to
     // undo or redo), and Hint and Check.

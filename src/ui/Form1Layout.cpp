@@ -4,7 +4,7 @@
 #include "AppInfo.h"
 #include "ui/Controls.h"
 #include "ui/draw/StringGrid.h"
-#include "ui/draw/SystemColors.h"
+#include "ui/draw/Theme.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -34,9 +34,6 @@ void TForm1::CreateControls()
 {
     setWindowTitle(QStringLiteral("%1  V%2").arg(appinfo::Name, appinfo::ShortVersion));
     setFont(ArialPixels(13));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, ClBtnFace());
-    setPalette(face);
     setAutoFillBackground(true);
     move(335, 65);
     resize(854, 604);
@@ -58,15 +55,13 @@ void TForm1::CreateControls()
     link.setBold(true);
     link.setUnderline(true);
     StaticText1->setFont(link);
-    QPalette blue = StaticText1->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    StaticText1->setPalette(blue);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     PlaceFooter();
 
     Memo1 = Place(new QPlainTextEdit(this), 16, 16, 377, 457);
     CreateInstructions();
+    ApplyTheme();
 
     BoardGrid = Place(new TStringGrid(11, 11, 1, 1, 30, 30, this), 416, 224, 345, 345);
     ShipGrid = Place(new TStringGrid(7, 4, 0, 0, 30, 30, this), 416, 40, 385, 129);
@@ -147,14 +142,27 @@ void TForm1::CreateInstructions()
         text << QString::fromLatin1(line);
     Memo1->setPlainText(text.join(QChar('\n')));
 
-    QPalette paper = Memo1->palette();
-    paper.setColor(QPalette::Base, QColor(255, 255, 221));  // the stored colour 14548991
-    Memo1->setPalette(paper);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on to the board instead of typing a tab into the instructions.
     Memo1->setTabChangesFocus(true);
+}
+
+void TForm1::ApplyTheme()
+{
+    const TThemeColors& colours = Colors();
+    QPalette paper = Memo1->palette();
+    paper.setColor(QPalette::Base, colours.Paper);  // light: the stored colour 14548991
+    paper.setColor(QPalette::Text, colours.PaperText);
+    Memo1->setPalette(paper);
+    QPalette link = StaticText1->palette();
+    link.setColor(QPalette::WindowText, colours.Link);
+    StaticText1->setPalette(link);
+    if (BoardGrid) {
+        BoardGrid->Invalidate();
+        ShipGrid->Invalidate();
+    }
 }
 
 void TForm1::PlaceFooter()

@@ -7,8 +7,10 @@
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
+#include "ui/ThemeSwitch.h"
 #include "ui/WhenFree.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -43,7 +45,7 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
       Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
-      StartWith(std::move(Start))
+      Themes(std::make_unique<TThemeSwitch>(*this, [this] { Form1->ApplyTheme(); })), StartWith(std::move(Start))
 {
     Store->setObjectName(QStringLiteral("GameStore"));
     Maker->setObjectName(QStringLiteral("PuzzleMaker"));
@@ -127,6 +129,7 @@ void TMainWindow::CreateMenus()
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+    CreateThemeMenu();
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -173,6 +176,33 @@ void TMainWindow::ShowLineMarks()
 {
     Form1->SetLineMarks(LineMarksAction->isChecked());
     Settings.SetLineMarks(Form1->LineMarks());
+}
+
+void TMainWindow::CreateThemeMenu()
+{
+    static constexpr struct {
+        TThemeChoice Choice;
+        const char* Name;
+        const char* Text;
+    } Items[] = {{TThemeChoice::Light, "LightThemeAction", "&Light"},
+                 {TThemeChoice::Dark, "DarkThemeAction", "&Dark"},
+                 {TThemeChoice::Desktop, "DesktopThemeAction", "&Follow the desktop"}};
+    QMenu* menu = ViewMenu->addMenu(QStringLiteral("&Theme"));
+    menu->setObjectName(QStringLiteral("ThemeMenu"));
+    auto* group = new QActionGroup(menu);
+    const TThemeChoice chosen = Settings.Theme();
+    for (const auto& item : Items) {
+        QAction* action = group->addAction(QString::fromUtf8(item.Text));
+        action->setObjectName(QString::fromLatin1(item.Name));
+        action->setCheckable(true);
+        action->setChecked(item.Choice == chosen);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, Guarded([this, choice = item.Choice] {
+                    Themes->Choose(choice);
+                    Settings.SetTheme(choice);
+                }));
+    }
+    Themes->Choose(chosen);
 }
 
 void TMainWindow::ShowAidCounts()

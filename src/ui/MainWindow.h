@@ -5,8 +5,8 @@
 // wires the parts together, each of which does one job: the form plays (Form1.h), puzzles come in
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
-// (Settings.h), the help is shown (Help.h), and a close request is heard while a box blocks the
-// window (Platform.h).
+// (Settings.h), the theme follows the player's choice or the desktop (ThemeSwitch.h), the help is
+// shown (Help.h), and a close request is heard while a box blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Logic.h"
@@ -29,6 +29,7 @@ class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
 class TPuzzleMaker;
+class TThemeSwitch;
 class TWhenFree;
 struct TOpened;
 
@@ -79,6 +80,9 @@ private:
     void CopyPuzzleCode();
     void PastePuzzleCode();
     void ShowLineMarks();
+    // View ▸ Theme ▸ Light, Dark, Follow the desktop; the choice kept from the last run is shown at
+    // once.
+    void CreateThemeMenu();
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.
@@ -94,6 +98,7 @@ private:
     TPuzzleMaker* Maker;
     TWhenFree* WhenFree;
     std::unique_ptr<TCloseWhileBlocked> CloseFilter;
+    std::unique_ptr<TThemeSwitch> Themes;
     QString StartWith;
 
     QLabel* AidCounts = nullptr;

@@ -15,6 +15,7 @@ struct TSetting {
 
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
+constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
 
 template <typename T>
 T Read(const QString& File, const TSetting<T>& Setting)
@@ -52,5 +53,14 @@ TGrade TSettings::LastGrade() const
 }
 
 void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+
+TThemeChoice TSettings::Theme() const
+{
+    const int theme = Read(File, ThemeSetting);
+    return theme >= 0 && theme <= static_cast<int>(TThemeChoice::Dark) ? static_cast<TThemeChoice>(theme)
+                                                                        : TThemeChoice::Desktop;
+}
+
+void TSettings::SetTheme(TThemeChoice Theme) { Write(File, ThemeSetting, static_cast<int>(Theme)); }
 
 } // namespace skerrow

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Logic.h"
+#include "ui/ThemeSwitch.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ public:
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     void SetLastGrade(TGrade Grade);
+    // View ▸ Theme; following the desktop at first.
+    TThemeChoice Theme() const;
+    void SetTheme(TThemeChoice Theme);
 
 private:
     QString File;

@@ -3,6 +3,7 @@
 #include "ui/draw/Glyphs.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"
+#include "ui/draw/Theme.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace skerrow {
 namespace {
 
 constexpr int TextInset = 4;
-const QColor LineComplete(0, 192, 0);
 
 void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 {
@@ -28,6 +28,7 @@ void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 
 void DrawCross(TCanvas& Canvas, TRect Rect)
 {
+    Canvas.SetPenColor(Colors().Cross);
     Canvas.MoveTo(Rect.Left, Rect.Top);
     Canvas.LineTo(Rect.Right, Rect.Bottom);
     Canvas.MoveTo(Rect.Left, Rect.Bottom);
@@ -39,10 +40,10 @@ QColor HeaderColor(std::int32_t Total, std::int32_t Placed)
 {
     const TLineState state = LineState(Total, Placed);
     if (state == TLineState::OverFull)
-        return Qt::red;
+        return Colors().LineOver;
     if (state == TLineState::Complete)
-        return LineComplete;
-    return Qt::black;
+        return Colors().LineComplete;
+    return Colors().LineShort;
 }
 
 void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect)
@@ -54,7 +55,7 @@ void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int AR
     Canvas.SetFontColor(HeaderColor(total, placed));
     Canvas.TextOut(Rect.Left + TextInset, Rect.Top + TextInset,
                    QString::fromStdString(State.Cells[ACol][ARow]));
-    Canvas.SetFontColor(Qt::black);
+    Canvas.SetFontColor(Colors().GridText);
     Canvas.SetFontStyle({});
 }
 
@@ -110,8 +111,8 @@ void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
         Canvas.Arc(cx, cy - r, cx + 2 * r, cy + r, cx, cy, cx + 2 * r, cy);   // under the bottom
     }
     Canvas.SetPenWidth(1);
-    Canvas.SetPenColor(Qt::black);
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetPenColor(Colors().Cross);
+    Canvas.SetBrushColor(Colors().Square);
 }
 
 // Beside the header's numbers, in its right-hand corner: a tick for a complete line, a bar for a
@@ -123,7 +124,7 @@ void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRec
         return;
     const int x = Rect.Right - 8;
     const int y = Rect.Bottom - 9;
-    Canvas.SetPenColor(Qt::black);
+    Canvas.SetPenColor(Colors().LineMark);
     Canvas.SetPenWidth(2);
     if (state == TLineState::Complete) {
         Canvas.MoveTo(x, y + 3);
@@ -138,15 +139,15 @@ void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRec
 
 } // namespace
 
-QColor NoteColor() { return {150, 170, 200}; }
-QColor CursorColor() { return {110, 0, 170}; }
+QColor NoteColor() { return Colors().Note; }
+QColor CursorColor() { return Colors().Cursor; }
 
 QColor OutlineColor(TCellExtras::TOutline Outline)
 {
     switch (Outline) {
-    case TCellExtras::TOutline::Reason: return {235, 140, 0};
-    case TCellExtras::TOutline::Decided: return {0, 120, 230};
-    case TCellExtras::TOutline::Mistake: return {220, 0, 0};
+    case TCellExtras::TOutline::Reason: return Colors().Reason;
+    case TCellExtras::TOutline::Decided: return Colors().Decided;
+    case TCellExtras::TOutline::Mistake: return Colors().Mistake;
     case TCellExtras::TOutline::None: break;
     }
     return Qt::transparent;
@@ -167,15 +168,15 @@ void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, i
         DrawFrame(Canvas, OutlineColor(Extras.Outline), Rect, 0, 2);
     if (Extras.Cursor)
         DrawFrame(Canvas, CursorColor(), Rect, 3, 2);
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetBrushColor(Colors().Square);
 }
 
 void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
                        int ARow, TRect Rect)
 {
     const bool header = ACol * ARow == 0;
-    Canvas.SetBrushColor(header ? Cl3DLight() : QColor(Qt::white));
-    Canvas.SetPenColor(Qt::black);
+    Canvas.SetBrushColor(header ? Cl3DLight() : Colors().Square);
+    Canvas.SetPenColor(Colors().Cross);
     Canvas.FillRect(Rect);
     if (ACol + ARow == 0)
         return;
@@ -195,7 +196,7 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
                       int ARow, TRect Rect)
 {
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetBrushColor(Colors().Square);
     Canvas.FillRect(Rect);
     if (ARow < 0 || ARow >= static_cast<int>(Ships.size()))
         return;

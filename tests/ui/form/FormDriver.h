@@ -65,6 +65,8 @@ public:
     // Opens a menu of the menu bar by a real click on its title and chooses the item captioned
     // Item with a real click; false when the item is not there or greyed.
     bool ChooseMenuItem(QMenu* Menu, const QString& Item);
+    // The same through submenus: Path names the submenus, with real clicks on each, then the item.
+    bool ChooseMenuItem(QMenu* Menu, const QStringList& Path);
     // The status line's current message.
     QString StatusText();
     // The next file dialog that opens is answered with Path (or cancelled for an empty one).
