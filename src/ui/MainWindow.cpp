@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include "ui/Application.h"
+#include "ui/ClockRoom.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
 #include "ui/Help.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
+#include "ui/RecordsRoom.h"
 #include "ui/WhenFree.h"
 
 #include <QApplication>
@@ -39,11 +41,11 @@ QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySeque
 
 } // namespace
 
-TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile)
+TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile, TOutside Outside)
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
       Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
-      StartWith(std::move(Start))
+      StartWith(std::move(Start)), World(std::move(Outside))
 {
     Store->setObjectName(QStringLiteral("GameStore"));
     Maker->setObjectName(QStringLiteral("PuzzleMaker"));
@@ -52,11 +54,13 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     setFont(Form1->font());
     setCentralWidget(Form1);
     Form1->setMinimumSize(Form1->size());
-    CreateMenus();
     statusBar()->setSizeGripEnabled(true);
     AidCounts = new QLabel(this);
     AidCounts->setObjectName(QStringLiteral("AidCounts"));
     statusBar()->addPermanentWidget(AidCounts);
+    Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
+    Records = new TRecordsRoom(*this, *Form1, World);
+    CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
@@ -88,6 +92,13 @@ void TMainWindow::ConnectParts()
         ShowAidCounts();
     });
     connect(Store, &TGameStore::Problem, this, &TMainWindow::Tell);
+    Store->KeepClock([this] { return Clock->Kept(); });
+    connect(Clock, &TClockRoom::TimeStands, Store, &TGameStore::Keep);
+    connect(Form1, &TForm1::Solved, this, [this] {
+        if (Clock->Solve())
+            Records->Record(Clock->Clock().Seconds(), Clock->Shows());
+    });
+    connect(Records, &TRecordsRoom::News, this, &TMainWindow::Tell);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -127,6 +138,7 @@ void TMainWindow::CreateMenus()
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+    ViewMenu->addAction(Clock->ShowTimerAction());
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -162,6 +174,8 @@ void TMainWindow::CreateGameMenu()
     GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
     GameMenu->addSeparator();
+    GameMenu->addActions({Clock->PauseAction(), Records->StatisticsAction()});
+    GameMenu->addSeparator();
     QAction* quit = GameMenu->addAction(QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("QuitAction"));
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -190,6 +204,7 @@ void TMainWindow::AfterFirstPaint()
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     CloseFilter = std::make_unique<TCloseWhileBlocked>(*this, [this] { LeaveNow(); });
+    Records->FirstPainted();
 }
 
 void TMainWindow::SetLastGrade(TGrade Grade)
@@ -223,7 +238,13 @@ bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
 void TMainWindow::Start()
 {
     QString news;
-    if (Store->Restore([this](std::string_view Text) { Form1->RestoreGame(Text); }, news))
+    if (Store->Restore(
+            [this](std::string_view Text) {
+                std::optional<TKeptClock> kept;
+                Form1->RestoreGame(Text, &kept);
+                Clock->Restore(kept);
+            },
+            news))
         Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName)));
     else
         Form1->LoadCase(0);
@@ -302,7 +323,8 @@ void TMainWindow::closeEvent(QCloseEvent* Event)
 
 void TMainWindow::LeaveNow()
 {
-    Store->KeepNow();  // the last step, if it is not kept yet
+    Store->Keep();     // the clock's time, at least
+    Store->KeepNow();
     LeaveProgram();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Logic.h"
 #include "model/Cases.h"
+#include "ui/Outside.h"
 #include "ui/Settings.h"
 
 #include <QMainWindow>
@@ -25,10 +26,12 @@ class QMenu;
 
 namespace skerrow {
 
+class TClockRoom;
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
 class TPuzzleMaker;
+class TRecordsRoom;
 class TWhenFree;
 struct TOpened;
 
@@ -36,9 +39,9 @@ class TMainWindow : public QMainWindow {
 public:
     // A window over the puzzles Cases that keeps its game in the file KeptGame and its settings in
     // the file Settings (nothing kept for an empty name), and opens Start at start-up: a file, a
-    // puzzle code or a name, or nothing.
+    // puzzle code or a name, or nothing. The clock, the date and the records come from Outside.
     explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {},
-                         QString Settings = {});
+                         QString Settings = {}, TOutside Outside = {});
     ~TMainWindow() override;
 
     TForm1& Form() const { return *Form1; }
@@ -95,6 +98,9 @@ private:
     TWhenFree* WhenFree;
     std::unique_ptr<TCloseWhileBlocked> CloseFilter;
     QString StartWith;
+    TOutside World;
+    TClockRoom* Clock = nullptr;
+    TRecordsRoom* Records = nullptr;
 
     QLabel* AidCounts = nullptr;
     QMenu* GameMenu = nullptr;

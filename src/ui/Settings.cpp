@@ -15,6 +15,7 @@ struct TSetting {
 
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
+constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
 
 template <typename T>
 T Read(const QString& File, const TSetting<T>& Setting)
@@ -52,5 +53,9 @@ TGrade TSettings::LastGrade() const
 }
 
 void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+
+bool TSettings::ShowTimer() const { return Read(File, ShowTimerSetting); }
+
+void TSettings::SetShowTimer(bool Shown) { Write(File, ShowTimerSetting, Shown); }
 
 } // namespace skerrow

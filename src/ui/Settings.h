@@ -21,6 +21,9 @@ public:
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     void SetLastGrade(TGrade Grade);
+    // View ▸ Show timer; on at first.
+    bool ShowTimer() const;
+    void SetShowTimer(bool Shown);
 
 private:
     QString File;
