@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "engine/Generator.h"
 #include "ui/Application.h"
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
@@ -161,6 +162,14 @@ void TMainWindow::CreateGameMenu()
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
+    QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
+    daily->setObjectName(QStringLiteral("DailyMenu"));
+    for (const TGrade grade : Grades) {
+        const QString name = QString::fromLatin1(GradeName(grade));
+        QAction* action = daily->addAction(name);
+        action->setObjectName(QStringLiteral("Daily%1Action").arg(name));
+        connect(action, &QAction::triggered, this, Guarded([this, grade] { DailyPuzzle(grade); }));
+    }
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("RestartAction"), QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
@@ -222,15 +231,31 @@ void TMainWindow::NewPuzzle(TGrade Grade)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 {
-    if (Maker->Making()) {
-        Tell(QStringLiteral("A new puzzle is on its way already."));
+    if (!StartMaking(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
         return;
-    }
     SetLastGrade(Grade);
     Settings.SetLastGrade(Grade);
-    Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     Maker->Make(Grade, Seed);
+}
+
+void TMainWindow::DailyPuzzle(TGrade Grade)
+{
+    const QDate today = World.Wall().date();
+    const std::optional<TPuzzleName> daily = ParsePuzzleName(DailyName(Grade, {today.year(), today.month(), today.day()}));
+    Require(daily.has_value(), "the daily puzzle's name does not read back");
+    if (StartMaking(QStringLiteral("Making today's %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+        Maker->Make(*daily);
+}
+
+bool TMainWindow::StartMaking(const QString& News)
+{
+    if (Maker->Making()) {
+        Tell(QStringLiteral("A new puzzle is on its way already."));
+        return false;
+    }
+    Tell(News);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
 }
 
 bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }

@@ -52,6 +52,8 @@ public:
     // The same, with the seed given: "Hard #48213" comes back.
     void NewPuzzle(TGrade Grade, std::uint64_t Seed);
     bool MakingPuzzle() const;
+    // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
+    void DailyPuzzle(TGrade Grade);
     // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
     // with the reason on the status line, and the current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
@@ -90,6 +92,8 @@ private:
     void Tell(const QString& Text);
     // The status line's right-hand corner: the hints and checks asked for on this puzzle.
     void ShowAidCounts();
+    // The maker starts on a puzzle, News on the status line meanwhile; false while it is busy.
+    bool StartMaking(const QString& News);
 
     TForm1* Form1;
     TSettings Settings;

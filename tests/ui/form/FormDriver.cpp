@@ -245,6 +245,46 @@ bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Item)
     return chosen;
 }
 
+bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Submenu, const QString& Item)
+{
+    bool chosen = false;
+    // Runs inside the menu's event loop once it is open: a click on the submenu's entry opens it,
+    // after the menu's short delay, and a click on the item there chooses it.
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!open)
+            return;
+        QMenu* sub = nullptr;
+        for (QAction* action : open->actions())
+            if (action->menu() && action->text().remove('&') == Submenu) {
+                sub = action->menu();
+                const QPoint at = open->actionGeometry(action).center();
+                QCursor::setPos(open->mapToGlobal(at));
+                QTest::mouseClick(open, Qt::LeftButton, {}, at);
+            }
+        if (!sub || !QTest::qWaitFor([sub] { return sub->isVisible(); })) {
+            open->close();
+            return;
+        }
+        for (QAction* action : sub->actions())
+            if (action->text().remove('&') == Item && action->isEnabled() && action->isVisible()) {
+                const QPoint at = sub->actionGeometry(action).center();
+                QCursor::setPos(sub->mapToGlobal(at));
+                QTest::mouseClick(sub, Qt::LeftButton, {}, at);
+                chosen = true;
+                return;
+            }
+        sub->close();
+        open->close();
+    });
+    QMenuBar* bar = MainOf->menuBar();
+    const QRect title = bar->actionGeometry(Menu->menuAction());
+    QCursor::setPos(bar->mapToGlobal(title.center()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
 bool TFormDriver::Activate()
 {
     Window->activateWindow();

@@ -86,6 +86,8 @@ public:
     // Opens a menu of the menu bar by a real click on its title and chooses the item captioned
     // Item with a real click; false when the item is not there or greyed.
     bool ChooseMenuItem(QMenu* Menu, const QString& Item);
+    // The same for an item of a submenu: "Daily puzzle", "Medium".
+    bool ChooseMenuItem(QMenu* Menu, const QString& Submenu, const QString& Item);
     // Makes the window the active one again, as a desktop does when a menu or box closes; false
     // when it did not become active.
     bool Activate();

@@ -1,9 +1,11 @@
 // The records through the real window: a solve played with real clicks writes one row with its
 // fields, help on the way marks it assisted, a new best time joins the congratulation on a line of
-// its own, and Game ▸ Statistics… shows the solves.
+// its own, Game ▸ Statistics… shows the solves, and Game ▸ Daily puzzle plays the day's puzzle.
 // The rows are read back from the file with Qt's SQL driver, apart from the program's own reader.
 #include "FormDriver.h"
 #include "TestMain.h"
+
+#include "engine/PuzzleCode.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -222,6 +224,35 @@ private slots:
         // Asked again, the window opens afresh: still one.
         QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Statistics…"));
         QTRY_COMPARE(shown().size(), 1);
+    }
+
+    void TheDailyPuzzleIsTheDaysOwn_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Medium, 24 December 2026")
+            << "Medium" << QDate(2026, 12, 24) << "10x10:2312224130/1105061312/aTzxSoTaOlOkW";
+        QTest::newRow("Expert, 1 January 2027") << "Expert" << QDate(2027, 1, 1) << "10x10:1241042213/2221142141/oBcOzqO";
+    }
+    void TheDailyPuzzleIsTheDaysOwn()
+    {
+        QFETCH(QString, grade);
+        QFETCH(QDate, day);
+        QFETCH(QString, code);
+        TRecordedWindow window(QDateTime(day, QTime(23, 59, 0)));
+        TFormDriver& driver = *window.Driver;
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Daily puzzle", grade));
+        const QString name = QString("Daily %1 %2").arg(grade, day.toString(Qt::ISODate));
+        QTRY_COMPARE(driver.NameLbl()->text(), name);
+        QCOMPARE(QString::fromStdString(PuzzleCode(*driver.Puzzle().Definition())), code);
+        QCOMPARE(driver.StatusText(), name + ": " + grade);
+        QCOMPARE(driver.CasesGrp()->ItemIndex(), -1);
+
+        QVERIFY(window.Solve(200));
+        QTRY_COMPARE(window.Rows().size(), 1);
+        QVERIFY2(window.Rows()[0].contains(QString("| %1 | %2 | %3 | 10x10 | 200 | 0 0 0 | 0").arg(code, name, grade)),
+                 qPrintable(window.Rows()[0]));
     }
 };
 
