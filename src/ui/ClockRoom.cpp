@@ -60,7 +60,7 @@ TClockRoom::~TClockRoom() = default;
 
 void TClockRoom::GameChanged()
 {
-    const TPuzzleDef* puzzle = Form.Puzzle().Definition().get();
+    const TPuzzleDefPtr& puzzle = Form.Puzzle().Definition();
     const int shows = Form.Game().ShowMeCount();
     if (puzzle != Seen) {
         Seen = puzzle;

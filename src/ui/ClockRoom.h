@@ -13,6 +13,7 @@
 
 #include "game/GameClock.h"
 #include "game/SavedGame.h"
+#include "model/PuzzleDef.h"
 
 #include <QObject>
 
@@ -27,7 +28,6 @@ class QWidget;
 namespace skerrow {
 
 class TForm1;
-class TPuzzleDef;
 class TSettings;
 
 class TClockRoom : public QObject {
@@ -80,7 +80,7 @@ private:
     QAction* Showing;
     QWidget* Cover = nullptr;  // over the board while paused, made at the first pause
     bool BoardHadFocus = false;
-    const TPuzzleDef* Seen = nullptr;  // the puzzle the clock runs for
+    TPuzzleDefPtr Seen;  // the puzzle the clock runs for
     int ShowCount = 0;
     int ShowsSeen = 0;  // the game's own count when last looked at
 };
