@@ -34,6 +34,7 @@ namespace skerrow {
 
 class TRadioGroup;
 class TStaticText;
+struct TKeptClock;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -94,8 +95,9 @@ public:
     // Plays a puzzle made ready for the board, as one step of the history, and says on the status
     // line what it is.
     void PlayPuzzle(const TPlayable& Puzzle);
-    // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read).
-    void RestoreGame(std::string_view KeptText);
+    // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read), and
+    // its clock into Clock when given.
+    void RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock = nullptr);
     // "Show me" is under way: the solution is on the board, or the press is not over yet.
     bool ShowingSolution() const { return SolutionShown > 0; }
 
@@ -111,6 +113,8 @@ signals:
     void Starting();
     // After every change of the game.
     void GameChanged();
+    // A ship the player placed solved the puzzle; the congratulation comes next.
+    void Solved();
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include "engine/Generator.h"
 #include "ui/Application.h"
+#include "ui/ClockRoom.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
 #include "ui/Help.h"
@@ -8,6 +10,7 @@
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/ThemeSwitch.h"
+#include "ui/RecordsRoom.h"
 #include "ui/WhenFree.h"
 
 #include <QActionGroup>
@@ -41,11 +44,12 @@ QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySeque
 
 } // namespace
 
-TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile)
+TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile, TOutside Outside)
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
       Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
-      Themes(std::make_unique<TThemeSwitch>(*this, [this] { Form1->ApplyTheme(); })), StartWith(std::move(Start))
+      Themes(std::make_unique<TThemeSwitch>(*this, [this] { Form1->ApplyTheme(); })), StartWith(std::move(Start)),
+      World(std::move(Outside))
 {
     Store->setObjectName(QStringLiteral("GameStore"));
     Maker->setObjectName(QStringLiteral("PuzzleMaker"));
@@ -54,11 +58,13 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     setFont(Form1->font());
     setCentralWidget(Form1);
     Form1->setMinimumSize(Form1->size());
-    CreateMenus();
     statusBar()->setSizeGripEnabled(true);
     AidCounts = new QLabel(this);
     AidCounts->setObjectName(QStringLiteral("AidCounts"));
     statusBar()->addPermanentWidget(AidCounts);
+    Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
+    Records = new TRecordsRoom(*this, *Form1, World);
+    CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
@@ -90,6 +96,13 @@ void TMainWindow::ConnectParts()
         ShowAidCounts();
     });
     connect(Store, &TGameStore::Problem, this, &TMainWindow::Tell);
+    Store->KeepClock([this] { return Clock->Kept(); });
+    connect(Clock, &TClockRoom::TimeStands, Store, &TGameStore::Keep);
+    connect(Form1, &TForm1::Solved, this, [this] {
+        if (Clock->Solve())
+            Records->Record(Clock->Clock().Seconds(), Clock->Shows());
+    });
+    connect(Records, &TRecordsRoom::News, this, &TMainWindow::Tell);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -129,6 +142,7 @@ void TMainWindow::CreateMenus()
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+    ViewMenu->addAction(Clock->ShowTimerAction());
     CreateThemeMenu();
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -152,6 +166,14 @@ void TMainWindow::CreateGameMenu()
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
+    QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
+    daily->setObjectName(QStringLiteral("DailyMenu"));
+    for (const TGrade grade : Grades) {
+        const QString name = QString::fromLatin1(GradeName(grade));
+        QAction* action = daily->addAction(name);
+        action->setObjectName(QStringLiteral("Daily%1Action").arg(name));
+        connect(action, &QAction::triggered, this, Guarded([this, grade] { DailyPuzzle(grade); }));
+    }
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("RestartAction"), QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
@@ -164,6 +186,8 @@ void TMainWindow::CreateGameMenu()
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
+    GameMenu->addSeparator();
+    GameMenu->addActions({Clock->PauseAction(), Records->StatisticsAction()});
     GameMenu->addSeparator();
     QAction* quit = GameMenu->addAction(QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("QuitAction"));
@@ -220,6 +244,7 @@ void TMainWindow::AfterFirstPaint()
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     CloseFilter = std::make_unique<TCloseWhileBlocked>(*this, [this] { LeaveNow(); });
+    Records->FirstPainted();
 }
 
 void TMainWindow::SetLastGrade(TGrade Grade)
@@ -237,15 +262,31 @@ void TMainWindow::NewPuzzle(TGrade Grade)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 {
-    if (Maker->Making()) {
-        Tell(QStringLiteral("A new puzzle is on its way already."));
+    if (!StartMaking(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
         return;
-    }
     SetLastGrade(Grade);
     Settings.SetLastGrade(Grade);
-    Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     Maker->Make(Grade, Seed);
+}
+
+void TMainWindow::DailyPuzzle(TGrade Grade)
+{
+    const QDate today = World.Wall().date();
+    const std::optional<TPuzzleName> daily = ParsePuzzleName(DailyName(Grade, {today.year(), today.month(), today.day()}));
+    Require(daily.has_value(), "the daily puzzle's name does not read back");
+    if (StartMaking(QStringLiteral("Making today's %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+        Maker->Make(*daily);
+}
+
+bool TMainWindow::StartMaking(const QString& News)
+{
+    if (Maker->Making()) {
+        Tell(QStringLiteral("A new puzzle is on its way already."));
+        return false;
+    }
+    Tell(News);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
 }
 
 bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
@@ -253,7 +294,13 @@ bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
 void TMainWindow::Start()
 {
     QString news;
-    if (Store->Restore([this](std::string_view Text) { Form1->RestoreGame(Text); }, news))
+    if (Store->Restore(
+            [this](std::string_view Text) {
+                std::optional<TKeptClock> kept;
+                Form1->RestoreGame(Text, &kept);
+                Clock->Restore(kept);
+            },
+            news))
         Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName)));
     else
         Form1->LoadCase(0);
@@ -332,7 +379,8 @@ void TMainWindow::closeEvent(QCloseEvent* Event)
 
 void TMainWindow::LeaveNow()
 {
-    Store->KeepNow();  // the last step, if it is not kept yet
+    Store->Keep();     // the clock's time, at least
+    Store->KeepNow();
     LeaveProgram();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Logic.h"
 #include "model/Cases.h"
+#include "ui/Outside.h"
 #include "ui/Settings.h"
 
 #include <QMainWindow>
@@ -25,10 +26,12 @@ class QMenu;
 
 namespace skerrow {
 
+class TClockRoom;
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
 class TPuzzleMaker;
+class TRecordsRoom;
 class TThemeSwitch;
 class TWhenFree;
 struct TOpened;
@@ -37,9 +40,9 @@ class TMainWindow : public QMainWindow {
 public:
     // A window over the puzzles Cases that keeps its game in the file KeptGame and its settings in
     // the file Settings (nothing kept for an empty name), and opens Start at start-up: a file, a
-    // puzzle code or a name, or nothing.
+    // puzzle code or a name, or nothing. The clock, the date and the records come from Outside.
     explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {},
-                         QString Settings = {});
+                         QString Settings = {}, TOutside Outside = {});
     ~TMainWindow() override;
 
     TForm1& Form() const { return *Form1; }
@@ -50,6 +53,8 @@ public:
     // The same, with the seed given: "Hard #48213" comes back.
     void NewPuzzle(TGrade Grade, std::uint64_t Seed);
     bool MakingPuzzle() const;
+    // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
+    void DailyPuzzle(TGrade Grade);
     // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
     // with the reason on the status line, and the current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
@@ -91,6 +96,8 @@ private:
     void Tell(const QString& Text);
     // The status line's right-hand corner: the hints and checks asked for on this puzzle.
     void ShowAidCounts();
+    // The maker starts on a puzzle, News on the status line meanwhile; false while it is busy.
+    bool StartMaking(const QString& News);
 
     TForm1* Form1;
     TSettings Settings;
@@ -100,6 +107,9 @@ private:
     std::unique_ptr<TCloseWhileBlocked> CloseFilter;
     std::unique_ptr<TThemeSwitch> Themes;
     QString StartWith;
+    TOutside World;
+    TClockRoom* Clock = nullptr;
+    TRecordsRoom* Records = nullptr;
 
     QLabel* AidCounts = nullptr;
     QMenu* GameMenu = nullptr;

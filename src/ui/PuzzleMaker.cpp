@@ -33,11 +33,21 @@ std::uint64_t TPuzzleMaker::FreshSeed()
 
 bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed)
 {
+    return MakeBy([Grade, Seed] { return Generate(Grade, Seed); });
+}
+
+bool TPuzzleMaker::Make(const TPuzzleName& Name)
+{
+    return MakeBy([Name] { return Generate(Name); });
+}
+
+bool TPuzzleMaker::MakeBy(std::function<TPuzzleDefPtr()> Generator)
+{
     if (Worker)
         return false;
-    Worker = QThread::create([this, Grade, Seed] {
+    Worker = QThread::create([this, Generator = std::move(Generator)] {
         try {
-            Result = Generate(Grade, Seed);
+            Result = Generator();
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }

@@ -9,10 +9,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QThread;
 
 namespace skerrow {
+
+struct TPuzzleName;
 
 class TPuzzleMaker : public QObject {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
 
     // Starts making the puzzle of the grade and seed; false, doing nothing, while one is on its way.
     bool Make(TGrade Grade, std::uint64_t Seed);
+    // The same for the puzzle a name stands for: "Daily Medium 2026-12-24".
+    bool Make(const TPuzzleName& Name);
     bool Making() const { return Worker != nullptr; }
 
 signals:
@@ -32,6 +37,8 @@ signals:
     void Failed(QString Why);
 
 private:
+    bool MakeBy(std::function<TPuzzleDefPtr()> Generator);
+
     QThread* Worker = nullptr;
     TPuzzleDefPtr Result;
     QString Fault;

@@ -16,6 +16,7 @@ struct TSetting {
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
 constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
+constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
 
 template <typename T>
 T Read(const QString& File, const TSetting<T>& Setting)
@@ -62,5 +63,9 @@ TThemeChoice TSettings::Theme() const
 }
 
 void TSettings::SetTheme(TThemeChoice Theme) { Write(File, ThemeSetting, static_cast<int>(Theme)); }
+
+bool TSettings::ShowTimer() const { return Read(File, ShowTimerSetting); }
+
+void TSettings::SetShowTimer(bool Shown) { Write(File, ShowTimerSetting, Shown); }
 
 } // namespace skerrow

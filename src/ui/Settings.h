@@ -25,6 +25,9 @@ public:
     // View ▸ Theme; following the desktop at first.
     TThemeChoice Theme() const;
     void SetTheme(TThemeChoice Theme);
+    // View ▸ Show timer; on at first.
+    bool ShowTimer() const;
+    void SetShowTimer(bool Shown);
 
 private:
     QString File;

@@ -34,10 +34,10 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 } // namespace
 
 TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start,
-                         const QString& Settings)
+                         const QString& Settings, TOutside Outside)
 {
     if (Shell == TShell::MainWindow) {
-        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings);
+        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings, std::move(Outside));
         MainOf = main.get();
         FormOf = &main->Form();
         Window = std::move(main);
@@ -78,6 +78,13 @@ TFormDriver::~TFormDriver()
 void TFormDriver::CloseMessageBoxes()
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (HoldMessage && HoldMessage(box->text())) {
+            if (!HoldingUntil)
+                HoldingUntil = QDeadlineTimer(5000);
+            if (!HoldingUntil->hasExpired())
+                return;
+        }
+        HoldingUntil.reset();
         Messages << box->text();
         box->accept();
     }
@@ -253,6 +260,17 @@ bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QStringList& Path)
     QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
     QCoreApplication::processEvents();
     return chosen;
+}
+
+bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Submenu, const QString& Item)
+{
+    return ChooseMenuItem(Menu, QStringList{Submenu, Item});
+}
+
+bool TFormDriver::Activate()
+{
+    Window->activateWindow();
+    return QTest::qWaitFor([this] { return Window->isActiveWindow(); });
 }
 
 bool TFormDriver::Place(const TMove& Ship)
