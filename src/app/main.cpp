@@ -1,6 +1,7 @@
 // Skerrow: Battleship solitaire on a 10 x 10 board.
 #include "AppInfo.h"
 #include "app/CommandLine.h"
+#include "records/Records.h"
 #include "ui/Application.h"
 #include "ui/GameStore.h"
 #include "ui/MainWindow.h"
@@ -70,7 +71,7 @@ int main(int argc, char* argv[])
     TApplication::setDesktopFileName(QString::fromLatin1(appinfo::AppId));
 
     TMainWindow Window(SampleCases(), TGameStore::DefaultPath(), QString::fromLocal8Bit(Line.Puzzle.c_str()),
-                       TSettings::DefaultPath());
+                       TSettings::DefaultPath(), TOutside{.RecordsFolder = TRecords::DefaultFolder(), .RecordsModule = {}});
     Window.show();
     return TApplication::exec();
 }

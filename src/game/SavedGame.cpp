@@ -2,7 +2,9 @@
 
 #include "engine/PuzzleCode.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -11,6 +13,7 @@ namespace skerrow {
 namespace {
 
 const char Header[] = "skerrow-game";
+constexpr double LongestTime = 1e9;  // seconds a kept clock may hold, some 31 years
 
 // --- Writing ------------------------------------------------------------------------------------
 
@@ -81,7 +84,7 @@ class TReader {
 public:
     TReader(std::string_view Text, const TCaseList& Cases) : Rest(Text), Samples(Cases) {}
 
-    void Read(TGame& Game);
+    void Read(TGame& Game, std::optional<TKeptClock>* Clock);
 
 private:
     [[noreturn]] void Refuse(const std::string& Fault, int At = 0) const
@@ -117,6 +120,16 @@ private:
         if (Error != std::errc() || End != Text.data() + Text.size() || Value < Low || Value > High)
             Refuse("'" + std::string(Text) + "' is no number from " + std::to_string(Low) + " to " +
                    std::to_string(High));
+        return Value;
+    }
+
+    // A time in seconds, 0 or more.
+    double Seconds(std::string_view Text) const
+    {
+        double Value = 0;
+        const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+        if (Error != std::errc() || End != Text.data() + Text.size() || !(Value >= 0 && Value <= LongestTime))
+            Refuse("'" + std::string(Text) + "' is no time in seconds");
         return Value;
     }
 
@@ -239,7 +252,7 @@ void TReader::ReadPuzzles()
         Defs[Entry.first] = Finished(Entry.first);
 }
 
-void TReader::Read(TGame& Game)
+void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
 {
     if (!NextLine() || Word() != Header)
         Refuse("this is no kept Skerrow game");
@@ -261,6 +274,16 @@ void TReader::Read(TGame& Game)
         Expect("aids");
         Hints = Number(Word(), 0, 1 << 30);
         Checks = Number(Word(), 0, 1 << 30);
+    }
+    std::optional<TKeptClock> Timed;
+    if (Rest.starts_with("clock ")) {
+        Expect("clock");
+        Timed.emplace();
+        Timed->Seconds = Seconds(Word());
+        Timed->Stopped = Number(Word(), 0, 1) == 1;
+        Timed->Shows = Number(Word(), 0, 1 << 30);
+        if (!Line.empty())
+            Refuse("more on the line than the clock");
     }
     Expect("done");
     const int Done = Number(Word(), 0, 1 << 30);
@@ -295,11 +318,13 @@ void TReader::Read(TGame& Game)
     } catch (const std::exception& Error) {
         throw TBadSave(std::string("the position on the board does not fit its puzzle: ") + Error.what());
     }
+    if (Clock)
+        *Clock = Timed;
 }
 
 } // namespace
 
-std::string SaveGame(const TGame& Game)
+std::string SaveGame(const TGame& Game, const std::optional<TKeptClock>& Clock)
 {
     Require(Game.Puzzle().Definition() != nullptr, "a game without a puzzle to keep");
     TPuzzleTable Table;
@@ -318,15 +343,24 @@ std::string SaveGame(const TGame& Game)
     Table.Write(Out);
     Out << "board " << Board << '\n'
         << "shows " << Game.ShowMeCount() << '\n'
-        << "aids " << Game.HintsGiven() << ' ' << Game.ChecksMade() << '\n'
-        << "done " << Game.UndoCount() << '\n'
+        << "aids " << Game.HintsGiven() << ' ' << Game.ChecksMade() << '\n';
+    if (Clock) {
+        // Whatever the clock says, the text stays one a later run can read.
+        const double Taken = std::isfinite(Clock->Seconds) ? std::clamp(Clock->Seconds, 0.0, LongestTime) : 0.0;
+        char Seconds[32];
+        const auto Written = std::to_chars(Seconds, Seconds + sizeof Seconds, Taken);
+        Require(Written.ec == std::errc(), "a time that cannot be written");
+        Out << "clock " << std::string_view(Seconds, static_cast<std::size_t>(Written.ptr - Seconds)) << ' '
+            << (Clock->Stopped ? 1 : 0) << ' ' << Clock->Shows << '\n';
+    }
+    Out << "done " << Game.UndoCount() << '\n'
         << Steps.str() << "end\n";
     return Out.str();
 }
 
-void RestoreGame(TGame& Game, std::string_view Text)
+void RestoreGame(TGame& Game, std::string_view Text, std::optional<TKeptClock>* Clock)
 {
-    TReader(Text, Game.Puzzle().Cases()).Read(Game);
+    TReader(Text, Game.Puzzle().Cases()).Read(Game, Clock);
 }
 
 } // namespace skerrow

@@ -8,6 +8,7 @@
 //     board 0 P1V2,8 P3H10,10 Nw4,4
 //     shows 1
 //     aids 2 1
+//     clock 83.25 0 1
 //     done 3
 //     move P1V2,8 R2,8
 //     load 0 P1V2,8 | 1
@@ -18,12 +19,15 @@
 // S one square). A position is a puzzle, the ships on it and the pencil notes, each as the move
 // that makes it: 'P', the class, the orientation, the front square; 'N', the note (w water, s ship,
 // - none), the square. A removal is 'R' and the square. "aids" counts the hints and the checks
-// asked for on the puzzle. The last line says the text is whole: a save cut short is refused, not
+// asked for on the puzzle. "clock", which a game kept without one may lack, is the puzzle's clock:
+// the seconds taken, 1 when it stopped at the solve, and the "Show me" presses since the puzzle came
+// on the board. The last line says the text is whole: a save cut short is refused, not
 // half read.
 #pragma once
 
 #include "game/Game.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,10 +42,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string SaveGame(const TGame& Game);
+// The puzzle's clock as the game keeps it. Shows counts the "Show me" presses since the puzzle came
+// on the board, which the game's own count forgets when the puzzle starts again.
+struct TKeptClock {
+    double Seconds = 0;
+    bool Stopped = false;
+    int Shows = 0;
 
-// Puts the kept game into Game, whose cases stand for the samples among its puzzles. Throws
-// TBadSave naming the line and the fault, and then Game is as it was.
-void RestoreGame(TGame& Game, std::string_view Text);
+    bool operator==(const TKeptClock&) const = default;
+};
+
+// The game's text, with the clock's line when Clock is given.
+std::string SaveGame(const TGame& Game, const std::optional<TKeptClock>& Clock = std::nullopt);
+
+// Puts the kept game into Game, whose cases stand for the samples among its puzzles, and its
+// clock, or none when the text keeps none, into Clock when given. Throws TBadSave naming the line
+// and the fault, and then Game and Clock are as they were.
+void RestoreGame(TGame& Game, std::string_view Text, std::optional<TKeptClock>* Clock = nullptr);
 
 } // namespace skerrow

@@ -244,9 +244,9 @@ void TForm1::PlayPuzzle(const TPlayable& Ready)
     emit Status(QString::fromStdString(Ready.Summary()));
 }
 
-void TForm1::RestoreGame(std::string_view KeptText)
+void TForm1::RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock)
 {
-    skerrow::RestoreGame(Play, KeptText);
+    skerrow::RestoreGame(Play, KeptText, Clock);
 }
 
 void TForm1::DefcaseBtnClick()

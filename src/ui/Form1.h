@@ -38,6 +38,7 @@ namespace skerrow {
 
 class TRadioGroup;
 class TStaticText;
+struct TKeptClock;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -82,6 +83,9 @@ public:
     // The headers' tick (complete) and bar (too many), beside the colours.
     void SetLineMarks(bool Shown);
     bool LineMarks() const { return View.LineMarks(); }
+    // Takes the current theme's colours (Theme.h) where the form sets its own: the instructions'
+    // paper, the footer's link and the two grids.
+    void ApplyTheme();
 
     // The actions the window's menus show too: Undo and Redo (enabled while there is something to
     // undo or redo), and Hint and Check.
@@ -96,8 +100,9 @@ public:
     // Plays a puzzle made ready for the board, as one step of the history, and says on the status
     // line what it is.
     void PlayPuzzle(const TPlayable& Puzzle);
-    // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read).
-    void RestoreGame(std::string_view KeptText);
+    // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read), and
+    // its clock into Clock when given.
+    void RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock = nullptr);
     // "Show me" is under way: the solution is on the board, or the press is not over yet.
     bool ShowingSolution() const { return SolutionShown > 0; }
 
@@ -125,6 +130,8 @@ signals:
     void GameChanged();
     // A puzzle of another board or fleet is shown, and the form's minimum size changed with it.
     void ShapeChanged();
+    // A ship the player placed solved the puzzle; the congratulation comes next.
+    void Solved();
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -6,7 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
-#include "ui/draw/SystemColors.h"
+#include "ui/draw/Theme.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -56,9 +56,6 @@ void TForm1::CreateControls()
 {
     setWindowTitle(QStringLiteral("%1  V%2").arg(appinfo::Name, appinfo::ShortVersion));
     setFont(ArialPixels(13));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, ClBtnFace());
-    setPalette(face);
     setAutoFillBackground(true);
     move(335, 65);
     resize(854, 604);
@@ -78,15 +75,13 @@ void TForm1::CreateControls()
     link.setBold(true);
     link.setUnderline(true);
     StaticText1->setFont(link);
-    QPalette blue = StaticText1->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    StaticText1->setPalette(blue);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     PlaceFooter();
 
     Memo1 = Place(new QPlainTextEdit(this), 16, 16, 377, 457);
     CreateInstructions();
+    ApplyTheme();
 
     BoardGrid = new TStringGrid(11, 11, 1, 1, 30, 30, this);
     ShipGrid = new TStringGrid(7, 4, 0, 0, 30, 30, this);
@@ -168,9 +163,6 @@ void TForm1::CreateInstructions()
         text << QString::fromLatin1(line);
     Memo1->setPlainText(text.join(QChar('\n')));
 
-    QPalette paper = Memo1->palette();
-    paper.setColor(QPalette::Base, QColor(255, 255, 221));  // the stored colour 14548991
-    Memo1->setPalette(paper);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -247,6 +239,22 @@ void TForm1::SetBoardFollowsSize(bool Follows)
     if (cell != BoardCell) {
         BoardCell = cell;
         LayOutControls();
+    }
+}
+
+void TForm1::ApplyTheme()
+{
+    const TThemeColors& colours = Colors();
+    QPalette paper = Memo1->palette();
+    paper.setColor(QPalette::Base, colours.Paper);  // light: the stored colour 14548991
+    paper.setColor(QPalette::Text, colours.PaperText);
+    Memo1->setPalette(paper);
+    QPalette link = StaticText1->palette();
+    link.setColor(QPalette::WindowText, colours.Link);
+    StaticText1->setPalette(link);
+    if (BoardGrid) {
+        BoardGrid->Invalidate();
+        ShipGrid->Invalidate();
     }
 }
 

@@ -115,8 +115,10 @@ void TForm1::PlaceShipClick(QAction* Item)
     const char dir = itemIndex % 2 == 1 ? 'V' : 'H';
     Require(Play.Apply(TMove::Place(itemIndex / 2, col, row, dir)), "the ship menu offered a ship that does not fit");
     // Only a real solution earns the congratulation, not merely a full fleet.
-    if (Puzzle().IsSolved())
+    if (Puzzle().IsSolved()) {
+        emit Solved();
         ShowMessage(this, QStringLiteral("Congratulations!\rKeep up the good work and you will soon make Admiral!"));
+    }
 }
 
 void TForm1::BoardGridDblClick()

@@ -88,7 +88,7 @@ QString TGameStore::Save()
     QString problem;
     QDir().mkpath(QFileInfo(File).absolutePath());
     QSaveFile out(File);
-    const std::string text = SaveGame(Kept);
+    const std::string text = ClockOf ? SaveGame(Kept, ClockOf()) : SaveGame(Kept);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 || !out.commit())
         problem = QStringLiteral("The game cannot be kept (%1): it will be lost when Skerrow ends.").arg(out.errorString());
     const bool told = Failing;

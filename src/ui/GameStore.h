@@ -18,6 +18,7 @@
 namespace skerrow {
 
 class TGame;
+struct TKeptClock;
 
 class TGameStore : public QObject {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     void KeepNow();
     // A change is waiting to be kept.
     bool Pending() const { return KeepPending; }
+    // The puzzle's clock, kept with the game from now on.
+    void KeepClock(std::function<TKeptClock()> Clock) { ClockOf = std::move(Clock); }
 
 signals:
     // Keeping failed, after it had worked (the player is told once, not at every move).
@@ -51,6 +54,7 @@ private:
 
     QString File;
     const TGame& Kept;
+    std::function<TKeptClock()> ClockOf;
     bool Failing = false;
     bool KeepPending = false;
 };

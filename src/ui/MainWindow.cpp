@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include "engine/Generator.h"
 #include "ui/Application.h"
+#include "ui/ClockRoom.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
 #include "ui/FormGeometry.h"
@@ -9,8 +11,11 @@
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
+#include "ui/ThemeSwitch.h"
+#include "ui/RecordsRoom.h"
 #include "ui/WhenFree.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -69,11 +74,12 @@ constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
 
 } // namespace
 
-TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile)
+TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile, TOutside Outside)
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
       Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
-      StartWith(std::move(Start))
+      Themes(std::make_unique<TThemeSwitch>(*this, [this] { Form1->ApplyTheme(); })), StartWith(std::move(Start)),
+      World(std::move(Outside))
 {
     Store->setObjectName(QStringLiteral("GameStore"));
     Maker->setObjectName(QStringLiteral("PuzzleMaker"));
@@ -81,11 +87,13 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     // The menus and the status line in the form's own face: no second font to load at start-up.
     setFont(Form1->font());
     setCentralWidget(Form1);
-    CreateMenus();
     statusBar()->setSizeGripEnabled(true);
     AidCounts = new QLabel(this);
     AidCounts->setObjectName(QStringLiteral("AidCounts"));
     statusBar()->addPermanentWidget(AidCounts);
+    Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
+    Records = new TRecordsRoom(*this, *Form1, World);
+    CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
@@ -118,6 +126,13 @@ void TMainWindow::ConnectParts()
         ShowAidCounts();
     });
     connect(Store, &TGameStore::Problem, this, &TMainWindow::Tell);
+    Store->KeepClock([this] { return Clock->Kept(); });
+    connect(Clock, &TClockRoom::TimeStands, Store, &TGameStore::Keep);
+    connect(Form1, &TForm1::Solved, this, [this] {
+        if (Clock->Solve())
+            Records->Record(Clock->Clock().Seconds(), Clock->Shows());
+    });
+    connect(Records, &TRecordsRoom::News, this, &TMainWindow::Tell);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -157,6 +172,8 @@ void TMainWindow::CreateMenus()
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
+    ViewMenu->addAction(Clock->ShowTimerAction());
+    CreateThemeMenu();
     ViewMenu->addSeparator();
     ZoomInAction = AddAction(ViewMenu, QStringLiteral("ZoomInAction"), QStringLiteral("Zoom &in"), &TMainWindow::ZoomIn);
     ZoomInAction->setShortcuts(ZoomInKeys());
@@ -188,6 +205,14 @@ void TMainWindow::CreateGameMenu()
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
     AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), QStringLiteral("&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
+    QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
+    daily->setObjectName(QStringLiteral("DailyMenu"));
+    for (const TGrade grade : Grades) {
+        const QString name = QString::fromLatin1(GradeName(grade));
+        QAction* action = daily->addAction(name);
+        action->setObjectName(QStringLiteral("Daily%1Action").arg(name));
+        connect(action, &QAction::triggered, this, Guarded([this, grade] { DailyPuzzle(grade); }));
+    }
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("RestartAction"), QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
@@ -201,6 +226,8 @@ void TMainWindow::CreateGameMenu()
     GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
     GameMenu->addSeparator();
+    GameMenu->addActions({Clock->PauseAction(), Records->StatisticsAction()});
+    GameMenu->addSeparator();
     QAction* quit = GameMenu->addAction(QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("QuitAction"));
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -212,6 +239,33 @@ void TMainWindow::ShowLineMarks()
 {
     Form1->SetLineMarks(LineMarksAction->isChecked());
     Settings.SetLineMarks(Form1->LineMarks());
+}
+
+void TMainWindow::CreateThemeMenu()
+{
+    static constexpr struct {
+        TThemeChoice Choice;
+        const char* Name;
+        const char* Text;
+    } Items[] = {{TThemeChoice::Light, "LightThemeAction", "&Light"},
+                 {TThemeChoice::Dark, "DarkThemeAction", "&Dark"},
+                 {TThemeChoice::Desktop, "DesktopThemeAction", "&Follow the desktop"}};
+    QMenu* menu = ViewMenu->addMenu(QStringLiteral("&Theme"));
+    menu->setObjectName(QStringLiteral("ThemeMenu"));
+    auto* group = new QActionGroup(menu);
+    const TThemeChoice chosen = Settings.Theme();
+    for (const auto& item : Items) {
+        QAction* action = group->addAction(QString::fromUtf8(item.Text));
+        action->setObjectName(QString::fromLatin1(item.Name));
+        action->setCheckable(true);
+        action->setChecked(item.Choice == chosen);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, Guarded([this, choice = item.Choice] {
+                    Themes->Choose(choice);
+                    Settings.SetTheme(choice);
+                }));
+    }
+    Themes->Choose(chosen);
 }
 
 void TMainWindow::ShowAidCounts()
@@ -229,6 +283,7 @@ void TMainWindow::AfterFirstPaint()
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     CloseFilter = std::make_unique<TCloseWhileBlocked>(*this, [this] { LeaveNow(); });
+    Records->FirstPainted();
 }
 
 void TMainWindow::SetLastGrade(TGrade Grade)
@@ -251,17 +306,13 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board)
 {
-    if (Maker->Making()) {
-        Tell(QStringLiteral("A new puzzle is on its way already."));
-        return;
-    }
-    SetLastGrade(Grade);
-    Settings.SetLastGrade(Grade);
     const QString grade = QString::fromLatin1(GradeName(Grade));
     const bool standard = Board.Width == BoardSize && Board.Height == BoardSize;
-    Tell(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
-                  : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (!StartMaking(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
+                              : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height)))
+        return;
+    SetLastGrade(Grade);
+    Settings.SetLastGrade(Grade);
     Maker->Make(Grade, Seed, Board);
 }
 
@@ -340,12 +391,38 @@ void TMainWindow::FitToForm()
          std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
 }
 
+void TMainWindow::DailyPuzzle(TGrade Grade)
+{
+    const QDate today = World.Wall().date();
+    const std::optional<TPuzzleName> daily = ParsePuzzleName(DailyName(Grade, {today.year(), today.month(), today.day()}));
+    Require(daily.has_value(), "the daily puzzle's name does not read back");
+    if (StartMaking(QStringLiteral("Making today's %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+        Maker->Make(*daily);
+}
+
+bool TMainWindow::StartMaking(const QString& News)
+{
+    if (Maker->Making()) {
+        Tell(QStringLiteral("A new puzzle is on its way already."));
+        return false;
+    }
+    Tell(News);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
+}
+
 bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
 
 void TMainWindow::Start()
 {
     QString news;
-    if (Store->Restore([this](std::string_view Text) { Form1->RestoreGame(Text); }, news))
+    if (Store->Restore(
+            [this](std::string_view Text) {
+                std::optional<TKeptClock> kept;
+                Form1->RestoreGame(Text, &kept);
+                Clock->Restore(kept);
+            },
+            news))
         Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName)));
     else
         Form1->LoadCase(0);
@@ -424,7 +501,8 @@ void TMainWindow::closeEvent(QCloseEvent* Event)
 
 void TMainWindow::LeaveNow()
 {
-    Store->KeepNow();  // the last step, if it is not kept yet
+    Store->Keep();     // the clock's time, at least
+    Store->KeepNow();
     LeaveProgram();
 }
 

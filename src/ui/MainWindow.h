@@ -8,13 +8,14 @@
 // wires the parts together, each of which does one job: the form plays (Form1.h), puzzles come in
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
-// (Settings.h), the help is shown (Help.h), and a close request is heard while a box blocks the
-// window (Platform.h).
+// (Settings.h), the theme follows the player's choice or the desktop (ThemeSwitch.h), the help is
+// shown (Help.h), and a close request is heard while a box blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Generator.h"
 #include "engine/Logic.h"
 #include "model/Cases.h"
+#include "ui/Outside.h"
 #include "ui/Settings.h"
 
 #include <QMainWindow>
@@ -29,10 +30,13 @@ class QMenu;
 
 namespace skerrow {
 
+class TClockRoom;
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
 class TPuzzleMaker;
+class TRecordsRoom;
+class TThemeSwitch;
 class TWhenFree;
 struct TOpened;
 
@@ -40,9 +44,9 @@ class TMainWindow : public QMainWindow {
 public:
     // A window over the puzzles Cases that keeps its game in the file KeptGame and its settings in
     // the file Settings (nothing kept for an empty name), and opens Start at start-up: a file, a
-    // puzzle code or a name, or nothing.
+    // puzzle code or a name, or nothing. The clock, the date and the records come from Outside.
     explicit TMainWindow(TCaseList Cases = SampleCases(), QString KeptGame = {}, QString Start = {},
-                         QString Settings = {});
+                         QString Settings = {}, TOutside Outside = {});
     ~TMainWindow() override;
 
     TForm1& Form() const { return *Form1; }
@@ -55,6 +59,8 @@ public:
     void NewPuzzle(TGrade Grade, std::uint64_t Seed);
     void NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board);
     bool MakingPuzzle() const;
+    // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
+    void DailyPuzzle(TGrade Grade);
     // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
     // with the reason on the status line, and the current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
@@ -88,6 +94,9 @@ private:
     void CopyPuzzleCode();
     void PastePuzzleCode();
     void ShowLineMarks();
+    // View ▸ Theme ▸ Light, Dark, Follow the desktop; the choice kept from the last run is shown at
+    // once.
+    void CreateThemeMenu();
     // Game ▸ New puzzle…: the dialog, then the puzzle it asks for.
     void NewPuzzleOfChoice();
     // View ▸ Zoom in, Zoom out and Actual size: the step chosen is kept for the next run.
@@ -114,6 +123,8 @@ private:
     void Tell(const QString& Text);
     // The status line's right-hand corner: the hints and checks asked for on this puzzle.
     void ShowAidCounts();
+    // The maker starts on a puzzle, News on the status line meanwhile; false while it is busy.
+    bool StartMaking(const QString& News);
 
     TForm1* Form1;
     TSettings Settings;
@@ -121,7 +132,11 @@ private:
     TPuzzleMaker* Maker;
     TWhenFree* WhenFree;
     std::unique_ptr<TCloseWhileBlocked> CloseFilter;
+    std::unique_ptr<TThemeSwitch> Themes;
     QString StartWith;
+    TOutside World;
+    TClockRoom* Clock = nullptr;
+    TRecordsRoom* Records = nullptr;
 
     QLabel* AidCounts = nullptr;
     QMenu* GameMenu = nullptr;

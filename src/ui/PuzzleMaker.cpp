@@ -33,11 +33,21 @@ std::uint64_t TPuzzleMaker::FreshSeed()
 
 bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed, TBoardPlan Board)
 {
+    return MakeBy([Grade, Seed, Board = std::move(Board)] { return Generate(Grade, Seed, Board); });
+}
+
+bool TPuzzleMaker::Make(const TPuzzleName& Name)
+{
+    return MakeBy([Name] { return Generate(Name); });
+}
+
+bool TPuzzleMaker::MakeBy(std::function<TPuzzleDefPtr()> Generator)
+{
     if (Worker)
         return false;
-    Worker = QThread::create([this, Grade, Seed, Board = std::move(Board)] {
+    Worker = QThread::create([this, Generator = std::move(Generator)] {
         try {
-            Result = Generate(Grade, Seed, Board);
+            Result = Generator();
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }

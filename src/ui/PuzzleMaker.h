@@ -10,10 +10,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QThread;
 
 namespace skerrow {
+
+struct TPuzzleName;
 
 class TPuzzleMaker : public QObject {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
     // Starts making the puzzle of the grade and seed for the board (10 x 10 with the standard
     // fleet unless told); false, doing nothing, while one is on its way.
     bool Make(TGrade Grade, std::uint64_t Seed, TBoardPlan Board = {});
+    // The same for the puzzle a name stands for: "Daily Medium 2026-12-24".
+    bool Make(const TPuzzleName& Name);
     bool Making() const { return Worker != nullptr; }
 
 signals:
@@ -34,6 +39,8 @@ signals:
     void Failed(QString Why);
 
 private:
+    bool MakeBy(std::function<TPuzzleDefPtr()> Generator);
+
     QThread* Worker = nullptr;
     TPuzzleDefPtr Result;
     QString Fault;

@@ -15,6 +15,8 @@ struct TSetting {
 
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
+constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
+constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
 constexpr TSetting<int> ZoomSetting{"view/zoom", 100};
 constexpr TSetting<int> NewWidthSetting{"new-puzzle/width", TNewPuzzleChoice{}.Width};
 constexpr TSetting<int> NewHeightSetting{"new-puzzle/height", TNewPuzzleChoice{}.Height};
@@ -63,6 +65,19 @@ TGrade TSettings::LastGrade() const
 }
 
 void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+
+TThemeChoice TSettings::Theme() const
+{
+    const int theme = Read(File, ThemeSetting);
+    return theme >= 0 && theme <= static_cast<int>(TThemeChoice::Dark) ? static_cast<TThemeChoice>(theme)
+                                                                        : TThemeChoice::Desktop;
+}
+
+void TSettings::SetTheme(TThemeChoice Theme) { Write(File, ThemeSetting, static_cast<int>(Theme)); }
+
+bool TSettings::ShowTimer() const { return Read(File, ShowTimerSetting); }
+
+void TSettings::SetShowTimer(bool Shown) { Write(File, ShowTimerSetting, Shown); }
 
 int TSettings::Zoom() const { return Read(File, ZoomSetting); }
 

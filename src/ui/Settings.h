@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Logic.h"
+#include "ui/ThemeSwitch.h"
 
 #include <QString>
 
@@ -34,6 +35,12 @@ public:
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     void SetLastGrade(TGrade Grade);
+    // View ▸ Theme; following the desktop at first.
+    TThemeChoice Theme() const;
+    void SetTheme(TThemeChoice Theme);
+    // View ▸ Show timer; on at first.
+    bool ShowTimer() const;
+    void SetShowTimer(bool Shown);
     // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
     int Zoom() const;
     void SetZoom(int Percent);

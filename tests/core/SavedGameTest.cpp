@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <random>
 
 namespace skerrow {
@@ -222,6 +225,64 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedSave, testing::Values(
     TDamage{"ALoadWithoutItsAfter", Replace(Good, "move P1V2,8 R2,8", "load 0 P1V2,8"), "line 7: a load without the position after it"},
     TDamage{"AWrongSolution", Replace(Good, "name 0 Puzzle 202\n", "name 0 Puzzle 202\nsolution 0 H2,1\n"), "line 2: puzzle 0: the solution has 1 ship for a fleet of 10"},
     TDamage{"TextAfterTheEnd", Good + "move R1,1 R1,1\n", "line 9: something after the last line"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The puzzle's clock goes with the game: read back as written, left out when not given, and a
+// game kept before there was a clock reads without one.
+TEST(SavedGame, TheClockIsKeptOnALineOfItsOwn)
+{
+    const TGame Played = PlayedGame();
+    const TKeptClock Clock{83.25, true, 2};
+    const std::string Text = SaveGame(Played, Clock);
+    EXPECT_NE(Text.find("aids 1 1\nclock 83.25 1 2\ndone "), std::string::npos) << Text;
+    EXPECT_EQ(SaveGame(Played).find("clock"), std::string::npos);
+
+    TGame Restored;
+    std::optional<TKeptClock> Read;
+    RestoreGame(Restored, Text, &Read);
+    ASSERT_TRUE(Read.has_value());
+    EXPECT_EQ(*Read, Clock);
+    EXPECT_EQ(SaveGame(Restored, *Read), Text);
+
+    // Times that are no sound clock are kept as ones a later run can read.
+    for (const double Wrong : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        RestoreGame(Restored, SaveGame(Played, TKeptClock{Wrong, false, 0}), &Read);
+        ASSERT_TRUE(Read.has_value());
+        EXPECT_EQ(Read->Seconds, 0.0) << Wrong;
+    }
+
+    RestoreGame(Restored, Good, &Read);
+    EXPECT_FALSE(Read.has_value());
+}
+
+class DamagedClock : public testing::TestWithParam<TDamage> {};
+
+TEST_P(DamagedClock, IsRefusedAndChangesNothing)
+{
+    TGame Game;
+    Game.LoadCase(1);
+    const TPuzzleState Before = Game.Puzzle().State();
+    std::optional<TKeptClock> Clock = TKeptClock{5, false, 0};
+    const std::string Text = Replace(Good, "done 1", GetParam().Text + "\ndone 1");
+    try {
+        RestoreGame(Game, Text, &Clock);
+        FAIL() << "accepted";
+    } catch (const TBadSave& Error) {
+        EXPECT_EQ(std::string(Error.what()).rfind(GetParam().Fault, 0), 0u) << Error.what();
+    }
+    EXPECT_EQ(Game.Puzzle().State(), Before);
+    EXPECT_EQ(Clock, (TKeptClock{5, false, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedClock, testing::Values(
+    TDamage{"NegativeTime", "clock -3 0 0", "line 6: '-3' is no time in seconds"},
+    TDamage{"NotANumber", "clock nan 0 0", "line 6: 'nan' is no time in seconds"},
+    TDamage{"Endless", "clock inf 0 0", "line 6: 'inf' is no time in seconds"},
+    TDamage{"LongerThanALifetime", "clock 1e12 0 0", "line 6: '1e12' is no time in seconds"},
+    TDamage{"AWordForATime", "clock soon 0 0", "line 6: 'soon' is no time in seconds"},
+    TDamage{"StoppedIsNoFlag", "clock 12.5 2 0", "line 6: '2' is no number from 0 to 1"},
+    TDamage{"NoShows", "clock 12.5 1", "line 6: '' is no number from 0 to"},
+    TDamage{"MoreOnTheLine", "clock 12.5 1 0 7", "line 6: more on the line than the clock"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Any cut of a kept game but the whole text is refused.

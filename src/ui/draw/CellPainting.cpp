@@ -3,6 +3,7 @@
 #include "ui/draw/Glyphs.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"
+#include "ui/draw/Theme.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 // Text starts 4 pixels in from a cell's corner when the cell is 30 high, and as much more or less
 // as the cell is higher or lower.
 int TextInset(TRect Rect) { return std::max(1, (Rect.Height() * 4 + 15) / 30); }
-const QColor LineComplete(0, 192, 0);
 
 void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 {
@@ -30,6 +30,7 @@ void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 
 void DrawCross(TCanvas& Canvas, TRect Rect)
 {
+    Canvas.SetPenColor(Colors().Cross);
     Canvas.MoveTo(Rect.Left, Rect.Top);
     Canvas.LineTo(Rect.Right, Rect.Bottom);
     Canvas.MoveTo(Rect.Left, Rect.Bottom);
@@ -41,10 +42,10 @@ QColor HeaderColor(std::int32_t Total, std::int32_t Placed)
 {
     const TLineState state = LineState(Total, Placed);
     if (state == TLineState::OverFull)
-        return Qt::red;
+        return Colors().LineOver;
     if (state == TLineState::Complete)
-        return LineComplete;
-    return Qt::black;
+        return Colors().LineComplete;
+    return Colors().LineShort;
 }
 
 void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int ARow, TRect Rect)
@@ -71,7 +72,7 @@ void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int AR
     }
     Canvas.TextOut(Rect.Left + left, Rect.Top + inset, text);
     Canvas.SetFont(font);
-    Canvas.SetFontColor(Qt::black);
+    Canvas.SetFontColor(Colors().GridText);
     Canvas.SetFontStyle({});
 }
 
@@ -127,8 +128,8 @@ void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
         Canvas.Arc(cx, cy - r, cx + 2 * r, cy + r, cx, cy, cx + 2 * r, cy);   // under the bottom
     }
     Canvas.SetPenWidth(1);
-    Canvas.SetPenColor(Qt::black);
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetPenColor(Colors().Cross);
+    Canvas.SetBrushColor(Colors().Square);
 }
 
 // Beside the header's numbers, in its right-hand corner: a tick for a complete line, a bar for a
@@ -140,7 +141,7 @@ void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRec
         return;
     const int x = Rect.Right - 8;
     const int y = Rect.Bottom - 9;
-    Canvas.SetPenColor(Qt::black);
+    Canvas.SetPenColor(Colors().LineMark);
     Canvas.SetPenWidth(2);
     if (state == TLineState::Complete) {
         Canvas.MoveTo(x, y + 3);
@@ -155,15 +156,15 @@ void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRec
 
 } // namespace
 
-QColor NoteColor() { return {150, 170, 200}; }
-QColor CursorColor() { return {110, 0, 170}; }
+QColor NoteColor() { return Colors().Note; }
+QColor CursorColor() { return Colors().Cursor; }
 
 QColor OutlineColor(TCellExtras::TOutline Outline)
 {
     switch (Outline) {
-    case TCellExtras::TOutline::Reason: return {235, 140, 0};
-    case TCellExtras::TOutline::Decided: return {0, 120, 230};
-    case TCellExtras::TOutline::Mistake: return {220, 0, 0};
+    case TCellExtras::TOutline::Reason: return Colors().Reason;
+    case TCellExtras::TOutline::Decided: return Colors().Decided;
+    case TCellExtras::TOutline::Mistake: return Colors().Mistake;
     case TCellExtras::TOutline::None: break;
     }
     return Qt::transparent;
@@ -184,15 +185,15 @@ void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, i
         DrawFrame(Canvas, OutlineColor(Extras.Outline), Rect, 0, 2);
     if (Extras.Cursor)
         DrawFrame(Canvas, CursorColor(), Rect, 3, 2);
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetBrushColor(Colors().Square);
 }
 
 void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnavailable, int ACol,
                        int ARow, TRect Rect)
 {
     const bool header = ACol * ARow == 0;
-    Canvas.SetBrushColor(header ? Cl3DLight() : QColor(Qt::white));
-    Canvas.SetPenColor(Qt::black);
+    Canvas.SetBrushColor(header ? Cl3DLight() : Colors().Square);
+    Canvas.SetPenColor(Colors().Cross);
     Canvas.FillRect(Rect);
     if (ACol + ARow == 0)
         return;
@@ -220,7 +221,7 @@ int FleetNameWidth(const QFont& Font, const QString& Name, int Height)
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
                       int ARow, TRect Rect)
 {
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetBrushColor(Colors().Square);
     Canvas.FillRect(Rect);
     if (ARow < 0 || ARow >= static_cast<int>(Ships.size()))
         return;

@@ -1,6 +1,6 @@
-// Painting the cells of the board grid and the fleet grid from the puzzle state. Painting only
-// reads the state; the one lasting effect is that the fleet grid's first column may widen to fit
-// a class name.
+// Painting the cells of the board grid and the fleet grid from the puzzle state, in the colours
+// of the current theme (Theme.h). Painting only reads the state; the one lasting effect is that
+// the fleet grid's first column may widen to fit a class name.
 #pragma once
 
 #include "model/Puzzle.h"
@@ -35,7 +35,7 @@ QColor OutlineColor(TCellExtras::TOutline Outline);
 int FleetNameWidth(const QFont& Font, const QString& Name, int Height);
 
 // A fleet cell: row ARow shows the class Ships[ARow] (name, total, available, then its picture in
-// columns 3 on). A row with no class stays white. Column 0 of Grid widens to fit the name.
+// columns 3 on). A row with no class stays empty. Column 0 of Grid widens to fit the name.
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
                       int ARow, TRect Rect);
 

@@ -1,12 +1,12 @@
 #include "ui/draw/Glyphs.h"
 
+#include "ui/draw/Theme.h"
+
 #include <algorithm>
 
 namespace skerrow {
 
 namespace {
-
-const QColor ShipGray(128, 128, 128);
 
 int Radius(TRect Rect)
 {
@@ -15,20 +15,21 @@ int Radius(TRect Rect)
 
 void BeginGlyph(TCanvas& Canvas)
 {
-    Canvas.SetBrushColor(ShipGray);
-    Canvas.SetPenColor(Qt::black);
+    Canvas.SetBrushColor(Colors().ShipFill);
+    Canvas.SetPenColor(Colors().ShipOutline);
     Canvas.SetPenWidth(2);
 }
 
 void EndGlyph(TCanvas& Canvas)
 {
     Canvas.SetPenWidth(1);
-    Canvas.SetBrushColor(Qt::white);
+    Canvas.SetPenColor(Colors().ShipOutline);
+    Canvas.SetBrushColor(Colors().Square);
 }
 
 // Half of the circle of radius r around Centre, from the ray through ArcStart counter-clockwise
 // to the ray through ArcEnd, closed by its diameter and filled from Seed. The fill only turns
-// white pixels gray, so on another background only the outline shows.
+// pixels of the square's colour gray, so on another background only the outline shows.
 struct THalfDisc {
     QPoint Centre;
     QPoint ArcStart;
@@ -47,7 +48,7 @@ void DrawHalfDisc(TCanvas& Canvas, int r, const THalfDisc& Disc)
                Disc.ArcEnd.y());
     Canvas.MoveTo(Disc.DiameterFrom.x(), Disc.DiameterFrom.y());
     Canvas.LineTo(Disc.DiameterTo.x(), Disc.DiameterTo.y());
-    Canvas.FloodFill(Disc.Seed.x(), Disc.Seed.y(), Qt::white);
+    Canvas.FloodFill(Disc.Seed.x(), Disc.Seed.y(), Colors().Square);
     EndGlyph(Canvas);
 }
 
@@ -114,12 +115,12 @@ void DrawShipPart(TCanvas& Canvas, TRect Rect)
     Canvas.LineTo(cx, cy + r);
     Canvas.LineTo(cx - r, cy);
     Canvas.LineTo(cx, cy - r);
-    Canvas.FloodFill(cx, cy, Qt::white);
+    Canvas.FloodFill(cx, cy, Colors().Square);
     EndGlyph(Canvas);
 }
 
-QColor WaterTint() { return {214, 234, 248}; }
-QColor WaveBlue() { return {30, 110, 200}; }
+QColor WaterTint() { return Colors().WaterTint; }
+QColor WaveBlue() { return Colors().Wave; }
 
 void DrawWater(TCanvas& Canvas, TRect Rect)
 {
@@ -139,7 +140,6 @@ void DrawWater(TCanvas& Canvas, TRect Rect)
                 Canvas.Arc(cx - r, y - r, cx + r, y + r, cx - r, y, cx + r, y);  // under the bottom
         }
     }
-    Canvas.SetPenColor(Qt::black);
     EndGlyph(Canvas);
 }
 

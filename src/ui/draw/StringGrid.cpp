@@ -1,7 +1,7 @@
 #include "ui/draw/StringGrid.h"
 
 #include "model/Checked.h"
-#include "ui/draw/SystemColors.h"
+#include "ui/draw/Theme.h"
 
 #include <QGuiApplication>
 #include <QFocusEvent>
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int FrameWidth = 2;
 constexpr int LineWidth = 1;
-const QColor GridLineColor(160, 160, 160);
 
 // A fresh drawing surface starts with the desktop's standard face at 8 points, whatever font the
 // widget itself was given.
@@ -192,7 +191,7 @@ void TStringGrid::PaintChrome(TCanvas& Canvas)
     const int right = CellsRight();
     const int bottom = CellsBottom();
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.fillRect(QRect(FrameWidth, FrameWidth, right - FrameWidth, bottom - FrameWidth), GridLineColor);
+    painter.fillRect(QRect(FrameWidth, FrameWidth, right - FrameWidth, bottom - FrameWidth), Colors().GridLine);
     qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
@@ -215,7 +214,7 @@ void TStringGrid::DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
     if (OnDrawCell) {
         OnDrawCell(Canvas, ACol, ARow, Rect);
     } else {
-        Canvas.SetBrushColor(Qt::white);
+        Canvas.SetBrushColor(Colors().Square);
         Canvas.FillRect(Rect);
     }
 }
@@ -247,13 +246,13 @@ void TStringGrid::PaintCellsOnWholePixels(const QRegion& Dirty, qreal Ratio)
             // The cell's logical rectangle covers every device pixel of the image, across and down
             // (a row or a column of it past the image's edge is cut off).
             QImage image(device.size(), QImage::Format_RGB32);
-            image.fill(GridLineColor);
+            image.fill(Colors().GridLine);
             image.setDevicePixelRatio(std::max(static_cast<qreal>(device.width()) / cell.Width(),
                                                static_cast<qreal>(device.height()) / std::max(1, cell.Height())));
             {
                 TCanvas canvas(image);
                 canvas.SetFont(CellFont);
-                canvas.SetFontColor(ClWindowText());
+                canvas.SetFontColor(Colors().GridText);
                 DrawCell(canvas, col, row, TRect{0, 0, cell.Width(), cell.Height()});
             }
             image.setDevicePixelRatio(1);
@@ -285,7 +284,7 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
         PaintChrome(canvas);
         canvas.ClearClip();
         canvas.SetFont(CellFont);
-        canvas.SetFontColor(ClWindowText());
+        canvas.SetFontColor(Colors().GridText);
         if (wholePixels)
             PaintCells(canvas, dirty);
     }

@@ -1,16 +1,11 @@
-// The desktop's colours for the few screen elements the window paints itself.
+// The classic name of the one system colour the board paints itself.
 #pragma once
 
 #include <QColor>
 
 namespace skerrow {
 
-// The face of buttons and dialogs: the palette's window colour (RGB 240, 240, 240 before an
-// application object exists).
-QColor ClBtnFace();
-// The light gray of the board's header cells, RGB 227, 227, 227.
+// The gray of the board's header cells in the current theme: RGB 227, 227, 227 in the light one.
 QColor Cl3DLight();
-// Text on windows: the palette's window-text colour (black before an application object exists).
-QColor ClWindowText();
 
 } // namespace skerrow

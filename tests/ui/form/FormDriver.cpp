@@ -34,10 +34,10 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 } // namespace
 
 TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start,
-                         const QString& Settings)
+                         const QString& Settings, TOutside Outside)
 {
     if (Shell == TShell::MainWindow) {
-        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings);
+        auto main = std::make_unique<TMainWindow>(std::move(Cases), KeptGame, Start, Settings, std::move(Outside));
         MainOf = main.get();
         FormOf = &main->Form();
         Window = std::move(main);
@@ -78,6 +78,13 @@ TFormDriver::~TFormDriver()
 void TFormDriver::CloseMessageBoxes()
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (HoldMessage && HoldMessage(box->text())) {
+            if (!HoldingUntil)
+                HoldingUntil = QDeadlineTimer(5000);
+            if (!HoldingUntil->hasExpired())
+                return;
+        }
+        HoldingUntil.reset();
         Messages << box->text();
         box->accept();
     }
@@ -216,26 +223,54 @@ QColor TFormDriver::BoardPixel(int ACol, int ARow, int X, int Y)
 
 bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Item)
 {
+    return ChooseMenuItem(Menu, QStringList{Item});
+}
+
+bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QStringList& Path)
+{
     QMenuBar* bar = MainOf->menuBar();
     bool chosen = false;
     // Runs inside the menu's own event loop once it is open.
     QTimer::singleShot(0, [&] {
         auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!open)
-            return;
-        for (QAction* action : open->actions())
-            if (action->text().remove('&') == Item && action->isEnabled() && action->isVisible()) {
-                QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
+        for (qsizetype step = 0; open && step < Path.size(); ++step) {
+            const bool last = step + 1 == Path.size();
+            QAction* item = nullptr;
+            for (QAction* action : open->actions())
+                if (action->text().remove('&') == Path[step] && action->isEnabled() && action->isVisible() &&
+                    (action->menu() != nullptr) != last)
+                    item = action;
+            if (!item)
+                break;
+            const QPoint at = open->actionGeometry(item).center();
+            QCursor::setPos(open->mapToGlobal(at));
+            QTest::mouseClick(open, Qt::LeftButton, {}, at);
+            if (last) {
                 chosen = true;
                 return;
             }
-        open->close();
+            QMenu* submenu = item->menu();
+            open = QTest::qWaitFor([&] { return QApplication::activePopupWidget() == submenu; }) ? submenu : nullptr;
+        }
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
     });
     const QRect title = bar->actionGeometry(Menu->menuAction());
     QCursor::setPos(bar->mapToGlobal(title.center()));
     QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
     QCoreApplication::processEvents();
     return chosen;
+}
+
+bool TFormDriver::ChooseMenuItem(QMenu* Menu, const QString& Submenu, const QString& Item)
+{
+    return ChooseMenuItem(Menu, QStringList{Submenu, Item});
+}
+
+bool TFormDriver::Activate()
+{
+    Window->activateWindow();
+    return QTest::qWaitFor([this] { return Window->isActiveWindow(); });
 }
 
 bool TFormDriver::Place(const TMove& Ship)

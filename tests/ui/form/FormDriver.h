@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -16,11 +17,30 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace skerrow::test {
+
+// A steady clock for the window's puzzle clock that moves only when the test says so.
+struct TFakeTime : std::enable_shared_from_this<TFakeTime> {
+    std::chrono::steady_clock::time_point At{std::chrono::hours(1)};
+
+    void Pass(double Seconds)
+    {
+        At += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(Seconds));
+    }
+    // The window's outside with this clock (the time lives as long as a window reads it).
+    TOutside Outside()
+    {
+        TOutside outside;
+        outside.Now = [time = shared_from_this()] { return time->At; };
+        return outside;
+    }
+};
 
 class TFormDriver {
 public:
@@ -28,9 +48,10 @@ public:
     enum class TShell { FormAlone, MainWindow };
 
     // The main window keeps its game in KeptGame and its view options in Settings (nothing when
-    // empty) and opens Start at start-up.
+    // empty), opens Start at start-up, and takes its clocks and records from Outside.
     explicit TFormDriver(TCaseList Cases = SampleCases(), TShell Shell = TShell::FormAlone,
-                         const QString& KeptGame = {}, const QString& Start = {}, const QString& Settings = {});
+                         const QString& KeptGame = {}, const QString& Start = {}, const QString& Settings = {},
+                         TOutside Outside = {});
     ~TFormDriver();
 
     TForm1& Form() { return *FormOf; }
@@ -65,6 +86,13 @@ public:
     // Opens a menu of the menu bar by a real click on its title and chooses the item captioned
     // Item with a real click; false when the item is not there or greyed.
     bool ChooseMenuItem(QMenu* Menu, const QString& Item);
+    // The same through submenus: Path names the submenus, with real clicks on each, then the item.
+    bool ChooseMenuItem(QMenu* Menu, const QStringList& Path);
+    // The same for an item of a submenu: "Daily puzzle", "Medium".
+    bool ChooseMenuItem(QMenu* Menu, const QString& Submenu, const QString& Item);
+    // Makes the window the active one again, as a desktop does when a menu or box closes; false
+    // when it did not become active.
+    bool Activate();
     // The status line's current message.
     QString StatusText();
     // The next file dialog that opens is answered with Path (or cancelled for an empty one).
@@ -103,6 +131,9 @@ public:
 
     // Texts of the message boxes shown (and closed) so far, lines joined by '\n'.
     QStringList Messages;
+    // A box whose text this holds for stays open while it does, for 5 seconds at most: the test
+    // waits for what is still to come to it.
+    std::function<bool(const QString& Text)> HoldMessage;
     // Pauses requested by the replay, in milliseconds; the pause itself is skipped.
     std::vector<int> Pauses;
     // Runs during each pause, while the solution is on screen.
@@ -128,6 +159,7 @@ private:
     TForm1* FormOf = nullptr;
     TMainWindow* MainOf = nullptr;
     QTimer MessageWatch;
+    std::optional<QDeadlineTimer> HoldingUntil;
     QString FileAnswer;
     bool FileAnswerPending = false;
     QPoint MenuPos;
