@@ -130,6 +130,8 @@ signals:
     void GameChanged();
     // A puzzle of another board or fleet is shown, and the form's minimum size changed with it.
     void ShapeChanged();
+    // The board, the fleet and their labels were placed again: for another puzzle, a zoom, a size.
+    void LaidOut();
     // A ship the player placed solved the puzzle; the congratulation comes next.
     void Solved();
 

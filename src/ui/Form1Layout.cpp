@@ -206,6 +206,7 @@ void TForm1::LayOutControls()
     setMinimumSize(LayOut(Shape, ZoomPercent).Form);
     if (isWindow())
         resize(g.Form);
+    emit LaidOut();
 }
 
 void TForm1::LayOutFleet(const TFormGeometry& Layout)

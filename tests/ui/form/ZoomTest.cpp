@@ -162,6 +162,21 @@ private slots:
         QVERIFY(FitsFramed(main, screen));
     }
 
+    // Paused, the board stays covered whatever its size.
+    void APausedBoardStaysCovered()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Pause"));
+        const QWidget* cover = driver.Form().findChild<QWidget*>(QStringLiteral("PauseCover"));
+        QVERIFY(cover && cover->isVisible());
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("ViewMenu"), "Zoom in"));
+        QCOMPARE(cover->geometry(), driver.BoardGrid()->geometry());
+        driver.Main()->resize(driver.Main()->size() + QSize(100, 100));
+        QTRY_COMPARE(cover->geometry().size(), QSize(11 * 43 + 4, 11 * 43 + 4));
+        QCOMPARE(cover->geometry(), driver.BoardGrid()->geometry());
+        QVERIFY(!driver.BoardGrid()->isVisible());
+    }
+
     // The kept game brings its 15 x 15 board back at start-up, before the first paint: the window
     // opens whole on the screen too.
     void AKeptFifteenOpensWholeOnALaptop()
