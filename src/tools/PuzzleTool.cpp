@@ -23,11 +23,14 @@ and turned into one-line codes and back. A FILE of '-', or no FILE at all, is st
 one file may hold several puzzles, separated by blank lines.
 
 Commands:
-  solve [FILE...]       per puzzle "<name>: unique|many|none", then its solution (two of them
-                        for "many") in the text format, then a blank line
-  grade [-t] [FILE...]  per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
-                        reasoning alone cannot finish it, or "many solutions", "no solution";
-                        -t, --techniques adds the techniques used and how often
+  solve [--nodes N] [FILE...]
+                        per puzzle "<name>: unique|many|none", then its solution (two of them
+                        for "many") in the text format, then a blank line; "<name>: undecided"
+                        when the search reaches its bound of N nodes (2000000 by default) first
+  grade [-t] [--nodes N] [FILE...]
+                        per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
+                        reasoning alone cannot finish it, or "many solutions", "no solution",
+                        "undecided"; -t, --techniques adds the techniques used and how often
   explain [FILE...]     the logical solve, step by step:
                           <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
                         then "solved" or "stuck: <n> squares undecided"
@@ -47,7 +50,7 @@ from 1.
 
 Exit status: 0 when all went well; 1 when solve or grade meets a puzzle without exactly one
 solution, or explain leaves one unsolved; 2 for a bad command line or input that cannot be read
-(nothing is written to standard output then).
+(nothing is written to standard output then); 3 when solve or grade leaves a puzzle undecided.
 )";
 
 struct TCommand {
