@@ -45,6 +45,14 @@ TSolveResult Solve(const TPuzzleDef& Def, int Limit = 2, const TSolveBound& Boun
 TSolveResult Solve(const TPuzzleDef& Def, const std::vector<TPlacement>& Known, int Limit = 2,
                    const TSolveBound& Bound = {});
 
+// Which of Items agree with some solution of Def that also agrees with Base, one answer per item.
+// Each item is a set of squares known as for Solve (a placed ship's parts, one pencil note). An
+// item is found not to agree only when the solver proves it; one it cannot settle within Bound
+// counts as agreeing. Few solves are needed where most items agree: the first solution found
+// answers for every item that agrees with it.
+std::vector<bool> Agreeing(const TPuzzleDef& Def, const std::vector<TPlacement>& Base,
+                           const std::vector<std::vector<TPlacement>>& Items, const TSolveBound& Bound = {});
+
 // Puts the ships of one length of Solution (longest first, for Fleet sorted so) in reading order
 // of their front squares: the order Solve gives.
 void OrderSolution(std::vector<TPlacement>& Solution, const std::vector<int>& Fleet);
