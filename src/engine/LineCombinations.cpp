@@ -34,31 +34,8 @@ struct TLineRules {
     std::array<int, MaxShipLength + 1> Left{};
 };
 
-void AddShapes(const TBoard& B, int L, TLineRules& R)
-{
-    const bool Row = B.IsRow(L);
-    for (int p = 0; p < B.Len(L); ++p) {
-        const TPartKind K = B.KindAt(B.ColAt(L, p), B.RowAt(L, p));
-        const TMask Here = Bit(p);
-        const TPartKind Front = Row ? pkHFront : pkVFront, Last = Row ? pkHLast : pkVLast;
-        if (K == pkNone || K == pkShipPart)
-            continue;
-        if (K == pkMiddle)
-            R.Middle |= Here;
-        else if (K == Front) {
-            R.NoBefore |= Here;
-            R.NeedAfter |= Here;
-        } else if (K == Last) {
-            R.NeedBefore |= Here;
-            R.NoAfter |= Here;
-        } else {
-            R.NoBefore |= Here;
-            R.NoAfter |= Here;
-        }
-    }
-}
-
-TLineRules RulesOf(const TBoard& B, int L)
+// Full: the crossing lines that hold their totals already, as bits of line L's squares.
+TLineRules RulesOf(const TBoard& B, int L, TMask Full)
 {
     TLineRules R;
     R.Full = B.Full(L);
@@ -71,13 +48,7 @@ TLineRules RulesOf(const TBoard& B, int L)
         R.Crossing |= B.ShipOf(P);
         R.ShutAcross &= B.WaterOf(P);
     }
-    R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full));
-    for (TMask m = R.Candidates; m; m &= static_cast<TMask>(m - 1)) {
-        const int p = std::countr_zero(m);
-        const int X = B.Cross(L, p);
-        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
-            R.Candidates &= static_cast<TMask>(~Bit(p));
-    }
+    R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full) & ~Full);
     // Finished ships of the line: runs closed at both ends (a single part also across the line).
     const TMask Sea = static_cast<TMask>(B.WaterOf(L) | static_cast<TMask>(~R.Full));
     for (TMask m = R.Ships; m;) {
@@ -89,7 +60,12 @@ TLineRules RulesOf(const TBoard& B, int L)
         if (Closed && (k >= 2 || (R.ShutAcross & Run)))
             R.Finished |= Run;
     }
-    AddShapes(B, L, R);
+    const TFacts& F = B.Facts();
+    R.NoBefore = F.NoBefore[At(L)];
+    R.NeedBefore = F.NeedBefore[At(L)];
+    R.NoAfter = F.NoAfter[At(L)];
+    R.NeedAfter = F.NeedAfter[At(L)];
+    R.Middle = F.Middle[At(L)];
     for (int k = 1; k <= MaxShipLength; ++k)
         R.Left[At(k)] = B.FleetState().Remaining[At(k)];
     return R;
@@ -173,7 +149,7 @@ int Subsets(int n, int k)
 TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
 {
     const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
-    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 32)
+    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 2)
         return FindWays(B, L, R);
     std::uint64_t Left = 0;
     for (int k = 1; k <= MaxShipLength; ++k)
@@ -193,12 +169,18 @@ TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
 
 bool LineCombinations(const TBoard& B, TOut& Out)
 {
+    // The lines that hold their totals already: the columns as bits of a row, the rows as bits of
+    // a column.
+    TMask FullColumns = 0, FullRows = 0;
+    for (int X = 0; X < B.Lines(); ++X)
+        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
+            (B.IsRow(X) ? FullRows : FullColumns) |= Bit(B.PosInCross(X));
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Open = B.Open(L);
         const int T = B.Total(L);
         if (T == UnknownTotal || !Open)
             continue;
-        const TLineRules R = RulesOf(B, L);
+        const TLineRules R = RulesOf(B, L, B.IsRow(L) ? FullColumns : FullRows);
         const TLineWays Ways = WaysOf(B, L, R);
         if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
@@ -208,6 +190,8 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             const int Need = T - Count(R.Ships);
             TFinding& F = Out.Finding();
             F.Lines = {L};
+            if (!Out.Wording())
+                return true;
             const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
             std::string Decided;
             if (!Ships.empty())

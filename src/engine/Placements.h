@@ -23,6 +23,11 @@ struct TPlaces {
     static constexpr int Capacity = MaxSide * MaxSide + 2 * MaxSide * MaxSide * (MaxShipLength - 1);
     int Count = 0;
     std::array<int, MaxShipLength + 2> From{};  // the placements of length k: From[k] .. From[k + 1] - 1
+    // Those of length k along line L: Along[k][L] .. Along[k][L + 1] - 1 (for k from 1 to the
+    // longest, L up to the number of lines).
+    std::array<std::array<std::int16_t, MaxLines + 1>, MaxShipLength + 1> Along{};
+    // The same as masks of their first squares, [L][k]; [L][0]: the squares they cover, together.
+    std::array<std::array<TMask, MaxShipLength + 1>, MaxLines> Starts{};
     std::array<TPlace, Capacity> Items;
 };
 
@@ -42,6 +47,8 @@ struct TPlacesMemo {
 const TPlaces& PlacesOf(const TBoard& B);
 // The squares a placement covers, and the squares around it that would be water, per row.
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo);
+// The squares some legal placement covers, per row.
+TRows Coverable(const TBoard& B, const TPlaces& Places);
 // Whether placement P holds the whole of the open run Piece.
 bool Holds(const TBoard& B, const TPlace& P, const TPiece& Piece);
 std::string PlaceText(const TBoard& B, const TPlace& P);  // "(2,1)-(5,1)"

@@ -115,7 +115,7 @@ int Propagate(TBoard& B, int MaxTier)
                     break;
             }
             TFinding Found;
-            TOut Out(B, Found, false);
+            TOut Out(B, Found, TMode::Gather);
             if (T.Run(B, Out)) {
                 Decide(B, Found);
                 Unchecked = true;

@@ -22,9 +22,11 @@ bool LineComplete(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             F.Reasons = LineSquares(B, L, B.ShipOf(L));
-            const std::string Line = Capitalised(LineName(B, L));
-            F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
-                                : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+            if (Out.Wording()) {
+                const std::string Line = Capitalised(LineName(B, L));
+                F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
+                                    : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+            }
             return true;
         }
     }
@@ -44,10 +46,12 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             const std::string More = Needed == T ? "" : " more";
-            F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
-                         (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
-                         std::to_string(Needed) + (Needed == 1 ? " undecided square left, so it is ship."
-                                                               : " undecided squares left, so they are all ship.");
+            if (Out.Wording())
+                F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
+                             (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
+                             std::to_string(Needed) +
+                             (Needed == 1 ? " undecided square left, so it is ship."
+                                          : " undecided squares left, so they are all ship.");
             return true;
         }
     }
@@ -79,8 +83,9 @@ bool ExplainDiagonals(const TBoard& B, TOut& Out)
             if (Out.Close()) {
                 TFinding& F = Out.Finding();
                 F.Reasons = {{c + 1, r + 1, pkNone}};
-                F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
-                             SquareText(c, r) + " are water.";
+                if (Out.Wording())
+                    F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
+                                 SquareText(c, r) + " are water.";
                 return true;
             }
         }
@@ -143,7 +148,8 @@ bool GivenShapes(const TBoard& B, TOut& Out)
         if (Out.Close() && Out.Explaining()) {
             TFinding& F = Out.Finding();
             F.Reasons = {{c + 1, r + 1, pkNone}};
-            F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
+            if (Out.Wording())
+                F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
                          (Kind == pkSingle ? std::string(", so the squares beside it are water.")
                                            : std::string(", so its ship continues ") + Sides.Continues + " into " +
                                                  SquareText(c + Sides.dc, r + Sides.dr) +

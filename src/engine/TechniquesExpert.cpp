@@ -8,6 +8,7 @@
 // round rather than once per step; a solve from the givens (or a fresh solver on a player's
 // position) starts at the top left, so its steps are always the same.
 #include "engine/Memo.h"
+#include "engine/Solver.h"
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
@@ -29,9 +30,16 @@ bool StillNowhere(const TProbeMemo& Probe, const TBoard& B)
     return true;
 }
 
+// Follows an assumption on B. One that led nowhere on a position before B (Memo) led to part of
+// what it leads to now, so the probe starts from there too: fewer steps to take again.
 void Follow(const TBoard& B, int c, int r, bool AsShip, TProbeMemo& Memo)
 {
     TBoard Probe = B;
+    if (Memo.Result == TProbeMemo::LedNowhere && Memo.Own)
+        for (int i = 0; i < Probe.H(); ++i) {
+            Probe.SetShipMask(i, Memo.Ship[static_cast<std::size_t>(i)]);
+            Probe.SetWaterMask(i, Memo.Water[static_cast<std::size_t>(i)]);
+        }
     if (AsShip)
         Probe.SetShip(c, r);
     else
@@ -43,9 +51,29 @@ void Follow(const TBoard& B, int c, int r, bool AsShip, TProbeMemo& Memo)
         return;
     }
     Memo.Result = TProbeMemo::LedNowhere;
+    Memo.Own = true;
     for (int i = 0; i < Probe.H(); ++i) {
         Memo.Ship[static_cast<std::size_t>(i)] = Probe.ShipOf(i);
         Memo.Water[static_cast<std::size_t>(i)] = Probe.WaterOf(i);
+    }
+}
+
+// An assumption led nowhere, to the closure of Probe: so does assuming anything that closure
+// decides on B, whose closure lies within it. Those need no probe of their own.
+void ShareNowhere(const TBoard& B, const TProbeMemo& Probe)
+{
+    TMemo& Memo = B.Memo();
+    for (int r = 0; r < B.H(); ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        const TMask Open = B.Open(r);
+        for (const bool AsShip : {true, false})
+            for (TMask m = static_cast<TMask>(Open & (AsShip ? Probe.Ship[i] : Probe.Water[i])); m; m &= static_cast<TMask>(m - 1)) {
+                TProbeMemo& Other = Memo.Probe(std::countr_zero(m), r, AsShip);
+                if (!StillNowhere(Other, B)) {
+                    Other = Probe;
+                    Other.Own = false;
+                }
+            }
     }
 }
 
@@ -67,7 +95,8 @@ bool Conclude(const TBoard& B, TOut& Out)
                 if (Out.Close() && Out.Explaining()) {
                     TFinding& F = Out.Finding();
                     F.Reasons = {{c + 1, r + 1, pkNone}};
-                    F.Sentence = "Suppose " + SquareText(c, r) + " were " + (AsShip ? "a ship part" : "water") +
+                    if (Out.Wording())
+                        F.Sentence = "Suppose " + SquareText(c, r) + " were " + (AsShip ? "a ship part" : "water") +
                                  ": reasoning on from there, " + WhyText(B, Probe.Why) + ". So " +
                                  SquareText(c, r) + " is " + (AsShip ? "water." : "ship.");
                     return true;
@@ -78,6 +107,47 @@ bool Conclude(const TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
+// Whether the solution found agrees with everything known on B.
+bool TruthAgrees(const TMemo& Memo, const TBoard& B)
+{
+    for (int r = 0; r < B.H(); ++r) {
+        const TMask Ship = Memo.TruthShip[static_cast<std::size_t>(r)];
+        if ((B.ShipOf(r) & ~Ship) || (B.WaterOf(r) & Ship))
+            return false;
+    }
+    return true;
+}
+
+// A solution of the puzzle that agrees with B, sought by the exact solver with B's squares known,
+// within a small bound (it is only a shortcut).
+void SeekTruth(TMemo& Memo, const TBoard& B)
+{
+    Memo.Truth = TMemo::TTruth::None;
+    if (!Memo.Def)
+        return;
+    std::vector<TPlacement> Known;
+    for (int r = 0; r < B.H(); ++r)
+        for (int c = 0; c < B.W(); ++c)
+            if (B.IsWater(c, r))
+                Known.push_back({c + 1, r + 1, pkWater});
+            else if (B.IsShip(c, r))
+                Known.push_back({c + 1, r + 1, B.KindAt(c, r) == pkNone ? pkShipPart : B.KindAt(c, r)});
+    const TSolveResult Found = Solve(*Memo.Def, Known, 1, {.Nodes = 20'000});
+    if (Found.Count == 0)
+        return;
+    Memo.TruthShip.fill(0);
+    const std::vector<TPlacement>& Ships = Found.Solutions.front();
+    for (std::size_t i = 0; i < Ships.size(); ++i) {
+        const int n = Memo.Def->Fleet()[i];
+        for (int k = 0; k < n; ++k) {
+            const bool East = Ships[i].Kind != pkVFront;
+            Memo.TruthShip[static_cast<std::size_t>(Ships[i].Row - 1 + (East ? 0 : k))] |= Bit(Ships[i].Col - 1 + (East ? k : 0));
+        }
+    }
+    if (TruthAgrees(Memo, B))
+        Memo.Truth = TMemo::TTruth::Found;
+}
+
 } // namespace
 
 bool OneAssumption(const TBoard& B, TOut& Out)
@@ -85,20 +155,30 @@ bool OneAssumption(const TBoard& B, TOut& Out)
     if (Conclude(B, Out))
         return true;
     TMemo& Memo = B.Memo();
+    if (Memo.Truth == TMemo::TTruth::Found && !TruthAgrees(Memo, B))
+        Memo.Truth = TMemo::TTruth::NotSought;
+    if (Memo.Truth == TMemo::TTruth::NotSought)
+        SeekTruth(Memo, B);
+    const bool Truth = Memo.Truth == TMemo::TTruth::Found;
     const int Squares = B.W() * B.H();
     for (int i = 0; i < Squares; ++i) {
         const int Square = (Memo.NextProbe + i) % Squares;
         const int c = Square % B.W(), r = Square / B.W();
         if (!B.IsOpen(c, r))
             continue;
+        const bool TrueShip = Truth && (Memo.TruthShip[static_cast<std::size_t>(r)] >> c & 1u);
         for (const bool AsShip : {true, false}) {
+            if (Truth && AsShip == TrueShip)
+                continue;
             TProbeMemo& Probe = Memo.Probe(c, r, AsShip);
-            if (!StillNowhere(Probe, B))
-                Follow(B, c, r, AsShip, Probe);
+            if (StillNowhere(Probe, B))
+                continue;
+            Follow(B, c, r, AsShip, Probe);
             if (Probe.Result == TProbeMemo::Contradicts) {
                 Memo.NextProbe = Square;
                 return Conclude(B, Out);
             }
+            ShareNowhere(B, Probe);
         }
     }
     return false;

@@ -94,7 +94,10 @@ int GradeCommand(const std::vector<std::string>& Words)
             Status = Worse(Status, Settled.Undecided ? 3 : 1);
             continue;
         }
-        const TGradeResult Result = Grade(*Puzzle.Def);
+        // With the solution found: the grader need not look for one again.
+        TPuzzleData Solved = Puzzle.Def->Data();
+        Solved.Solution = Settled.Solutions.front();
+        const TGradeResult Result = Grade(TPuzzleDef(std::move(Solved)));
         std::cout << (Result.Grade ? GradeName(*Result.Grade) : "no solution");
         if (Arguments.Has("--techniques") && !Result.Steps.empty())
             std::cout << " (" << TechniquesUsed(Result.Steps) << ')';

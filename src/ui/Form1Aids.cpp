@@ -14,20 +14,10 @@ namespace skerrow {
 
 namespace {
 
-// "column 3" and "row 7", as the steps name their lines, to the header cell of that line.
-std::optional<TGridCell> HeaderOfLine(const std::string& Line)
+// The header cell of a line a step names.
+TGridCell HeaderOfLine(const TBoardLine& Line)
 {
-    const auto space = Line.find(' ');
-    if (space == std::string::npos)
-        return std::nullopt;
-    const int k = std::atoi(Line.c_str() + space + 1);
-    if (k < 1 || k > BoardSize)
-        return std::nullopt;
-    if (Line.compare(0, space, "column") == 0)
-        return TGridCell{k, 0};
-    if (Line.compare(0, space, "row") == 0)
-        return TGridCell{0, k};
-    return std::nullopt;
+    return Line.Kind == TBoardLine::TKind::Column ? TGridCell{Line.Index, 0} : TGridCell{0, Line.Index};
 }
 
 QString PartWords(const std::string& Code)
@@ -101,9 +91,8 @@ void TForm1::HintClick()
             cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Decided});
         for (const TPlacement& square : hint.Step.Reasons)
             cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Reason});
-        for (const std::string& line : hint.Step.Lines)
-            if (const auto header = HeaderOfLine(line))
-                cells.push_back({*header, TCellExtras::TOutline::Reason});
+        for (const TBoardLine& line : hint.Step.Lines)
+            cells.push_back({HeaderOfLine(line), TCellExtras::TOutline::Reason});
         for (const TPlacement& square : Decided(hint.Step)) {
             cells.push_back({{square.Col, square.Row}, TCellExtras::TOutline::Decided});
             HintShown.push_back(square);
