@@ -17,6 +17,8 @@
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
+#include <algorithm>
+
 namespace skerrow::logic {
 
 namespace {
@@ -94,6 +96,27 @@ bool Allowed(const TLineRules& R, TMask Line)
     return true;
 }
 
+// The numbers of parts the allowed ways of a line can take, any number of them, with the square
+// at position p a part (With) or not: bit s for s parts. For the words only: it tries every way.
+std::uint32_t Sizes(int Len, const TLineRules& R, int p, bool With)
+{
+    std::array<int, MaxSide> Where{};
+    int Choices = 0;
+    for (int q = 0; q < Len; ++q)
+        if (R.Candidates >> q & 1u)
+            Where[At(Choices++)] = q;
+    std::uint32_t Found = 0;
+    for (unsigned x = 0; x < 1u << Choices; ++x) {
+        TMask Parts = 0;
+        for (unsigned y = x; y; y &= y - 1)
+            Parts |= Bit(Where[At(std::countr_zero(y))]);
+        if ((Parts >> p & 1u) != (With ? 1u : 0u) || !Allowed(R, static_cast<TMask>(R.Ships | Parts)))
+            continue;
+        Found |= std::uint32_t{1} << Count(Parts);
+    }
+    return Found;
+}
+
 // Gosper's hack: the next larger number with as many set bits.
 unsigned NextSubset(unsigned x)
 {
@@ -133,6 +156,77 @@ TLineWays FindWays(const TBoard& B, int L, const TLineRules& R)
             break;  // no later way can change what is decided
     }
     return Result;
+}
+
+// Why every way makes a square ship (Ship) or none does: the numbers of parts the line could
+// take otherwise, against the Need it still takes.
+struct TSquareWhy {
+    enum TKind : std::uint8_t { Short, NotJust, Fits, Over } Kind;
+    int N;
+    bool operator==(const TSquareWhy&) const = default;
+};
+
+TSquareWhy SquareWhy(const TBoard& B, int L, const TLineRules& R, int p, bool Ship, int Need)
+{
+    const std::uint32_t Can = Sizes(B.Len(L), R, p, !Ship);
+    const int Most = Can ? 31 - std::countl_zero(Can) : -1, Least = Can ? std::countr_zero(Can) : -1;
+    if (!Can)
+        return {TSquareWhy::Fits, 0};
+    if (Most < Need)
+        return {TSquareWhy::Short, Most};
+    if (!Ship && Least > Need)
+        return {TSquareWhy::Over, Least};
+    return {TSquareWhy::NotJust, Need};
+}
+
+// "without it the row could take only 2", "with a part on any of them the column would take at
+// least 4, more than 3".
+std::string WhyText(const TBoard& B, int L, bool Ship, const TSquareWhy& Why, bool Many, int Need)
+{
+    const std::string Line = B.IsRow(L) ? "the row" : "the column";
+    const std::string With = Ship ? (Many ? "without any one of them " : "without it ")
+                                  : (Many ? "with a part on any of them " : "with a part there ");
+    switch (Why.Kind) {
+    case TSquareWhy::Short:
+        return With + Line + " could take " + (Why.N == 0 ? std::string("none") : "only " + std::to_string(Why.N));
+    case TSquareWhy::Over:
+        return With + Line + " would take at least " + std::to_string(Why.N) + ", more than " + std::to_string(Need);
+    case TSquareWhy::Fits:
+        return (Many ? "a part on any of them" : "a part there") + std::string(" fits no ship ") + Line + " allows";
+    case TSquareWhy::NotJust:
+        break;
+    }
+    return "no way " + With + "takes just " + std::to_string(Need);
+}
+
+// "(4,9) is ship (without it ...) and (4,1) and (4,2) are water (with a part on any of them ...)":
+// the squares a step decides, those alike in why told together.
+std::string DecidedText(const TBoard& B, int L, const TLineRules& R, const TFinding& F, int Need)
+{
+    struct TGroup {
+        bool Ship;
+        TSquareWhy Why;
+        std::vector<TPlacement> Squares;
+    };
+    std::vector<TGroup> Groups;
+    for (const bool Ship : {true, false})
+        for (const TPlacement& Square : SquaresOf(Ship ? F.Ship : F.Water, B.H())) {
+            const int p = B.IsRow(L) ? Square.Col - 1 : Square.Row - 1;
+            const TSquareWhy Why = SquareWhy(B, L, R, p, Ship, Need);
+            auto It = std::find_if(Groups.begin(), Groups.end(), [&](const TGroup& G) { return G.Ship == Ship && G.Why == Why; });
+            if (It == Groups.end())
+                Groups.push_back({Ship, Why, {Square}});
+            else
+                It->Squares.push_back(Square);
+        }
+    std::string Text;
+    for (std::size_t i = 0; i < Groups.size(); ++i) {
+        const TGroup& G = Groups[i];
+        Text += (i == 0 ? "" : i + 1 == Groups.size() ? " and " : ", ") +
+                ListText(G.Squares, G.Ship ? " is ship" : " is water", G.Ship ? " are ship" : " are water") + " (" +
+                WhyText(B, L, G.Ship, G.Why, G.Squares.size() > 1, Need) + ")";
+    }
+    return Text;
 }
 
 // Subsets of k of n squares, n up to 15.
@@ -192,14 +286,8 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             F.Lines = {L};
             if (!Out.Wording())
                 return true;
-            const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
-            std::string Decided;
-            if (!Ships.empty())
-                Decided = ListText(Ships, " is ship", " are ship");
-            if (!Waters.empty())
-                Decided += (Decided.empty() ? "" : " and ") + ListText(Waters, " is water", " are water");
             F.Sentence = "In every way " + LineName(B, L) + " can take its " + PartsText(Need) +
-                         (Need == T ? "" : " left") + ", " + Decided + ".";
+                         (Need == T ? "" : " left") + ", " + DecidedText(B, L, R, F, Need) + ".";
             return true;
         }
     }

@@ -50,26 +50,6 @@ void PutGivens(const TPuzzleDef& Def, TFacts& Facts, TBoard& Board)
     Board.Check();
 }
 
-TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
-{
-    TLogicStep Step;
-    Step.Technique = T.Name;
-    Step.Tier = T.Tier;
-    Step.Reasons = std::move(F.Reasons);
-    for (int L : F.Lines)
-        Step.Lines.push_back(B.IsRow(L) ? TBoardLine{TBoardLine::TKind::Row, L + 1}
-                                        : TBoardLine{TBoardLine::TKind::Column, L - B.H() + 1});
-    for (int r = 0; r < B.H(); ++r) {
-        for (logic::TMask m = F.Water[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
-            Step.Water.push_back({std::countr_zero(m) + 1, r + 1, pkWater});
-        for (logic::TMask m = F.Ship[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
-            Step.Ship.push_back({std::countr_zero(m) + 1, r + 1, B.PartAt(std::countr_zero(m), r)});
-    }
-    Step.Sentence = std::move(F.Sentence);
-    Step.Chain = std::move(F.Chain);
-    return Step;
-}
-
 [[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
 {
     throw std::invalid_argument("cannot know " + SquareName(Col, Row) + ": " + Why);

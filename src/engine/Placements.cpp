@@ -2,7 +2,6 @@
 #include "engine/Placements.h"
 
 #include "engine/Memo.h"
-
 #include "engine/Wording.h"
 
 #include <algorithm>
@@ -96,8 +95,9 @@ struct TLineView {
                                        (Lines.Slack2[Side] & ThreeAtEnd));
     }
 
-    // The starts of ships of k squares that pass every condition read from the masks.
-    TMask Starts(const TBoard& B, int k) const
+    // The starts of ships of k squares that pass every condition read from the masks; without
+    // Lines, those of the water, the other ships and the shapes shown only.
+    TMask Starts(const TBoard& B, int k, bool Lines = true) const
     {
         const TFacts& F = B.Facts();
         const TMask Dry = static_cast<TMask>(B.Full(L) & ~Sea);
@@ -107,9 +107,11 @@ struct TLineView {
         Starts &= static_cast<TMask>(~Shifted(Ships, -1) & ~Shifted(Ships, k));
         for (int j = -1; j <= k; ++j)
             Starts &= static_cast<TMask>(~Shifted(NearShips, j));
-        for (int j = 0; j < k; ++j)
-            Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
-        Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+        if (Lines) {
+            for (int j = 0; j < k; ++j)
+                Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
+            Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+        }
         if (k == 1)
             return static_cast<TMask>(Starts & F.AllowSingle[At(L)]);
         Starts &= static_cast<TMask>(F.AllowFront[At(L)] & Shifted(F.AllowLast[At(L)], k - 1));
@@ -148,6 +150,37 @@ struct TLineView {
                Count(static_cast<TMask>(Around & OpenAfter)) <= SlackAfter;
     }
 };
+
+// The lines a ship of k squares from a along View's line would break, when it breaks none of the
+// other rules.
+std::vector<TLineFault> FaultsOf(const TBoard& B, const TLineView& View, int a, int k)
+{
+    std::vector<TLineFault> Faults;
+    auto Add = [&](int Line, bool Over) {
+        const TLineFault Fault{Line, Over};
+        if (std::find(Faults.begin(), Faults.end(), Fault) == Faults.end())
+            Faults.push_back(Fault);
+    };
+    const TMask m = Span(a, k);
+    for (TMask Full = static_cast<TMask>(m & View.NoNewPart); Full; Full &= static_cast<TMask>(Full - 1))
+        Add(B.Cross(View.L, std::countr_zero(Full)), true);
+    for (TMask Short = static_cast<TMask>(m & View.NoShipHere); Short; Short &= static_cast<TMask>(Short - 1))
+        Add(B.Cross(View.L, std::countr_zero(Short)), false);
+    for (const int End : {a - 1, a + k})
+        if (End >= 0 && (View.NoEndHere >> End & 1u))
+            Add(B.Cross(View.L, End), false);
+    const TMask Ends = static_cast<TMask>(Beside(m, View.Full) & ~m);
+    if (Count(static_cast<TMask>(m & ~View.Ships)) > View.Room)
+        Add(View.L, true);
+    if (Count(static_cast<TMask>(Ends & View.Open)) > View.Slack)
+        Add(View.L, false);
+    const TMask Around = static_cast<TMask>(m | Ends);
+    if (Count(static_cast<TMask>(Around & View.OpenBefore)) > View.SlackBefore)
+        Add(View.Before, false);
+    if (Count(static_cast<TMask>(Around & View.OpenAfter)) > View.SlackAfter)
+        Add(View.After, false);
+    return Faults;
+}
 
 // Everything the placements along View's line depend on, in three words: its masks, the slack of
 // the lines it and its neighbours can give up to a ship of five (more is as good as five plus
@@ -234,6 +267,56 @@ const TPlaces& PlacesOf(const TBoard& B)
         Memo.Valid = true;
     }
     return Memo.Places;
+}
+
+std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r)
+{
+    const TLineSlack Slack(B);
+    const TFleetState& Fleet = B.FleetState();
+    // What each placement over the square that only the lines rule out would break.
+    std::vector<std::vector<TLineFault>> Each;
+    for (const bool Along : {true, false}) {
+        const int L = Along ? B.RowLine(r) : B.ColLine(c), p = Along ? c : r;
+        TLineView View;
+        View.Read(B, Slack, L);
+        for (int k = Along ? 1 : 2; k <= MaxShipLength; ++k) {
+            if (Fleet.Remaining[At(k)] <= 0)
+                continue;
+            const TMask Starts = View.Starts(B, k, false);
+            for (int a = std::max(0, p - k + 1); a <= p && a + k <= B.Len(L); ++a) {
+                const TMask m = Span(a, k);
+                if ((Starts >> a & 1u) && !View.Finished(m, static_cast<TMask>(Beside(m, View.Full) & ~m), a, k))
+                    Each.push_back(FaultsOf(B, View, a, k));
+            }
+        }
+    }
+    // As few faults as tell why none of them fits: each time the one most of the rest share.
+    std::vector<TLineFault> Chosen;
+    while (!Each.empty()) {
+        std::vector<std::pair<TLineFault, int>> Tally;
+        for (const std::vector<TLineFault>& Faults : Each)
+            for (const TLineFault& Fault : Faults) {
+                auto It = std::find_if(Tally.begin(), Tally.end(), [&](const auto& T) { return T.first == Fault; });
+                if (It == Tally.end())
+                    Tally.emplace_back(Fault, 1);
+                else
+                    ++It->second;
+            }
+        if (Tally.empty())
+            break;  // a placement no line rules out: it would fit
+        const auto Best = std::max_element(Tally.begin(), Tally.end(), [](const auto& x, const auto& y) {
+            if (x.second != y.second)
+                return x.second < y.second;
+            return x.first.Line != y.first.Line ? x.first.Line > y.first.Line : x.first.Over < y.first.Over;
+        });
+        Chosen.push_back(Best->first);
+        std::erase_if(Each, [&](const std::vector<TLineFault>& Faults) {
+            return std::find(Faults.begin(), Faults.end(), Best->first) != Faults.end();
+        });
+    }
+    std::sort(Chosen.begin(), Chosen.end(),
+              [](const TLineFault& x, const TLineFault& y) { return x.Line != y.Line ? x.Line < y.Line : x.Over > y.Over; });
+    return Chosen;
 }
 
 TRows Coverable(const TBoard& B, const TPlaces& Places)

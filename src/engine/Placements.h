@@ -9,6 +9,9 @@
 
 #include "engine/LogicBoard.h"
 
+#include <string>
+#include <vector>
+
 namespace skerrow::logic {
 
 struct TPlace {
@@ -47,6 +50,18 @@ struct TPlacesMemo {
 const TPlaces& PlacesOf(const TBoard& B);
 // The squares a placement covers, and the squares around it that would be water, per row.
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo);
+// A line a ship would break: it would take more parts than the line's total leaves room for
+// (Over), or turn to water squares the line needs to reach its total.
+struct TLineFault {
+    int Line = -1;
+    bool Over = false;
+    bool operator==(const TLineFault&) const = default;
+};
+// Why no legal placement covers the open square (c, r): as few lines as some placement over it
+// that water, other ships and the shapes shown do not rule out would break, in line order (over
+// before short). Empty when those rule every placement out.
+std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r);
+
 // The squares some legal placement covers, per row.
 TRows Coverable(const TBoard& B, const TPlaces& Places);
 // Whether placement P holds the whole of the open run Piece.

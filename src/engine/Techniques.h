@@ -75,6 +75,9 @@ struct TTechnique {
     TTechniqueRun Run;
 };
 
+// The step of what technique T found (F, taken), for a player, once it is applied to B.
+TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F);
+
 // Every technique, cheapest first (tiers in order).
 std::span<const TTechnique> AllTechniques();
 

@@ -12,6 +12,7 @@
 #include "engine/Wording.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace skerrow::logic {
 
@@ -91,19 +92,65 @@ std::string AgreementText(const TBoard& B, const TFinding& F)
 
 } // namespace
 
+namespace {
+
+// "give column 4 more than its 2 ship parts", "leave row 3 short of its 4 ship parts".
+std::string FaultText(const TBoard& B, const TLineFault& Fault)
+{
+    const std::string Parts = "its " + PartsText(B.Total(Fault.Line));
+    return Fault.Over ? "give " + LineName(B, Fault.Line) + " more than " + Parts
+                      : "leave " + LineName(B, Fault.Line) + " short of " + Parts;
+}
+
+std::string NoFitText(const TBoard& B, const std::vector<TPlacement>& Squares, const std::vector<TLineFault>& Faults)
+{
+    const std::string Them = Squares.size() == 1 ? "it is" : "they are";
+    if (Faults.empty())
+        return "No ship that is left fits over " + SquaresText(Squares) + ", so " + Them + " water.";
+    std::string Text = std::string(Squares.size() == 1 ? "A ship over " : "A ship over any of ") + SquaresText(Squares) +
+                       " would ";
+    bool Told = false;  // why a line falls short, told once
+    for (std::size_t i = 0; i < Faults.size(); ++i) {
+        Text += (i == 0 ? "" : i + 1 == Faults.size() ? " or " : ", ") + FaultText(B, Faults[i]);
+        if (!Faults[i].Over && !Told) {
+            Text += " (the water around the ship would take squares it needs)";
+            Told = true;
+        }
+    }
+    return Text + ", so " + Them + " water.";
+}
+
+} // namespace
+
 bool NoShipFits(const TBoard& B, TOut& Out)
 {
     const TRows Covered = Coverable(B, PlacesOf(B));
-    for (int r = 0; r < B.H(); ++r)
-        Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
-    if (Out.Close() && Out.Wording()) {
-        TFinding& F = Out.Finding();
-        const std::vector<TPlacement> Squares = SquaresOf(F.Water, B.H());
-        F.Sentence = "No ship that is left fits over " + SquaresText(Squares) + ", so " +
-                     (Squares.size() == 1 ? "it is" : "they are") + " water.";
-        return true;
+    if (!Out.Explaining()) {
+        for (int r = 0; r < B.H(); ++r)
+            Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
+        Out.Close();
+        return Out.Changed();
     }
-    return Out.Changed();
+    // One step tells one reason: the squares no ship fits over for the same reason as the first.
+    std::optional<std::vector<TLineFault>> Why;
+    for (int r = 0; r < B.H(); ++r)
+        for (TMask m = static_cast<TMask>(B.Open(r) & ~Covered[At(r)]); m; m &= static_cast<TMask>(m - 1)) {
+            const int c = std::countr_zero(m);
+            const std::vector<TLineFault> Faults = NoFitFaults(B, c, r);
+            if (!Why)
+                Why = Faults;
+            if (Faults == *Why)
+                Out.Water(c, r);
+        }
+    if (!Out.Close())
+        return false;
+    TFinding& F = Out.Finding();
+    for (const TLineFault& Fault : *Why)
+        if (std::find(F.Lines.begin(), F.Lines.end(), Fault.Line) == F.Lines.end())
+            F.Lines.push_back(Fault.Line);
+    if (Out.Wording())
+        F.Sentence = NoFitText(B, SquaresOf(F.Water, B.H()), *Why);
+    return true;
 }
 
 namespace {

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <stdexcept>
 
 namespace skerrow {
 namespace {
@@ -148,6 +151,144 @@ TEST(StepWords, AreNotAddedToAStepThatIsNotTheLast)
     ASSERT_TRUE(Solver.Next(4, TWords::With));
     Solver.AddWords(*First);
     EXPECT_TRUE(First->Sentence.empty()) << "words of another position: " << First->Sentence;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reasons in the words, and a one-square ship's ring in one step. The board of the one
+// assumption fixture (LogicTechniqueTest.cpp), followed step by step.
+
+const char* const AssumptionBoard = "   0 4 1 2 - 1\n"
+                                    " 4 . . . . . .\n"
+                                    " - . . . . . .\n"
+                                    " 1 . . . . . .\n"
+                                    " 1 . . . . . .\n"
+                                    " 1 . . . . . .\n"
+                                    " 2 . . . . . .\n";
+
+std::vector<TLogicStep> StepsOf(const TPuzzleDef& Def)
+{
+    std::vector<TLogicStep> Steps;
+    TLogicSolver Solver(Def);
+    while (std::optional<TLogicStep> Step = Solver.Next())
+        Steps.push_back(std::move(*Step));
+    return Steps;
+}
+
+TEST(StepReasons, NoShipFitsNamesTheLineThatWouldFallShortOrOverflow)
+{
+    const std::vector<TLogicStep> Steps = StepsOf(test::AsciiPuzzle(AssumptionBoard, {3, 3, 2, 1}));
+    ASSERT_GT(Steps.size(), 2u);
+    // Row 1 takes 4 of its 6 squares, the first of them water: a ship on row 2 would turn to water
+    // squares of row 1 that it needs.
+    EXPECT_EQ(Steps[1].Technique, "No ship fits");
+    EXPECT_EQ(Steps[1].Lines, (std::vector<TBoardLine>{{TKind::Row, 1}}));
+    EXPECT_EQ(Steps[1].Sentence, "A ship over any of (3,2), (4,2) and (5,2) would leave row 1 short of its 4 ship parts "
+                                 "(the water around the ship would take squares it needs), so they are water.");
+    // A ship over (3,3): along row 3 more than its one part, down column 3 it would shut column 2
+    // out of the squares it needs.
+    EXPECT_EQ(Steps[3].Technique, "No ship fits");
+    EXPECT_EQ(Steps[3].Lines, (std::vector<TBoardLine>{{TKind::Row, 3}, {TKind::Column, 2}}));
+    EXPECT_NE(Steps[3].Sentence.find("give row 3 more than its 1 ship part or leave column 2 short of its 4 ship parts"),
+              std::string::npos)
+        << Steps[3].Sentence;
+}
+
+TEST(StepReasons, LineCombinationsSayWhyASquareIsDecided)
+{
+    const std::vector<TLogicStep> Steps = StepsOf(test::AsciiPuzzle(AssumptionBoard, {3, 3, 2, 1}));
+    const auto Combination = std::find_if(Steps.begin(), Steps.end(),
+                                          [](const TLogicStep& S) { return S.Technique == "Line combinations"; });
+    ASSERT_NE(Combination, Steps.end());
+    EXPECT_EQ(Combination->Sentence, "In every way row 1 can take its 4 ship parts, (2,1), (4,1) and (6,1) are ship "
+                                     "(without any one of them the row could take only 3).");
+}
+
+TEST(StepReasons, AOneSquareShipsRingOfWaterIsOneStep)
+{
+    const std::vector<TLogicStep> Steps = StepsOf(test::AsciiPuzzle("   - - - - - -\n"
+                                                                    " - . . . . . .\n"
+                                                                    " - . . . . . .\n"
+                                                                    " - . . o . . .\n"
+                                                                    " - . . . . . .\n"
+                                                                    " - . . . . . .\n"
+                                                                    " - . . . . . .\n",
+                                                                    {1, 1}));
+    ASSERT_FALSE(Steps.empty());
+    EXPECT_EQ(Steps[0].Technique, "Given shapes");
+    EXPECT_EQ(Steps[0].Reasons, (std::vector<TPlacement>{{3, 3, pkNone}}));
+    EXPECT_EQ(Steps[0].Water.size(), 8u);
+    EXPECT_EQ(Steps[0].Sentence, "(3,3) is a one-square ship, so the squares around it, beside and diagonal, are water.");
+    for (const TLogicStep& Step : Steps)
+        EXPECT_TRUE(Step.Technique != "Diagonals" || Step.Reasons != Steps[0].Reasons) << Step.Sentence;
+}
+
+// An assumption's chain, replayed onto the position it was made on, with the assumption itself,
+// must reach a position that cannot be completed. Returns "" when it does.
+std::string ChainFault(const TPuzzleDef& Def, const std::vector<TPlacement>& Before, const TLogicStep& Step)
+{
+    if (Step.Chain.empty())
+        return "no chain: " + Step.Sentence;
+    TLogicSolver Replay(Def);
+    try {
+        for (const TPlacement& Square : Before)
+            Replay.Know(Square.Col, Square.Row, Square.Kind == pkWater ? pkWater : pkShipPart);
+        // The step decides the square the other way from the assumption.
+        const TPlacement Assumed = Step.Water.empty() ? Step.Ship.front() : Step.Water.front();
+        Replay.Know(Assumed.Col, Assumed.Row, Step.Water.empty() ? pkWater : pkShipPart);
+        for (const TLogicStep& Link : Step.Chain) {
+            if (Link.Tier > 3 || Link.Sentence.empty())
+                return "a link of tier " + std::to_string(Link.Tier) + " or without words: " + Link.Technique;
+            for (const TPlacement& Square : Link.Water)
+                Replay.Know(Square.Col, Square.Row, pkWater);
+            for (const TPlacement& Square : Link.Ship)
+                Replay.Know(Square.Col, Square.Row, pkShipPart);
+        }
+    } catch (const std::invalid_argument&) {
+        return "";  // a square both ship and water: contradicted
+    }
+    return Replay.Contradicted() ? "" : "the chain ends on a position that can be completed: " + Step.Sentence;
+}
+
+// Every assumption of Def's solve, with what its chain comes to; counts those whose contradiction
+// a rule of the board shows at once (the others end on one a technique finds).
+int ExpectChainsReachTheirContradictions(const TPuzzleDef& Def, int& Assumptions)
+{
+    TLogicSolver Solver(Def);
+    std::vector<TPlacement> Known;
+    int Shown = 0;
+    while (std::optional<TLogicStep> Step = Solver.Next()) {
+        if (Step->Technique == "One assumption") {
+            ++Assumptions;
+            EXPECT_EQ(Step->Sentence.find("reasoning on from there"), std::string::npos) << Step->Sentence;
+            const std::string Fault = ChainFault(Def, Known, *Step);
+            Shown += Fault.empty();
+        }
+        for (const std::vector<TPlacement>* Squares : {&Step->Water, &Step->Ship})
+            Known.insert(Known.end(), Squares->begin(), Squares->end());
+    }
+    return Shown;
+}
+
+TEST(StepChains, LeadFromTheAssumptionToItsContradiction)
+{
+    int Assumptions = 0;
+    EXPECT_EQ(ExpectChainsReachTheirContradictions(test::AsciiPuzzle(AssumptionBoard, {3, 3, 2, 1}), Assumptions), 1);
+    EXPECT_EQ(Assumptions, 1);
+}
+
+TEST(StepChains, LeadFromTheAssumptionToItsContradictionOnThePublishedPuzzles)
+{
+    const std::string Path = SKERROW_PUBLISHED_PUZZLES;
+    if (!std::filesystem::exists(Path))
+        GTEST_SKIP() << "no published puzzles at " << Path << " (set SKERROW_PUBLISHED_PUZZLES)";
+    int Assumptions = 0, Shown = 0;
+    for (const TPuzzleDefPtr& Def : ReadPuzzleFile(Path))
+        Shown += ExpectChainsReachTheirContradictions(*Def, Assumptions);
+    ASSERT_GT(Assumptions, 20);
+    // A few end on a fault only a technique sees (no way for a line, no room for a ship): the
+    // board's own rules show the rest at once.
+    EXPECT_GT(Shown, Assumptions * 3 / 4) << Shown << " of " << Assumptions;
+    std::cout << Shown << " of " << Assumptions << " chains end on a fault the board's rules show\n";
 }
 
 } // namespace
