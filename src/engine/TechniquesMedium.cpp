@@ -127,6 +127,7 @@ bool LongerThanAnyShip(const TBoard& B, TOut& Out)
         TooLong &= B.Open(L);
         if (!Out.Explaining()) {
             Out.WaterMask(L, TooLong);
+            Out.Close();
             continue;
         }
         for (TMask m = TooLong; m; m &= static_cast<TMask>(m - 1)) {

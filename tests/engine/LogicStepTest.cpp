@@ -3,6 +3,10 @@
 // chain.
 #include "LogicSupport.h"
 
+#include "FormatSupport.h"
+#include "SolverSupport.h"
+#include "engine/Solver.h"
+
 #include "engine/TextFormat.h"
 #include "model/Cases.h"
 
@@ -133,6 +137,76 @@ TEST(StepWords, ComeTheSameWhenAddedAfterwardsOnThePublishedPuzzles)
         SCOPED_TRACE(Def->Name());
         ExpectSameSteps(*Def);
     }
+}
+
+// A 10 x 10 puzzle with the standard fleet and one solution: a random layout's totals, and givens
+// from the layout where two solutions differ until there is one.
+TPuzzleDef RandomUnique(TRandom& R)
+{
+    std::optional<test::TLayout> Layout;
+    while (!Layout)
+        Layout = test::RandomLayout(R, 10, 10, StandardFleet());
+    TPuzzleData Data{.ColTotals = test::Totals(*Layout, true), .RowTotals = test::Totals(*Layout, false)};
+    for (;;) {
+        const TSolveResult Found = Solve(TPuzzleDef(Data), 2);
+        if (Found.Count == 1)
+            return TPuzzleDef(Data);
+        const test::TGrid First = test::SolutionGrid(TPuzzleDef(Data), Found.Solutions[0]);
+        const test::TGrid Second = test::SolutionGrid(TPuzzleDef(Data), Found.Solutions[1]);
+        std::vector<std::pair<int, int>> Apart;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if ((First[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '~') !=
+                    (Second[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '~'))
+                    Apart.emplace_back(c, r);
+        const auto [c, r] = Apart[static_cast<std::size_t>(R.Below(static_cast<int>(Apart.size())))];
+        Data.Givens.push_back({c + 1, r + 1, Layout->PartAt(c, r)});
+    }
+}
+
+// The grader, step by step, and the quick grade, every instance of a technique at once, reach the
+// same closure: the same grade, and the same verdict with each tier as the highest allowed, on
+// random puzzles with one solution.
+TEST(StepWords, TheQuickGradeIsTheGradersOnRandomPuzzles)
+{
+    const std::uint64_t Seed = test::FromEnv("SKERROW_SOLVER_SEED", 1);
+    int Graded[5] = {};
+    for (std::uint64_t i = 0; i < 300; ++i) {
+        TRandom R(Seed + i);
+        const TPuzzleDef Def = RandomUnique(R);
+        const TGradeResult Result = Grade(Def);
+        ASSERT_TRUE(Result.Grade) << test::AsciiOf(Def);
+        for (const TGrade Limit : {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert, TGrade::Search})
+            EXPECT_EQ(QuickGrade(Def, Limit), *Result.Grade <= Limit ? *Result.Grade : TGrade::Search)
+                << "up to " << GradeName(Limit) << "\n" << test::AsciiOf(Def);
+        ++Graded[static_cast<int>(*Result.Grade) - 1];
+    }
+    // Puzzles of every grade up to Expert, or the comparison proves little.
+    for (int g = 0; g < 4; ++g)
+        EXPECT_GT(Graded[g], 5) << GradeName(static_cast<TGrade>(g + 1));
+}
+
+// A Medium puzzle that needs Longer than any ship at its 29th step: every instance of it gathered
+// at once must reach the board too.
+TEST(StepWords, TheQuickGradeKeepsWhatLongerThanAnyShipFinds)
+{
+    const TPuzzleDef Def = test::AsciiPuzzle("    1 3 2 5 1 2 1 1 2 2\n"
+                                             " 0  . . . . . . . . . .\n"
+                                             " 6  . . . . . ~ ~ . . .\n"
+                                             " 0  . . . . . . . . . .\n"
+                                             " 3  . ^ . ^ . . ~ . . o\n"
+                                             " 2  . . . . . . . . ~ .\n"
+                                             " 1  . . . . . . . . ~ .\n"
+                                             " 4  . . . < . . . . . .\n"
+                                             " 0  . . . . . . . . . .\n"
+                                             " 2  . . . . . . . ~ ~ ~\n"
+                                             " 2  ~ . ~ . . o . . . ~\n",
+                                             StandardFleet());
+    const TGradeResult Result = Grade(Def);
+    ASSERT_EQ(Result.Grade, TGrade::Medium);
+    EXPECT_TRUE(std::any_of(Result.Steps.begin(), Result.Steps.end(),
+                            [](const TLogicStep& Step) { return Step.Technique == "Longer than any ship"; }));
+    EXPECT_EQ(QuickGrade(Def, TGrade::Medium), TGrade::Medium);
 }
 
 TEST(StepWords, AreLeftOutOfTheGradersSteps)
