@@ -13,6 +13,7 @@
 #include "engine/TextFormat.h"
 
 #include "BenchPuzzles.h"
+#include "TimeEach.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,26 +34,9 @@ const std::vector<TPuzzleDefPtr>& Published()
     return Puzzles;
 }
 
-// Times Work(i) for every i < Count, each on its own, and reports the median and the slowest of
-// the per-item best times.
 void TimeEach(benchmark::State& State, std::size_t Count, const std::function<void(std::size_t)>& Work)
 {
-    if (Count == 0) {
-        State.SkipWithError("no published puzzles at " SKERROW_PUBLISHED_PUZZLES);
-        return;
-    }
-    std::vector<double> Best(Count, 1e30);
-    for (auto _ : State)
-        for (std::size_t i = 0; i < Count; ++i) {
-            const auto Start = std::chrono::steady_clock::now();
-            Work(i);
-            const std::chrono::duration<double, std::micro> Took = std::chrono::steady_clock::now() - Start;
-            Best[i] = std::min(Best[i], Took.count());
-        }
-    std::sort(Best.begin(), Best.end());
-    State.counters["median_us"] = Best[Count / 2];
-    State.counters["max_us"] = Best.back();
-    State.counters["puzzles"] = static_cast<double>(Count);
+    bench::TimeEach(State, Count, Work, "no published puzzles at " SKERROW_PUBLISHED_PUZZLES);
 }
 
 void BM_GradePublished(benchmark::State& State)

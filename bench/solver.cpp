@@ -13,6 +13,7 @@
 #include "engine/TextFormat.h"
 
 #include "BenchPuzzles.h"
+#include "TimeEach.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,25 +40,6 @@ void BM_Solve(benchmark::State& State, TPuzzleDefPtr Def)
         benchmark::DoNotOptimize(Count);
     }
     State.SetLabel(Count == 0 ? "none" : Count == 1 ? "unique" : "many");
-}
-
-// Times Work(i) for every i < Count, each on its own, and reports the median, the 90th percentile
-// and the slowest of the per-item best times, in microseconds.
-void TimeEach(benchmark::State& State, std::size_t Count, const std::function<void(std::size_t)>& Work)
-{
-    std::vector<double> Best(Count, 1e30);
-    for (auto _ : State)
-        for (std::size_t i = 0; i < Count; ++i) {
-            const auto Start = std::chrono::steady_clock::now();
-            Work(i);
-            const std::chrono::duration<double, std::micro> Took = std::chrono::steady_clock::now() - Start;
-            Best[i] = std::min(Best[i], Took.count());
-        }
-    std::sort(Best.begin(), Best.end());
-    State.counters["median_us"] = Best[Count / 2];
-    State.counters["p90_us"] = Best[std::min(Count - 1, Count * 9 / 10)];
-    State.counters["max_us"] = Best.back();
-    State.counters["puzzles"] = static_cast<double>(Count);
 }
 
 // Puzzles with unknown totals: one column told, a few totals and a water, 25 one-square ships on
@@ -100,7 +82,7 @@ void BM_SolveRandom15UnknownTotals(benchmark::State& State)
 {
     const auto& Puzzles = Random15();
     int Undecided = 0;
-    TimeEach(State, Puzzles.size(), [&](std::size_t i) { Undecided += Solve(Puzzles[i], 2).Undecided; });
+    bench::TimeEach(State, Puzzles.size(), [&](std::size_t i) { Undecided += Solve(Puzzles[i], 2).Undecided; });
     State.counters["undecided"] = Undecided / static_cast<double>(State.iterations());
 }
 
@@ -172,7 +154,7 @@ void BM_Check15(benchmark::State& State)
 {
     const auto& Positions = CheckPositions();
     int Wrong = 0;
-    TimeEach(State, Positions.size(), [&](std::size_t i) {
+    bench::TimeEach(State, Positions.size(), [&](std::size_t i) {
         const TCheckPosition& P = Positions[i];
         const std::vector<bool> Ships = Agreeing(*P.Def, {}, P.Ships);
         std::vector<TPlacement> Right;
