@@ -6,6 +6,10 @@
 // whatever the order of the steps; a tier above t is needed exactly when that closure is not a
 // solution. That is why QuickGrade may apply every instance of a technique at once, with no
 // sentences, and still give Grade's answer.
+//
+// Words are built only where a player reads them. A step asked for without them keeps the position
+// it was found on and its technique; AddWords runs that technique there again, in words: on the
+// same position a technique finds the same first instance.
 #include "engine/Logic.h"
 
 #include "engine/LogicBoard.h"

@@ -48,8 +48,9 @@ struct TLogicStep {
     std::vector<TPlacement> Water;      // squares decided water
     std::vector<TPlacement> Ship;       // squares decided ship (Kind: the part when known, else pkShipPart)
     std::string Sentence;               // "Row 5 already holds its 3 ship parts, so ..."; empty without words
-    // One assumption, with words: the steps that follow from the assumption to the contradiction,
-    // those the contradiction rests on, in order (the assumption itself decided first).
+    // One assumption, with words: the steps of tiers 1-3 that follow from the assumption (the
+    // square of Water or Ship taken the other way) to the contradiction, those the contradiction
+    // rests on, in order, each with its words; the sentence tells the first and last of them.
     std::vector<TLogicStep> Chain;
 };
 

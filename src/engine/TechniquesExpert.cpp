@@ -7,6 +7,15 @@
 // pass starts at that square and wraps round the board, so each square is tried about once per
 // round rather than once per step; a solve from the givens (or a fresh solver on a player's
 // position) starts at the top left, so its steps are always the same.
+//
+// Three things spare most of the probes without changing any outcome. An assumption a solution
+// agrees with cannot contradict itself (the solution would be a completion of it), so with a
+// solution at hand only the other one is tried. An assumption that led nowhere led to a closure,
+// and so does anything that closure decides: those are not tried again. And one that led nowhere
+// on an earlier position leads at least as far now, so it starts from where it led then.
+//
+// In words, the contradiction is followed again step by step, and the steps it rests on become the
+// step's chain (Tell).
 #include "engine/Memo.h"
 #include "engine/Solver.h"
 #include "engine/Techniques.h"
