@@ -132,7 +132,7 @@ TSolveResult SolveBy(TStrategy Strategy, const TPuzzleDef& Def, const TKnown& Kn
         if (!Paused || Result.Undecided)
             return Result;
         if (Turn % 2 == 1)
-            Share *= 2;
+            Share = std::min(Share, Bound.Nodes / 2) * 2;  // no more than the bound allows
     }
 }
 

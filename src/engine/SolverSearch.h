@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     TSearchBase(const TPuzzleDef& Def, const TKnown& Known, int Limit, const TSolveBound& Bound, TDeadline Deadline,
                 TSolveResult& Result, std::int64_t RunNodes)
         : Def(Def), Known(Known), Limit(Limit), Bound(Bound), Deadline(Deadline), Result(Result),
-          RunEnd(Result.Nodes + RunNodes)
+          RunEnd(RunNodes > std::numeric_limits<std::int64_t>::max() - Result.Nodes ? std::numeric_limits<std::int64_t>::max()
+                                                                                     : Result.Nodes + RunNodes)
     {
     }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,14 @@ TEST(SolverBound, ATimeFarOffChangesNothing)
 {
     const TPuzzleDefPtr Def = ReadPuzzleCode("10x10:2132224211/4160131211/qTzgLzdT");
     const TSolveResult Result = Solve(*Def, 2, {.Time = std::chrono::hours(1)});
+    EXPECT_FALSE(Result.Undecided);
+    EXPECT_EQ(Result.Count, 1);
+}
+
+TEST(SolverBound, TheLargestBoundIsNoBound)
+{
+    const TPuzzleDefPtr Def = ReadPuzzleCode("9x9f1111111111111111111111111:---------/---------/");
+    const TSolveResult Result = Solve(*Def, 2, {.Nodes = std::numeric_limits<std::int64_t>::max()});
     EXPECT_FALSE(Result.Undecided);
     EXPECT_EQ(Result.Count, 1);
 }
