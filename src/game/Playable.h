@@ -4,6 +4,7 @@
 // how hard the puzzle is.
 #pragma once
 
+#include "engine/Solver.h"
 #include "model/PuzzleDef.h"
 
 #include <string>
@@ -23,8 +24,12 @@ struct TPlayable {
 // The window's game refuses such puzzles through TGame::CannotShow.
 std::string WindowRefuses(const TPuzzleDef& Def);
 
+// The bound of the solve MakePlayable waits for, when the definition brings no solution.
+inline constexpr TSolveBound PlayableBound{.Time = std::chrono::milliseconds(1000)};
+
 // Def ready for the board, named Name when it has no name of its own. Throws TBadPuzzle saying
-// why the window cannot play it: WindowRefuses, or no solution at all.
-TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle");
+// why the window cannot play it: WindowRefuses, no solution at all, or a solver that reached
+// Bound before it could tell.
+TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle", const TSolveBound& Bound = PlayableBound);
 
 } // namespace skerrow
