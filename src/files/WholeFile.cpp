@@ -1,21 +1,22 @@
-#include "paper/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace skerrow::paper {
+namespace skerrow {
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
 {
-    throw TWriteError("cannot write '" + Path + "': " + Reason);
+    throw TWriteError(Path, Reason);
 }
 
 // A new file beside Path, only ours: its name and its descriptor.
@@ -37,6 +38,11 @@ std::pair<std::string, int> CreateBeside(const std::filesystem::path& Target, co
 }
 
 } // namespace
+
+TWriteError::TWriteError(const std::string& Path, std::string Reason)
+    : std::runtime_error("cannot write '" + Path + "': " + Reason), FReason(std::move(Reason))
+{
+}
 
 void WriteWholeFile(const std::string& Path, std::string_view Bytes)
 {
@@ -80,4 +86,4 @@ void WriteWholeFile(const std::string& Path, std::string_view Bytes)
         Abandon("replacing the old file", false);
 }
 
-} // namespace skerrow::paper
+} // namespace skerrow

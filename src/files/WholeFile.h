@@ -1,22 +1,28 @@
 // Writing a file whole or not at all: the bytes go to a new file beside it, every write checked
 // and flushed to the disk, and only then does the new file take the old one's name. A failure at
-// any point removes the new file and leaves the old one as it was.
+// any point removes the new file and leaves the old one as it was. A symbolic link at the name is
+// replaced by the new file, never written through: its target stays as it was.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace skerrow::paper {
+namespace skerrow {
 
-// what(): "cannot write 'PATH': <reason>".
+// what(): "cannot write 'PATH': <reason>"; Reason(): the reason alone, such as "No space left on
+// device (writing)".
 class TWriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TWriteError(const std::string& Path, std::string Reason);
+    const std::string& Reason() const { return FReason; }
+
+private:
+    std::string FReason;
 };
 
 // Throws TWriteError when Path cannot be written (a folder missing or not writable, Path a
 // folder itself, the disk full, ...).
 void WriteWholeFile(const std::string& Path, std::string_view Bytes);
 
-} // namespace skerrow::paper
+} // namespace skerrow
