@@ -14,9 +14,9 @@ namespace skerrow {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
+[[noreturn]] void Fail(const std::string& Path, const std::string& Cause, const std::string& Step = {})
 {
-    throw TWriteError(Path, Reason);
+    throw TWriteError(Path, Cause, Step);
 }
 
 // A new file beside Path, only ours: its name and its descriptor.
@@ -39,8 +39,9 @@ std::pair<std::string, int> CreateBeside(const std::filesystem::path& Target, co
 
 } // namespace
 
-TWriteError::TWriteError(const std::string& Path, std::string Reason)
-    : std::runtime_error("cannot write '" + Path + "': " + Reason), FReason(std::move(Reason))
+TWriteError::TWriteError(const std::string& Path, std::string Cause, const std::string& Step)
+    : std::runtime_error("cannot write '" + Path + "': " + Cause + (Step.empty() ? "" : " (" + Step + ")")),
+      FCause(std::move(Cause))
 {
 }
 
@@ -60,7 +61,7 @@ void WriteWholeFile(const std::string& Path, std::string_view Bytes)
         if (Open)
             ::close(File);
         ::unlink(Temporary.c_str());
-        Fail(Path, Reason + " (" + Step + ")");
+        Fail(Path, Reason, Step);
     };
     // A file replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
     struct stat Old {};

@@ -10,15 +10,15 @@
 
 namespace skerrow {
 
-// what(): "cannot write 'PATH': <reason>"; Reason(): the reason alone, such as "No space left on
-// device (writing)".
+// what(): "cannot write 'PATH': <cause> (<step>)", such as "cannot write 'out.pdf': No space left on
+// device (writing)"; Cause(): the cause alone.
 class TWriteError : public std::runtime_error {
 public:
-    TWriteError(const std::string& Path, std::string Reason);
-    const std::string& Reason() const { return FReason; }
+    TWriteError(const std::string& Path, std::string Cause, const std::string& Step = {});
+    const std::string& Cause() const { return FCause; }
 
 private:
-    std::string FReason;
+    std::string FCause;
 };
 
 // Throws TWriteError when Path cannot be written (a folder missing or not writable, Path a

@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/BoardWords.h"
 #include "ui/Platform.h"
+#include "game/KeptGame.h"
 #include "game/SavedGame.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/GridAccessibility.h"
@@ -227,6 +228,14 @@ void TForm1::PlayPuzzle(const TPlayable& Ready)
 void TForm1::RestoreGame(std::string_view KeptText)
 {
     skerrow::RestoreGame(Play, KeptText);
+}
+
+std::string TForm1::KeptText(std::size_t& Dropped)
+{
+    std::string text = TextForKeeping(Play, Dropped);
+    if (Dropped > 0)
+        ShowHistory();
+    return text;
 }
 
 void TForm1::DefcaseBtnClick()

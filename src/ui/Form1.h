@@ -93,6 +93,9 @@ public:
     void PlayPuzzle(const TPlayable& Puzzle);
     // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read).
     void RestoreGame(std::string_view KeptText);
+    // The game's text to keep (KeptGame.h): a game too long to keep loses its oldest steps here,
+    // and Dropped says how many.
+    std::string KeptText(std::size_t& Dropped);
     // "Show me" is under way: the solution is on the board, or the press is not over yet.
     bool ShowingSolution() const { return SolutionShown > 0; }
 

@@ -41,7 +41,10 @@ QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySeque
 
 TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile)
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
-      Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
+      Store(new TGameStore(
+          std::move(KeptGame), Form1->Game(), [this](std::size_t& Dropped) { return Form1->KeptText(Dropped); },
+          this)),
+      Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
       StartWith(std::move(Start))
 {
@@ -54,8 +57,14 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     Form1->setMinimumSize(Form1->size());
     CreateMenus();
     statusBar()->setSizeGripEnabled(true);
+    KeepNote = new QLabel(this);
+    KeepNote->setObjectName(QStringLiteral("KeepNote"));
+    KeepNote->setTextFormat(Qt::PlainText);
+    KeepNote->hide();
+    statusBar()->addPermanentWidget(KeepNote);
     AidCounts = new QLabel(this);
     AidCounts->setObjectName(QStringLiteral("AidCounts"));
+    AidCounts->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(AidCounts);
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
@@ -87,7 +96,13 @@ void TMainWindow::ConnectParts()
         Store->Keep();
         ShowAidCounts();
     });
-    connect(Store, &TGameStore::Problem, this, &TMainWindow::Tell);
+    connect(Store, &TGameStore::Problem, this, [this](const QString& Text) {
+        // The news of the start (a kept game set aside) is not replaced before it could be read.
+        const bool startNewsShown = !StartNews.isEmpty() && statusBar()->currentMessage() == StartNews;
+        Tell(startNewsShown ? StartNews + QChar(' ') + Text : Text);
+        StartNews.clear();
+    });
+    connect(Store, &TGameStore::KeepingChanged, this, &TMainWindow::ShowKeeping);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -172,7 +187,35 @@ void TMainWindow::CreateGameMenu()
 void TMainWindow::ShowLineMarks()
 {
     Form1->SetLineMarks(LineMarksAction->isChecked());
-    Settings.SetLineMarks(Form1->LineMarks());
+    TellSettingsProblem(Settings.SetLineMarks(Form1->LineMarks()));
+}
+
+void TMainWindow::TellSettingsProblem(const QString& Problem)
+{
+    if (!Problem.isEmpty())
+        Tell(QStringLiteral("The settings cannot be kept (%1): Skerrow starts with them as they were.").arg(Problem));
+}
+
+void TMainWindow::ShowKeeping()
+{
+    const QString why = Store->NotKept();
+    KeepNote->setText(why.isEmpty() ? QString() : QStringLiteral("Game not kept: %1").arg(why));
+    KeepNote->setVisible(!why.isEmpty());
+}
+
+void TMainWindow::KeepNothing(const QString& Why)
+{
+    Store->KeepNothing(Why);
+}
+
+void TMainWindow::OpenFromElsewhere(const QString& Argument)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!Argument.isEmpty())
+        WhenFree->Run(Guarded([this, Argument] { Open(TPuzzleFiles::FromCommandLine(Argument)); }));
 }
 
 void TMainWindow::ShowAidCounts()
@@ -212,7 +255,7 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
         return;
     }
     SetLastGrade(Grade);
-    Settings.SetLastGrade(Grade);
+    TellSettingsProblem(Settings.SetLastGrade(Grade));
     Tell(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade))));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     Maker->Make(Grade, Seed);
@@ -222,14 +265,23 @@ bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
 
 void TMainWindow::Start()
 {
-    QString news;
-    if (Store->Restore([this](std::string_view Text) { Form1->RestoreGame(Text); }, news))
-        Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName)));
+    QStringList news;
+    QString kept;
+    if (Store->Restore([this](std::string_view Text) { Form1->RestoreGame(Text); }, kept))
+        news << QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName));
     else
         Form1->LoadCase(0);
-    if (!news.isEmpty())
-        Tell(news);
+    if (!kept.isEmpty())
+        news << kept;
+    if (!Settings.ReadProblem().isEmpty())
+        news << QStringLiteral("The settings could not be read (%1): Skerrow starts with its own.")
+                    .arg(Settings.ReadProblem());
+    if (!news.isEmpty()) {
+        StartNews = news.join(QChar(' '));
+        Tell(StartNews);
+    }
     ShowAidCounts();
+    ShowKeeping();
     if (!StartWith.isEmpty())
         Open(TPuzzleFiles::FromCommandLine(StartWith));
 }
