@@ -7,6 +7,8 @@
 #include "game/KeptGame.h"
 #include "game/SavedGame.h"
 
+#include "KeptFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,21 +18,7 @@
 namespace skerrow {
 namespace {
 
-// Puzzle 202 with a battleship and a destroyer on it, and a note; the destroyer is the last step.
-const std::string Kept = "skerrow-game 1\n"
-                         "puzzle 0 10x10:2423201141/5112030512/tTzkM\n"
-                         "name 0 Puzzle 202\n"
-                         "solution 0 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n"
-                         "puzzle 1 10x10:2132224211/4160131211/qTzgLzdT\n"
-                         "name 1 Puzzle 229\n"
-                         "board 0 P1V2,8 P3H10,10 Nw4,4\n"
-                         "shows 2\n"
-                         "done 4\n"
-                         "load 1 | 0\n"
-                         "move P1V2,8 R2,8\n"
-                         "move Nw4,4 N-4,4\n"
-                         "move P3H10,10 R10,10\n"
-                         "end\n";
+const std::string Kept = test::PlayedKeptGame;
 
 std::string Replace(std::string Text, const std::string& From, const std::string& To)
 {
@@ -89,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UnplayableGame, testing::Values(
                 "\"Show me\" pressed 2147484 times, more than the 2147483 a game counts"},
     TUnplayable{"ASolutionThatDoesNotSolve", Replace(Kept, "S3,4 S4,10", "S3,5 S4,10"),
                 "the solution kept for Puzzle 202 is wrong: "},
-    TUnplayable{"ASolutionOfAnotherPuzzleOnly", Replace(Kept, "name 1 Puzzle 229\n",
-                                                         "name 1 Puzzle 229\nsolution 1 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n"),
+    TUnplayable{"ASolutionOfAnotherPuzzleOnly", Replace(Kept, "solution 1 V7,5 H4,1 H4,3 H2,6 V3,9 V8,2 S1,1 S1,3 S10,3 S9,8",
+                                                         "solution 1 H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8"),
                 "the solution kept for Puzzle 229 is wrong: "}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -100,7 +88,7 @@ TEST(KeptGame, TheGameAsKeptAndAShowMeCountAtTheMostAreRead)
         TGame Game;
         RestoreGame(Game, Text);
         EXPECT_EQ(Game.UndoCount(), 4u);
-        EXPECT_EQ(SaveGame(Game), Replace(Text, "done 4", "aids 0 0\ndone 4"));
+        EXPECT_EQ(SaveGame(Game), Text);
     }
 }
 

@@ -22,6 +22,11 @@
 
 namespace skerrow::test {
 
+// A file's bytes, or none when it cannot be read.
+QByteArray FileBytes(const QString& Path);
+// Writes the file; the test stops when it cannot.
+void WriteFileBytes(const QString& Path, const QByteArray& Bytes);
+
 class TFormDriver {
 public:
     // The form alone as the top-level window, or inside the program's main window.
@@ -101,7 +106,8 @@ public:
     QPoint LastMenuPos() const { return MenuPos; }
     QPoint LastCursorPos() const { return CursorPos; }
 
-    // Texts of the message boxes shown (and closed) so far, lines joined by '\n'.
+    // Texts of the message boxes shown (and closed, a question answered yes) so far, lines joined
+    // by '\n'.
     QStringList Messages;
     // Pauses requested by the replay, in milliseconds; the pause itself is skipped.
     std::vector<int> Pauses;
