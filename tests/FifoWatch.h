@@ -26,7 +26,10 @@ public:
             while (!Stop) {
                 const int Writer = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (Writer >= 0) {
-                    Opened = true;
+                    struct stat Info {};
+                    // The pipe, and not a file that took its name once it was moved away.
+                    if (::fstat(Writer, &Info) == 0 && S_ISFIFO(Info.st_mode))
+                        Opened = true;
                     ::close(Writer);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a poll, not a wait for time
