@@ -27,12 +27,12 @@ TGrade GradeOption(const std::string& Text)
     throw TUsageError("--grade is easy, medium, hard or expert, not '" + Text + "'");
 }
 
-std::uint64_t NumberOption(const std::string& Option, const std::string& Text)
+std::uint64_t NumberOption(const std::string& Option, const std::string& Text, std::uint64_t Lowest = 0)
 {
     std::uint64_t Value = 0;
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
-        throw TUsageError(Option + " takes a whole number from 0 to " +
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || Value < Lowest)
+        throw TUsageError(Option + " takes a whole number from " + std::to_string(Lowest) + " to " +
                           std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + Text + "'");
     return Value;
 }
@@ -53,9 +53,7 @@ int GenerateCommand(const std::vector<std::string>& Words)
     const TGrade Grade = GradeOption(Arguments.Options.at("--grade"));
     const std::uint64_t Seed =
         Arguments.Has("--seed") ? NumberOption("--seed", Arguments.Options.at("--seed")) : RandomSeed();
-    const std::uint64_t Count = Arguments.Has("--count") ? NumberOption("--count", Arguments.Options.at("--count")) : 1;
-    if (Count == 0)
-        throw TUsageError("--count must be at least 1");
+    const std::uint64_t Count = Arguments.Has("--count") ? NumberOption("--count", Arguments.Options.at("--count"), 1) : 1;
     if (Count - 1 > std::numeric_limits<std::uint64_t>::max() - Seed)
         throw TUsageError("--seed " + std::to_string(Seed) + " with --count " + std::to_string(Count) +
                           " runs past the last seed");
