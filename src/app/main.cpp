@@ -27,21 +27,22 @@ constexpr int HandOverMilliseconds = 15000;
 struct TEarlyMessage {
     QtMsgType Type;
     QString Text;
+    bool FromPlatform;  // the platform plugin's own words: why it could not start
 };
 std::vector<TEarlyMessage> EarlyMessages;
 
 // Until the application object stands, the toolkit fails only when it can reach no display: it
 // then writes several lines and aborts. Say so in one line, with the toolkit's own reason, and
 // leave with status 1 instead; the toolkit's other early notes are passed on once it stands.
-void WhileStarting(QtMsgType Type, const QMessageLogContext&, const QString& Text)
+void WhileStarting(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     if (Type != QtFatalMsg) {
-        EarlyMessages.push_back({Type, Text});
+        EarlyMessages.push_back({Type, Text, Context.category && QByteArray(Context.category).startsWith("qt.qpa")});
         return;
     }
     QStringList reasons;
     for (const TEarlyMessage& message : EarlyMessages)
-        if (message.Type != QtDebugMsg && message.Type != QtInfoMsg)
+        if (message.FromPlatform && message.Type != QtDebugMsg && message.Type != QtInfoMsg)
             reasons << message.Text.section(QChar('\n'), 0, 0).trimmed();
     if (reasons.isEmpty())
         reasons << Text.section(QChar('\n'), 0, 0).trimmed();
