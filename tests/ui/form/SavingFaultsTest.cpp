@@ -152,6 +152,26 @@ private slots:
         if (!savePuzzleAs)
             QCOMPARE(driver.StatusText(), QString("The game is kept again."));
     }
+
+    // A kept game set aside at the start, on a disk too full to keep the new one: the player reads
+    // both, the first not replaced at once by the second.
+    void TheNewsOfTheStartStaysBesideAGameThatCannotBeKept()
+    {
+        TSmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable("skipped: no small tmpfs can be mounted here (" + disk.WhyNot() +
+                             "); run as root, or where 'unshare -rm' works"));
+        const QString kept = disk.FilePath("game.skerrow-game");
+        WriteFileBytes(kept, "skerrow-game 1\nend\n");
+        disk.Fill();
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        QVERIFY(driver.WaitUntilKept());
+        QVERIFY2(driver.StatusText().startsWith("The game you left could not be read (line 2: 'board' expected); "
+                                                "it was set aside as game.skerrow-game.unreadable-") &&
+                     driver.StatusText().contains(". The game cannot be kept (No space left on device): "),
+                 qPrintable(driver.StatusText()));
+        QCOMPARE(driver.Main()->findChild<QLabel*>("KeepNote")->text(), QString("Game not kept: No space left on device"));
+    }
 };
 
 SKERROW_TEST_MAIN(SavingFaultsTest)
