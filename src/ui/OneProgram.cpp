@@ -32,9 +32,8 @@ QString SocketFor(const QString& Folder)
 
 } // namespace
 
-TOneProgram::TOneProgram(const QString& Folder, QString LibraryFile)
-    : Lock(Folder + QStringLiteral("/skerrow.lock")), Socket(SocketFor(Folder)),
-      LibraryPath(LibraryFile.isEmpty() ? InstalledLibrary() : std::move(LibraryFile))
+TOneProgram::TOneProgram(const QString& Folder)
+    : Lock(Folder + QStringLiteral("/skerrow.lock")), Socket(SocketFor(Folder))
 {
     // Only a running program holds the lock, however long it runs; one that ended left nothing.
     Lock.setStaleLockTime(0);
@@ -61,13 +60,13 @@ QString TOneProgram::InstalledLibrary()
 const handover::TApi* TOneProgram::Load(QString& Why)
 {
     if (!Library) {
-        Library = std::make_unique<QLibrary>(LibraryPath);
+        Library = std::make_unique<QLibrary>(InstalledLibrary());
         Library->setLoadHints(QLibrary::PreventUnloadHint);
     }
     const auto entry = reinterpret_cast<handover::TEntry>(Library->resolve(handover::EntryName));
     const handover::TApi* api = entry ? entry() : nullptr;
     if (!api || api->Version != handover::ApiVersion) {
-        Why = entry ? QStringLiteral("%1 is of another version").arg(LibraryPath) : Library->errorString();
+        Why = entry ? QStringLiteral("%1 is of another version").arg(Library->fileName()) : Library->errorString();
         return nullptr;
     }
     return api;

@@ -31,9 +31,8 @@ public:
         NoLock,  // no lock could be taken (a folder that cannot be written): nothing is decided
     };
 
-    // Claims the game kept in Folder (made when it is not there yet). The hand-over library is
-    // looked for at Library, or where the program finds its own when it is empty.
-    explicit TOneProgram(const QString& Folder, QString Library = {});
+    // Claims the game kept in Folder (made when it is not there yet).
+    explicit TOneProgram(const QString& Folder);
     ~TOneProgram();
     TOneProgram(const TOneProgram&) = delete;
     TOneProgram& operator=(const TOneProgram&) = delete;
@@ -57,7 +56,6 @@ private:
 
     QLockFile Lock;
     QString Socket;
-    QString LibraryPath;
     std::unique_ptr<QLibrary> Library;
     TClaim Claimed = TClaim::NoLock;
 };
