@@ -155,9 +155,8 @@ void TGameStore::Save()
     const bool wasFailing = !NotKeptWhy.isEmpty();
     SetNotKept(problem);
     if (!problem.isEmpty() && !wasFailing)
-        emit Problem(QStringLiteral("The game cannot be kept (%1): the file keeps the game as it was before, and "
-                                    "what you play now is lost when Skerrow ends, unless keeping works again.")
-                         .arg(problem));
+        emit Problem(
+            QStringLiteral("The game cannot be kept (%1): later steps are lost when Skerrow ends.").arg(problem));
     else if (problem.isEmpty() && wasFailing)
         emit Problem(QStringLiteral("The game is kept again."));
 }

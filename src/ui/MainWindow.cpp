@@ -60,6 +60,7 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     KeepNote = new QLabel(this);
     KeepNote->setObjectName(QStringLiteral("KeepNote"));
     KeepNote->setTextFormat(Qt::PlainText);
+    KeepNote->setContentsMargins(16, 0, 8, 0);  // apart from the news beside it
     KeepNote->hide();
     statusBar()->addPermanentWidget(KeepNote);
     AidCounts = new QLabel(this);
@@ -199,7 +200,7 @@ void TMainWindow::TellSettingsProblem(const QString& Problem)
 void TMainWindow::ShowKeeping()
 {
     const QString why = Store->NotKept();
-    KeepNote->setText(why.isEmpty() ? QString() : QStringLiteral("Game not kept: %1").arg(why));
+    KeepNote->setText(why.isEmpty() ? QString() : QStringLiteral("Not kept: %1").arg(why));
     KeepNote->setVisible(!why.isEmpty());
 }
 

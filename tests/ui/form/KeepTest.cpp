@@ -311,7 +311,7 @@ private slots:
                  qPrintable(driver.StatusText()));
         QVERIFY(driver.Main()->findChild<QLabel*>("KeepNote")->isVisible());
         QCOMPARE(driver.Main()->findChild<QLabel*>("KeepNote")->text(),
-                 QString("Game not kept: the game you left could not be set aside"));
+                 QString("Not kept: the game you left could not be set aside"));
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         QVERIFY(driver.WaitUntilKept());
         QCOMPARE(Read(kept), damaged);

@@ -192,7 +192,7 @@ private slots:
         driver.Main()->KeepNothing("no home folder (HOME is not set)");
         auto* note = driver.Main()->findChild<QLabel*>("KeepNote");
         QVERIFY(note->isVisible());
-        QCOMPARE(note->text(), QString("Game not kept: no home folder (HOME is not set)"));
+        QCOMPARE(note->text(), QString("Not kept: no home folder (HOME is not set)"));
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.Main()->statusBar()->showMessage("other news");
         QVERIFY(note->isVisible());

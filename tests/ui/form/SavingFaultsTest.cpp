@@ -125,11 +125,10 @@ private slots:
         } else {
             driver.ClickSquare(10, 10, "Destroyer");
             QVERIFY(driver.WaitUntilKept());
-            QVERIFY2(driver.StatusText().startsWith("The game cannot be kept (" + reason + "): the file keeps the game "
-                                                    "as it was before"),
-                     qPrintable(driver.StatusText()));
+            QCOMPARE(driver.StatusText(),
+                     "The game cannot be kept (" + reason + "): later steps are lost when Skerrow ends.");
             QVERIFY(note->isVisible());
-            QCOMPARE(note->text(), "Game not kept: " + reason);
+            QCOMPARE(note->text(), "Not kept: " + reason);
             driver.DoubleClickSquare(2, 9);  // a later step: still said
             QVERIFY(driver.WaitUntilKept());
             QVERIFY(note->isVisible());
@@ -170,7 +169,7 @@ private slots:
                                                 "it was set aside as game.skerrow-game.unreadable-") &&
                      driver.StatusText().contains(". The game cannot be kept (No space left on device): "),
                  qPrintable(driver.StatusText()));
-        QCOMPARE(driver.Main()->findChild<QLabel*>("KeepNote")->text(), QString("Game not kept: No space left on device"));
+        QCOMPARE(driver.Main()->findChild<QLabel*>("KeepNote")->text(), QString("Not kept: No space left on device"));
     }
 };
 
