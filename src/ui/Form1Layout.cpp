@@ -42,6 +42,7 @@ void TForm1::CreateControls()
                    416, 24, 209, 16);
 
     NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
+    NameLbl->setTextFormat(Qt::PlainText);  // a puzzle's name comes from its file, and is shown as it is
 
     Label2 = Place(new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this),
                    584, 184, 177, 40);

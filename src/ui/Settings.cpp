@@ -1,7 +1,13 @@
 #include "ui/Settings.h"
 
-#include <QSettings>
-#include <QStandardPaths>
+#include "files/RegularFile.h"
+#include "files/WholeFile.h"
+#include "ui/PlayerFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace skerrow {
 
@@ -18,54 +24,129 @@ constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGr
 constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
 constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
 
-template <typename T>
-T Read(const QString& File, const TSetting<T>& Setting)
+// Far more than the settings take.
+constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
+
+// The file's lines as "group/key" and value: "[view]" starts the group view, "line-marks=true"
+// is a key in it.
+std::map<QString, QString> Parsed(const QString& Text)
 {
-    if (File.isEmpty())
-        return Setting.Default;
-    return QSettings(File, QSettings::IniFormat).value(QLatin1String(Setting.Key), Setting.Default).template value<T>();
+    std::map<QString, QString> values;
+    QString group;
+    for (const QString& raw : Text.split(QChar('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QChar('[')) && line.endsWith(QChar(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+        } else if (const qsizetype equals = line.indexOf(QChar('=')); equals > 0 && !line.startsWith(QChar(';'))) {
+            const QString key = line.left(equals).trimmed();
+            values[group.isEmpty() ? key : group + QChar('/') + key] = line.mid(equals + 1).trimmed();
+        }
+    }
+    return values;
 }
 
-template <typename T>
-void Write(const QString& File, const TSetting<T>& Setting, T Value)
+QString Text(const std::map<QString, QString>& Values)
 {
-    if (!File.isEmpty())
-        QSettings(File, QSettings::IniFormat).setValue(QLatin1String(Setting.Key), Value);
+    std::map<QString, QStringList> groups;
+    for (const auto& [name, value] : Values) {
+        const qsizetype slash = name.indexOf(QChar('/'));
+        groups[slash < 0 ? QStringLiteral("General") : name.left(slash)] << name.mid(slash + 1) + QChar('=') + value;
+    }
+    QString text;
+    for (const auto& [group, lines] : groups)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QChar('[') + group + QStringLiteral("]\n") +
+                lines.join(QChar('\n')) + QChar('\n');
+    return text;
+}
+
+QString ValueText(bool Value) { return Value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString ValueText(int Value) { return QString::number(Value); }
+
+bool FromText(const QString& Text, bool Default)
+{
+    if (Text == QLatin1String("true") || Text == QLatin1String("1"))
+        return true;
+    if (Text == QLatin1String("false") || Text == QLatin1String("0"))
+        return false;
+    return Default;
+}
+
+int FromText(const QString& Text, int Default)
+{
+    bool ok = false;
+    const int value = Text.toInt(&ok);
+    return ok ? value : Default;
 }
 
 } // namespace
 
-TSettings::TSettings(QString Path) : File(std::move(Path)) {}
+TSettings::TSettings(QString Path) : File(std::move(Path))
+{
+    if (File.isEmpty())
+        return;
+    try {
+        Values = Parsed(QString::fromUtf8(ReadRegularFile(QFile::encodeName(File).toStdString(), MaxSettingsBytes)));
+    } catch (const TFileReadError& Error) {
+        Unread = ReadFault(Error);
+    }
+}
 
 QString TSettings::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/view.conf");
+    const TPlayerFolder folder = ConfigFolder();
+    return folder.Path.isEmpty() ? QString() : folder.Path + QStringLiteral("/view.conf");
 }
 
-bool TSettings::LineMarks() const { return Read(File, LineMarksSetting); }
+template <typename T>
+T TSettings::Read(const char* Key, T Default) const
+{
+    const auto found = Values.find(QLatin1String(Key));
+    return found == Values.end() ? Default : FromText(found->second, Default);
+}
 
-void TSettings::SetLineMarks(bool Shown) { Write(File, LineMarksSetting, Shown); }
+template <typename T>
+QString TSettings::Write(const char* Key, T Value)
+{
+    if (File.isEmpty())
+        return {};
+    Values[QLatin1String(Key)] = ValueText(Value);
+    const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
+    if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
+        return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
+    if (!QDir().mkpath(QFileInfo(File).absolutePath()))
+        return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
+    try {
+        WriteWholeFile(QFile::encodeName(File).toStdString(), Text(Values).toStdString());
+    } catch (const TWriteError& Error) {
+        return QString::fromStdString(Error.Cause());
+    }
+    return {};
+}
+
+bool TSettings::LineMarks() const { return Read(LineMarksSetting.Key, LineMarksSetting.Default); }
+
+QString TSettings::SetLineMarks(bool Shown) { return Write(LineMarksSetting.Key, Shown); }
 
 TGrade TSettings::LastGrade() const
 {
-    const int grade = Read(File, LastGradeSetting);
+    const int grade = Read(LastGradeSetting.Key, LastGradeSetting.Default);
     const bool known = grade >= static_cast<int>(TGrade::Easy) && grade <= static_cast<int>(TGrade::Expert);
     return known ? static_cast<TGrade>(grade) : static_cast<TGrade>(LastGradeSetting.Default);
 }
 
-void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+QString TSettings::SetLastGrade(TGrade Grade) { return Write(LastGradeSetting.Key, static_cast<int>(Grade)); }
 
 TThemeChoice TSettings::Theme() const
 {
-    const int theme = Read(File, ThemeSetting);
+    const int theme = Read(ThemeSetting.Key, ThemeSetting.Default);
     return theme >= 0 && theme <= static_cast<int>(TThemeChoice::Dark) ? static_cast<TThemeChoice>(theme)
                                                                         : TThemeChoice::Desktop;
 }
 
-void TSettings::SetTheme(TThemeChoice Theme) { Write(File, ThemeSetting, static_cast<int>(Theme)); }
+QString TSettings::SetTheme(TThemeChoice Theme) { return Write(ThemeSetting.Key, static_cast<int>(Theme)); }
 
-bool TSettings::ShowTimer() const { return Read(File, ShowTimerSetting); }
+bool TSettings::ShowTimer() const { return Read(ShowTimerSetting.Key, ShowTimerSetting.Default); }
 
-void TSettings::SetShowTimer(bool Shown) { Write(File, ShowTimerSetting, Shown); }
+QString TSettings::SetShowTimer(bool Shown) { return Write(ShowTimerSetting.Key, Shown); }
 
 } // namespace skerrow
