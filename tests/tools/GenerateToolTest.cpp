@@ -153,7 +153,7 @@ const TBadGenerate BadGenerates[] = {
      "--seed takes a whole number from 0 to 18446744073709551615, not '-3'"},
     {"NoPuzzles", {"generate", "--grade", "easy", "--count", "0"},
      "--count takes a whole number from 1 to 18446744073709551615, not '0'"},
-    {"CountNotANumber", {"generate", "--grade", "easy", "--count", "x"},
+    {"CountOfNoNumber", {"generate", "--grade", "easy", "--count", "x"},
      "--count takes a whole number from 1 to 18446744073709551615, not 'x'"},
     {"PastTheLastSeed", {"generate", "--grade", "easy", "--seed", "18446744073709551615", "--count", "2"},
      "--seed 18446744073709551615 with --count 2 runs past the last seed"},
