@@ -47,6 +47,14 @@ void WriteFileBytes(const QString& Path, const QByteArray& Bytes)
         qFatal("cannot write %s", qPrintable(Path));
 }
 
+QByteArray WithoutClock(QByteArray KeptText)
+{
+    const qsizetype at = KeptText.indexOf("\nclock ");
+    if (at >= 0)
+        KeptText.remove(at + 1, KeptText.indexOf('\n', at + 1) - at);
+    return KeptText;
+}
+
 TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start,
                          const QString& Settings, TOutside Outside)
 {

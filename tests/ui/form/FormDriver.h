@@ -46,6 +46,9 @@ struct TFakeTime : std::enable_shared_from_this<TFakeTime> {
 QByteArray FileBytes(const QString& Path);
 // Writes the file; the test stops when it cannot.
 void WriteFileBytes(const QString& Path, const QByteArray& Bytes);
+// A kept game's text without its clock line, which the clock's own tests check: the time taken
+// moves on by itself while the window is active.
+QByteArray WithoutClock(QByteArray KeptText);
 
 class TFormDriver {
 public:

@@ -51,7 +51,7 @@ QStringList SetAsideNames(const QString& Path, int Count)
 QString KeptDiffers(const QString& Path, const TGame& Game)
 {
     const QByteArray kept = Read(Path);
-    if (kept.toStdString() != SaveGame(Game))
+    if (WithoutClock(kept).toStdString() != SaveGame(Game))
         return QStringLiteral("the kept file is not the game on the board:\n%1").arg(QString::fromUtf8(kept));
     try {
         TGame Restored;
@@ -260,7 +260,7 @@ private slots:
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
         QCOMPARE(driver.Form().Game().HintsGiven(), 2);
         QVERIFY(driver.WaitUntilKept());
-        QCOMPARE(Read(kept), Played);
+        QCOMPARE(WithoutClock(Read(kept)), Played);
         if (step == TStep::Redo)  // something to redo
             driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
         const std::string before = SaveGame(driver.Form().Game());
@@ -281,12 +281,12 @@ private slots:
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
         driver.ClickSquare(5, 1, "Destroyer");
         QVERIFY(driver.WaitUntilKept());
-        const QByteArray players = Read(kept);
+        const QByteArray players = WithoutClock(Read(kept));
         QByteArray duringPause;
         driver.DuringPause = [&] {
             QVERIFY(driver.Puzzle().IsSolved());
             QVERIFY(driver.WaitUntilKept());
-            duringPause = Read(kept);
+            duringPause = WithoutClock(Read(kept));
         };
         driver.ClickWidget(driver.ShowMeBtn());
         QCOMPARE(driver.Pauses.size(), std::size_t{1});

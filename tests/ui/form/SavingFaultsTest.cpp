@@ -146,7 +146,7 @@ private slots:
             disk.Empty();
         driver.ClickSquare(5, 1, "Destroyer");
         QVERIFY(driver.WaitUntilKept());
-        QCOMPARE(Read(kept).toStdString(), SaveGame(driver.Form().Game()));
+        QCOMPARE(WithoutClock(Read(kept)).toStdString(), SaveGame(driver.Form().Game()));
         QVERIFY(!note->isVisible());
         if (!savePuzzleAs)
             QCOMPARE(driver.StatusText(), QString("The game is kept again."));
