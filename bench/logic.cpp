@@ -1,5 +1,7 @@
-// How long the logical solver takes: the grader with its sentences over the published puzzles, the
-// quick grade the generator calls, and the next step from a player's mid-game position.
+// How long the logical solver takes: the grader over the published puzzles, the quick grade the
+// generator calls, both again on the unique published puzzles that need search (given their
+// solution, as the tool's grade has it), and the next step, with its words, from a player's
+// mid-game position, on the published puzzles and on 15 x 15 ones.
 //
 //   cmake -S . -B build/perf -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKERROW_BUILD_TESTS=OFF -DSKERROW_BUILD_UI=OFF
 //   cmake --build build/perf --target bench_logic && build/perf/bench/bench_logic
@@ -7,7 +9,11 @@
 // The *Published benchmarks time every puzzle of the published file on its own and report, per
 // puzzle, the best of the runs: the median and the slowest over the file (median_us, max_us).
 #include "engine/Logic.h"
+#include "engine/Solver.h"
 #include "engine/TextFormat.h"
+
+#include "BenchPuzzles.h"
+#include "TimeEach.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,26 +34,9 @@ const std::vector<TPuzzleDefPtr>& Published()
     return Puzzles;
 }
 
-// Times Work(i) for every i < Count, each on its own, and reports the median and the slowest of
-// the per-item best times.
 void TimeEach(benchmark::State& State, std::size_t Count, const std::function<void(std::size_t)>& Work)
 {
-    if (Count == 0) {
-        State.SkipWithError("no published puzzles at " SKERROW_PUBLISHED_PUZZLES);
-        return;
-    }
-    std::vector<double> Best(Count, 1e30);
-    for (auto _ : State)
-        for (std::size_t i = 0; i < Count; ++i) {
-            const auto Start = std::chrono::steady_clock::now();
-            Work(i);
-            const std::chrono::duration<double, std::micro> Took = std::chrono::steady_clock::now() - Start;
-            Best[i] = std::min(Best[i], Took.count());
-        }
-    std::sort(Best.begin(), Best.end());
-    State.counters["median_us"] = Best[Count / 2];
-    State.counters["max_us"] = Best.back();
-    State.counters["puzzles"] = static_cast<double>(Count);
+    bench::TimeEach(State, Count, Work, "no published puzzles at " SKERROW_PUBLISHED_PUZZLES);
 }
 
 void BM_GradePublished(benchmark::State& State)
@@ -64,37 +53,88 @@ void BM_QuickGradePublished(benchmark::State& State)
 }
 BENCHMARK(BM_QuickGradePublished)->Unit(benchmark::kMillisecond);
 
+// The unique published puzzles that reasoning alone cannot finish, each with its solution.
+const std::vector<TPuzzleDefPtr>& SearchNeeding()
+{
+    static const std::vector<TPuzzleDefPtr> Puzzles = [] {
+        std::vector<TPuzzleDefPtr> Found;
+        for (const std::string& Path : {std::string(SKERROW_PUBLISHED_PUZZLES), std::string(SKERROW_OTHER_PUZZLES)}) {
+            if (!std::filesystem::exists(Path))
+                continue;
+            for (const TPuzzleDefPtr& Def : ReadPuzzleFile(Path)) {
+                const TSolveResult Solved = Solve(*Def, 2);
+                if (Solved.Count != 1 || QuickGrade(*Def) != TGrade::Search)
+                    continue;
+                TPuzzleData Data = Def->Data();
+                Data.Solution = Solved.Solutions.front();
+                Found.push_back(MakePuzzle(std::move(Data)));
+            }
+        }
+        return Found;
+    }();
+    return Puzzles;
+}
+
+void BM_GradeSearchNeeding(benchmark::State& State)
+{
+    const auto& Puzzles = SearchNeeding();
+    TimeEach(State, Puzzles.size(), [&](std::size_t i) { benchmark::DoNotOptimize(Grade(*Puzzles[i])); });
+}
+BENCHMARK(BM_GradeSearchNeeding)->Unit(benchmark::kMillisecond);
+
+void BM_QuickGradeSearchNeeding(benchmark::State& State)
+{
+    const auto& Puzzles = SearchNeeding();
+    TimeEach(State, Puzzles.size(), [&](std::size_t i) { benchmark::DoNotOptimize(QuickGrade(*Puzzles[i])); });
+}
+BENCHMARK(BM_QuickGradeSearchNeeding)->Unit(benchmark::kMillisecond);
+
 // A player half-way through: every square the grader's first half of steps decides, known to a
 // fresh solver as a player's crosses and parts. Timed: the solver built on that position and its
-// next step, as a hint asks for.
+// next step with its words, as a hint asks for.
 struct TPosition {
     TPuzzleDefPtr Def;
     std::vector<TPlacement> Known;
 };
 
+TPosition HalfWay(const TPuzzleDefPtr& Def)
+{
+    const TGradeResult Result = Grade(*Def);
+    TPosition Position{Def, {}};
+    for (std::size_t s = 0; s < Result.Steps.size() / 2; ++s) {
+        for (const TPlacement& Water : Result.Steps[s].Water)
+            Position.Known.push_back(Water);
+        for (const TPlacement& Ship : Result.Steps[s].Ship)
+            Position.Known.push_back(Ship);
+    }
+    return Position;
+}
+
 const std::vector<TPosition>& MidGamePositions()
 {
     static const std::vector<TPosition> Positions = [] {
         std::vector<TPosition> All;
-        for (const TPuzzleDefPtr& Def : Published()) {
-            const TGradeResult Result = Grade(*Def);
-            TPosition Position{Def, {}};
-            for (std::size_t s = 0; s < Result.Steps.size() / 2; ++s) {
-                for (const TPlacement& Water : Result.Steps[s].Water)
-                    Position.Known.push_back(Water);
-                for (const TPlacement& Ship : Result.Steps[s].Ship)
-                    Position.Known.push_back(Ship);
-            }
-            All.push_back(std::move(Position));
-        }
+        for (const TPuzzleDefPtr& Def : Published())
+            All.push_back(HalfWay(Def));
         return All;
     }();
     return Positions;
 }
 
-void BM_NextStepMidGame(benchmark::State& State)
+// 40 puzzles of 15 x 15 with the 15 x 15 fleet, one solution each, and every total told.
+const std::vector<TPosition>& MidGamePositions15()
 {
-    const auto& Positions = MidGamePositions();
+    static const std::vector<TPosition> Positions = [] {
+        std::vector<TPosition> All;
+        for (std::uint64_t Seed = 1; Seed <= 40; ++Seed)
+            All.push_back(HalfWay(bench::UniquePuzzle(Seed, 15, 15, bench::Fleet15())));
+        return All;
+    }();
+    return Positions;
+}
+
+void NextStep(benchmark::State& State, const std::vector<TPosition>& Positions)
+{
     TimeEach(State, Positions.size(), [&](std::size_t i) {
         TLogicSolver Solver(*Positions[i].Def);
         for (const TPlacement& Square : Positions[i].Known)
@@ -102,7 +142,12 @@ void BM_NextStepMidGame(benchmark::State& State)
         benchmark::DoNotOptimize(Solver.Next());
     });
 }
+
+void BM_NextStepMidGame(benchmark::State& State) { NextStep(State, MidGamePositions()); }
 BENCHMARK(BM_NextStepMidGame)->Unit(benchmark::kMillisecond);
+
+void BM_NextStepMidGame15(benchmark::State& State) { NextStep(State, MidGamePositions15()); }
+BENCHMARK(BM_NextStepMidGame15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

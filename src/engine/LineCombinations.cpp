@@ -17,6 +17,8 @@
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
+#include <algorithm>
+
 namespace skerrow::logic {
 
 namespace {
@@ -34,31 +36,8 @@ struct TLineRules {
     std::array<int, MaxShipLength + 1> Left{};
 };
 
-void AddShapes(const TBoard& B, int L, TLineRules& R)
-{
-    const bool Row = B.IsRow(L);
-    for (int p = 0; p < B.Len(L); ++p) {
-        const TPartKind K = B.KindAt(B.ColAt(L, p), B.RowAt(L, p));
-        const TMask Here = Bit(p);
-        const TPartKind Front = Row ? pkHFront : pkVFront, Last = Row ? pkHLast : pkVLast;
-        if (K == pkNone || K == pkShipPart)
-            continue;
-        if (K == pkMiddle)
-            R.Middle |= Here;
-        else if (K == Front) {
-            R.NoBefore |= Here;
-            R.NeedAfter |= Here;
-        } else if (K == Last) {
-            R.NeedBefore |= Here;
-            R.NoAfter |= Here;
-        } else {
-            R.NoBefore |= Here;
-            R.NoAfter |= Here;
-        }
-    }
-}
-
-TLineRules RulesOf(const TBoard& B, int L)
+// Full: the crossing lines that hold their totals already, as bits of line L's squares.
+TLineRules RulesOf(const TBoard& B, int L, TMask Full)
 {
     TLineRules R;
     R.Full = B.Full(L);
@@ -71,13 +50,7 @@ TLineRules RulesOf(const TBoard& B, int L)
         R.Crossing |= B.ShipOf(P);
         R.ShutAcross &= B.WaterOf(P);
     }
-    R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full));
-    for (TMask m = R.Candidates; m; m &= static_cast<TMask>(m - 1)) {
-        const int p = std::countr_zero(m);
-        const int X = B.Cross(L, p);
-        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
-            R.Candidates &= static_cast<TMask>(~Bit(p));
-    }
+    R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full) & ~Full);
     // Finished ships of the line: runs closed at both ends (a single part also across the line).
     const TMask Sea = static_cast<TMask>(B.WaterOf(L) | static_cast<TMask>(~R.Full));
     for (TMask m = R.Ships; m;) {
@@ -89,7 +62,12 @@ TLineRules RulesOf(const TBoard& B, int L)
         if (Closed && (k >= 2 || (R.ShutAcross & Run)))
             R.Finished |= Run;
     }
-    AddShapes(B, L, R);
+    const TFacts& F = B.Facts();
+    R.NoBefore = F.NoBefore[At(L)];
+    R.NeedBefore = F.NeedBefore[At(L)];
+    R.NoAfter = F.NoAfter[At(L)];
+    R.NeedAfter = F.NeedAfter[At(L)];
+    R.Middle = F.Middle[At(L)];
     for (int k = 1; k <= MaxShipLength; ++k)
         R.Left[At(k)] = B.FleetState().Remaining[At(k)];
     return R;
@@ -116,6 +94,27 @@ bool Allowed(const TLineRules& R, TMask Line)
             return false;
     }
     return true;
+}
+
+// The numbers of parts the allowed ways of a line can take, any number of them, with the square
+// at position p a part (With) or not: bit s for s parts. For the words only: it tries every way.
+std::uint32_t Sizes(int Len, const TLineRules& R, int p, bool With)
+{
+    std::array<int, MaxSide> Where{};
+    int Choices = 0;
+    for (int q = 0; q < Len; ++q)
+        if (R.Candidates >> q & 1u)
+            Where[At(Choices++)] = q;
+    std::uint32_t Found = 0;
+    for (unsigned x = 0; x < 1u << Choices; ++x) {
+        TMask Parts = 0;
+        for (unsigned y = x; y; y &= y - 1)
+            Parts |= Bit(Where[At(std::countr_zero(y))]);
+        if ((Parts >> p & 1u) != (With ? 1u : 0u) || !Allowed(R, static_cast<TMask>(R.Ships | Parts)))
+            continue;
+        Found |= std::uint32_t{1} << Count(Parts);
+    }
+    return Found;
 }
 
 // Gosper's hack: the next larger number with as many set bits.
@@ -159,6 +158,77 @@ TLineWays FindWays(const TBoard& B, int L, const TLineRules& R)
     return Result;
 }
 
+// Why every way makes a square ship (Ship) or none does: the numbers of parts the line could
+// take otherwise, against the Need it still takes.
+struct TSquareWhy {
+    enum TKind : std::uint8_t { Short, NotJust, Fits, Over } Kind;
+    int N;
+    bool operator==(const TSquareWhy&) const = default;
+};
+
+TSquareWhy SquareWhy(const TBoard& B, int L, const TLineRules& R, int p, bool Ship, int Need)
+{
+    const std::uint32_t Can = Sizes(B.Len(L), R, p, !Ship);
+    const int Most = Can ? 31 - std::countl_zero(Can) : -1, Least = Can ? std::countr_zero(Can) : -1;
+    if (!Can)
+        return {TSquareWhy::Fits, 0};
+    if (Most < Need)
+        return {TSquareWhy::Short, Most};
+    if (!Ship && Least > Need)
+        return {TSquareWhy::Over, Least};
+    return {TSquareWhy::NotJust, Need};
+}
+
+// "without it the row could take only 2", "with a part on any of them the column would take at
+// least 4, more than 3".
+std::string WhyText(const TBoard& B, int L, bool Ship, const TSquareWhy& Why, bool Many, int Need)
+{
+    const std::string Line = B.IsRow(L) ? "the row" : "the column";
+    const std::string With = Ship ? (Many ? "without any one of them " : "without it ")
+                                  : (Many ? "with a part on any of them " : "with a part there ");
+    switch (Why.Kind) {
+    case TSquareWhy::Short:
+        return With + Line + " could take " + (Why.N == 0 ? std::string("none") : "only " + std::to_string(Why.N));
+    case TSquareWhy::Over:
+        return With + Line + " would take at least " + std::to_string(Why.N) + ", more than " + std::to_string(Need);
+    case TSquareWhy::Fits:
+        return (Many ? "a part on any of them" : "a part there") + std::string(" fits no ship ") + Line + " allows";
+    case TSquareWhy::NotJust:
+        break;
+    }
+    return "no way " + With + "takes just " + std::to_string(Need);
+}
+
+// "(4,9) is ship (without it ...) and (4,1) and (4,2) are water (with a part on any of them ...)":
+// the squares a step decides, those alike in why told together.
+std::string DecidedText(const TBoard& B, int L, const TLineRules& R, const TFinding& F, int Need)
+{
+    struct TGroup {
+        bool Ship;
+        TSquareWhy Why;
+        std::vector<TPlacement> Squares;
+    };
+    std::vector<TGroup> Groups;
+    for (const bool Ship : {true, false})
+        for (const TPlacement& Square : SquaresOf(Ship ? F.Ship : F.Water, B.H())) {
+            const int p = B.IsRow(L) ? Square.Col - 1 : Square.Row - 1;
+            const TSquareWhy Why = SquareWhy(B, L, R, p, Ship, Need);
+            auto It = std::find_if(Groups.begin(), Groups.end(), [&](const TGroup& G) { return G.Ship == Ship && G.Why == Why; });
+            if (It == Groups.end())
+                Groups.push_back({Ship, Why, {Square}});
+            else
+                It->Squares.push_back(Square);
+        }
+    std::string Text;
+    for (std::size_t i = 0; i < Groups.size(); ++i) {
+        const TGroup& G = Groups[i];
+        Text += (i == 0 ? "" : i + 1 == Groups.size() ? " and " : ", ") +
+                ListText(G.Squares, G.Ship ? " is ship" : " is water", G.Ship ? " are ship" : " are water") + " (" +
+                WhyText(B, L, G.Ship, G.Why, G.Squares.size() > 1, Need) + ")";
+    }
+    return Text;
+}
+
 // Subsets of k of n squares, n up to 15.
 int Subsets(int n, int k)
 {
@@ -173,7 +243,7 @@ int Subsets(int n, int k)
 TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
 {
     const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
-    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 32)
+    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 2)
         return FindWays(B, L, R);
     std::uint64_t Left = 0;
     for (int k = 1; k <= MaxShipLength; ++k)
@@ -193,12 +263,18 @@ TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
 
 bool LineCombinations(const TBoard& B, TOut& Out)
 {
+    // The lines that hold their totals already: the columns as bits of a row, the rows as bits of
+    // a column.
+    TMask FullColumns = 0, FullRows = 0;
+    for (int X = 0; X < B.Lines(); ++X)
+        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
+            (B.IsRow(X) ? FullRows : FullColumns) |= Bit(B.PosInCross(X));
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Open = B.Open(L);
         const int T = B.Total(L);
         if (T == UnknownTotal || !Open)
             continue;
-        const TLineRules R = RulesOf(B, L);
+        const TLineRules R = RulesOf(B, L, B.IsRow(L) ? FullColumns : FullRows);
         const TLineWays Ways = WaysOf(B, L, R);
         if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
@@ -208,14 +284,10 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             const int Need = T - Count(R.Ships);
             TFinding& F = Out.Finding();
             F.Lines = {L};
-            const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
-            std::string Decided;
-            if (!Ships.empty())
-                Decided = ListText(Ships, " is ship", " are ship");
-            if (!Waters.empty())
-                Decided += (Decided.empty() ? "" : " and ") + ListText(Waters, " is water", " are water");
+            if (!Out.Wording())
+                return true;
             F.Sentence = "In every way " + LineName(B, L) + " can take its " + PartsText(Need) +
-                         (Need == T ? "" : " left") + ", " + Decided + ".";
+                         (Need == T ? "" : " left") + ", " + DecidedText(B, L, R, F, Need) + ".";
             return true;
         }
     }

@@ -6,6 +6,10 @@
 // whatever the order of the steps; a tier above t is needed exactly when that closure is not a
 // solution. That is why QuickGrade may apply every instance of a technique at once, with no
 // sentences, and still give Grade's answer.
+//
+// Words are built only where a player reads them. A step asked for without them keeps the position
+// it was found on and its technique; AddWords runs that technique there again, in words: on the
+// same position a technique finds the same first instance.
 #include "engine/Logic.h"
 
 #include "engine/LogicBoard.h"
@@ -22,11 +26,15 @@ namespace logic {
 
 // The solver's facts and board together, so the board's pointer to the facts never moves.
 struct TSolverState {
+    TPuzzleDef Def;
     TFacts Facts;
     TMemo Memo;
     TBoard Board;
+    // The last step Next made: the board it was found on, and its technique, to find its words on.
+    std::optional<TBoard> Before;
+    const TTechnique* Last = nullptr;
 
-    explicit TSolverState(const TPuzzleDef& Def) : Facts(Def), Board(Facts, Memo) {}
+    explicit TSolverState(const TPuzzleDef& Puzzle) : Def(Puzzle), Facts(Def), Board(Facts, Memo) { Memo.Def = &Def; }
 };
 
 namespace {
@@ -46,24 +54,6 @@ void PutGivens(const TPuzzleDef& Def, TFacts& Facts, TBoard& Board)
     Board.Check();
 }
 
-TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
-{
-    TLogicStep Step;
-    Step.Technique = T.Name;
-    Step.Tier = T.Tier;
-    Step.Reasons = std::move(F.Reasons);
-    for (int L : F.Lines)
-        Step.Lines.push_back(B.IsRow(L) ? "row " + std::to_string(L + 1) : "column " + std::to_string(L - B.H() + 1));
-    for (int r = 0; r < B.H(); ++r) {
-        for (logic::TMask m = F.Water[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
-            Step.Water.push_back({std::countr_zero(m) + 1, r + 1, pkWater});
-        for (logic::TMask m = F.Ship[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
-            Step.Ship.push_back({std::countr_zero(m) + 1, r + 1, B.PartAt(std::countr_zero(m), r)});
-    }
-    Step.Sentence = std::move(F.Sentence);
-    return Step;
-}
-
 [[noreturn]] void Refuse(int Col, int Row, const std::string& Why)
 {
     throw std::invalid_argument("cannot know " + SquareName(Col, Row) + ": " + Why);
@@ -76,6 +66,11 @@ bool IsShape(TPartKind Kind) { return Kind <= pkSingle; }
 } // namespace logic
 
 using logic::TBoard;
+
+std::string LineWords(const TBoardLine& Line)
+{
+    return (Line.Kind == TBoardLine::TKind::Row ? "row " : "column ") + std::to_string(Line.Index);
+}
 
 const char* GradeName(TGrade Grade)
 {
@@ -125,24 +120,42 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
     B.Check();
 }
 
-std::optional<TLogicStep> TLogicSolver::Next(int MaxTier)
+std::optional<TLogicStep> TLogicSolver::Next(int MaxTier, TWords Words)
 {
     TBoard& B = State->Board;
+    State->Last = nullptr;
     if (B.Broken() || B.Undecided() == 0)
         return std::nullopt;
     for (const logic::TTechnique& T : logic::AllTechniques()) {
         if (T.Tier > MaxTier)
             break;
         logic::TFinding F;
-        logic::TOut Out(B, F, true);
+        logic::TOut Out(B, F, Words == TWords::With ? logic::TMode::Words : logic::TMode::Explain);
         if (!T.Run(B, Out))
             continue;
+        if (Words == TWords::Without) {
+            State->Before = B;
+            State->Last = &T;
+        }
         logic::Apply(B, F);
         if (F.Fault.Fault != logic::TFault::None)
             return std::nullopt;  // the technique proved the position wrong
         return logic::MakeStep(B, T, F);
     }
     return std::nullopt;
+}
+
+void TLogicSolver::AddWords(TLogicStep& Step) const
+{
+    if (!State->Before || !State->Last || !Step.Sentence.empty())
+        return;
+    // The technique finds the same first instance on the same position, this time in words.
+    logic::TFinding F;
+    logic::TOut Out(*State->Before, F, logic::TMode::Words);
+    if (!State->Last->Run(*State->Before, Out))
+        return;
+    Step.Sentence = std::move(F.Sentence);
+    Step.Chain = std::move(F.Chain);
 }
 
 bool TLogicSolver::Solved() const { return State->Board.Solved(); }
@@ -155,7 +168,7 @@ TGradeResult Grade(const TPuzzleDef& Def)
     TLogicSolver Solver(Def);
     Result.Steps.reserve(static_cast<std::size_t>(Solver.Undecided()));
     int Highest = 1;
-    while (std::optional<TLogicStep> Step = Solver.Next()) {
+    while (std::optional<TLogicStep> Step = Solver.Next(4, TWords::Without)) {
         Highest = std::max(Highest, Step->Tier);
         Result.Steps.push_back(std::move(*Step));
     }

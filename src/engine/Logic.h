@@ -13,6 +13,7 @@
 
 #include "model/PuzzleDef.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,16 +26,37 @@ enum class TGrade { Easy = 1, Medium, Hard, Expert, Search };  // Search: more t
 // "Easy", "Medium", "Hard", "Expert", "Search".
 const char* GradeName(TGrade Grade);
 
-// One deduction, for a player: what was used, why, and what it decides.
+// A row or a column of the board, counted from 1.
+struct TBoardLine {
+    enum class TKind : std::uint8_t { Row, Column };
+    TKind Kind = TKind::Row;
+    int Index = 1;
+
+    bool operator==(const TBoardLine&) const = default;
+};
+
+// "row 7", "column 3".
+std::string LineWords(const TBoardLine& Line);
+
+// One deduction: what was used, why, and what it decides; and, when asked for, a sentence a
+// player understands.
 struct TLogicStep {
     std::string Technique;              // its name, e.g. "Line complete"
     int Tier = 1;                       // 1..4
     std::vector<TPlacement> Reasons;    // squares that are the reason (Kind unused: pkNone)
-    std::vector<std::string> Lines;     // lines that are the reason, e.g. "column 3", "row 7"
+    std::vector<TBoardLine> Lines;      // lines that are the reason
     std::vector<TPlacement> Water;      // squares decided water
     std::vector<TPlacement> Ship;       // squares decided ship (Kind: the part when known, else pkShipPart)
-    std::string Sentence;               // for a player: "Row 5 already holds its 3 ship parts, so ..."
+    std::string Sentence;               // "Row 5 already holds its 3 ship parts, so ..."; empty without words
+    // One assumption, with words: the steps of tiers 1-3 that follow from the assumption (the
+    // square of Water or Ship taken the other way) to the contradiction, those the contradiction
+    // rests on, in order, each with its words; the sentence tells the first and last of them.
+    std::vector<TLogicStep> Chain;
 };
+
+// Whether a step is wanted with its words (its sentence, and an assumption's chain): only where a
+// player reads it, since they cost far more than the step.
+enum class TWords : std::uint8_t { With, Without };
 
 namespace logic {
 struct TSolverState;
@@ -53,7 +75,9 @@ public:
     void Know(int Col, int Row, TPartKind What);
     // The next step by the cheapest technique that makes progress, tiers up to MaxTier (1..4); nullopt
     // when none does (solved, stuck, or contradiction). The step is applied before it is returned.
-    std::optional<TLogicStep> Next(int MaxTier = 4);
+    std::optional<TLogicStep> Next(int MaxTier = 4, TWords Words = TWords::With);
+    // Gives Step, the one Next returned last (asked for without words), its words.
+    void AddWords(TLogicStep& Step) const;
     bool Solved() const;        // every square decided, consistent
     bool Contradicted() const;  // what is known cannot be completed
     int Undecided() const;
@@ -65,7 +89,7 @@ private:
 struct TGradeResult {
     std::optional<TGrade> Grade;
     bool Solved = false;
-    std::vector<TLogicStep> Steps;
+    std::vector<TLogicStep> Steps;  // without words
 };
 
 // Solves from the givens alone. Grade is the highest tier needed; TGrade::Search when the

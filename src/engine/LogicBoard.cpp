@@ -62,17 +62,23 @@ void TFacts::UpdateAllowed(int c, int r)
     Put(AllowMiddle[At(H + c)], r, Free || K == pkMiddle);
     Put(AllowLast[At(H + c)], r, Free || K == pkVLast);
     Put(AllowSingle[At(H + c)], r, Free || K == pkSingle);
+    // What the shape says about the squares before and after it along its row and its column.
+    const bool Shown = !Free && K != pkShipPart;
+    Put(Middle[At(r)], c, K == pkMiddle);
+    Put(Middle[At(H + c)], r, K == pkMiddle);
+    for (const bool Row : {true, false}) {
+        const std::size_t L = At(Row ? r : H + c);
+        const int p = Row ? c : r;
+        const TPartKind Front = Row ? pkHFront : pkVFront, Last = Row ? pkHLast : pkVLast;
+        const bool Single = K == pkSingle || (K == (Row ? pkVFront : pkHFront)) || (K == (Row ? pkVLast : pkHLast));
+        Put(NoBefore[L], p, Shown && (K == Front || Single));
+        Put(NeedAfter[L], p, K == Front);
+        Put(NeedBefore[L], p, K == Last);
+        Put(NoAfter[L], p, Shown && (K == Last || Single));
+    }
 }
 
 TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo), OpenCount(Facts.W * Facts.H) {}
-
-int TBoard::Parallel(int L, int d) const
-{
-    const int Next = L + d;
-    if (IsRow(L))
-        return Next >= 0 && Next < F->H ? Next : -1;
-    return Next >= F->H && Next < Lines() ? Next : -1;
-}
 
 void TBoard::SetShip(int c, int r)
 {

@@ -60,6 +60,9 @@ struct TFacts {
     // Per line, the squares whose shape allows them to be the front (west or north end), a middle,
     // the last part of a ship lying along the line, or a one-square ship.
     std::array<TMask, MaxLines> AllowFront{}, AllowMiddle{}, AllowLast{}, AllowSingle{};
+    // Per line, the squares whose shape says: no part just before it along the line, one there, no
+    // part just after it, one there; and the middles (a part on both sides or on neither).
+    std::array<TMask, MaxLines> NoBefore{}, NeedBefore{}, NoAfter{}, NeedAfter{}, Middle{};
 
     explicit TFacts(const TPuzzleDef& Def);
     // Records the shape of a square (refining pkNone; the caller has checked it fits).
@@ -139,7 +142,13 @@ public:
     int Cross(int L, int p) const { return IsRow(L) ? ColLine(p) : RowLine(p); }
     int PosInCross(int L) const { return IsRow(L) ? L : L - F->H; }
     // The line beside L in the same direction (d = -1 or +1), or -1 off the board.
-    int Parallel(int L, int d) const;
+    int Parallel(int L, int d) const
+    {
+        const int Next = L + d;
+        if (IsRow(L))
+            return Next >= 0 && Next < F->H ? Next : -1;
+        return Next >= F->H && Next < Lines() ? Next : -1;
+    }
 
     bool OnBoard(int c, int r) const { return c >= 0 && r >= 0 && c < F->W && r < F->H; }
     bool IsShip(int c, int r) const { return OnBoard(c, r) && (Ship[static_cast<std::size_t>(r)] >> c & 1u); }

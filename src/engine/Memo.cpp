@@ -13,6 +13,15 @@ TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second)
     return Table[static_cast<std::size_t>(Hash >> (64 - Bits))];
 }
 
+TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 3>& Key)
+{
+    constexpr int Bits = 12;
+    thread_local std::vector<TPlaceLineMemo> Table(std::size_t{1} << Bits);
+    const std::uint64_t Hash =
+        Key[0] * 0x9E3779B97F4A7C15ull ^ Key[1] * 0xC2B2AE3D27D4EB4Full ^ Key[2] * 0x165667B19E3779F9ull;
+    return Table[static_cast<std::size_t>(Hash >> (64 - Bits))];
+}
+
 std::uint64_t TMemo::NewSolve()
 {
     static std::atomic<std::uint64_t> Solves{0};

@@ -19,7 +19,9 @@ namespace skerrow::logic {
 struct TProbeMemo {
     enum TResult : std::uint8_t { NotMade, LedNowhere, Contradicts };
     TResult Result = NotMade;
-    TRows Ship{}, Water{};  // LedNowhere: the closure it led to
+    // LedNowhere: the closure it led to, or one that holds it (another assumption's: not Own).
+    bool Own = false;
+    TRows Ship{}, Water{};
     TWhy Why{};             // Contradicts: what went wrong
 };
 
@@ -37,12 +39,28 @@ struct TLineMemo {
     TLineWays Ways;
 };
 
+// The starts of the legal placements along a line, per length (Placements.cpp), under the solve
+// they belong to and the three words of everything they depend on.
+struct TPlaceLineMemo {
+    std::uint64_t Solve = 0;
+    std::array<std::uint64_t, 3> Key{};
+    std::array<TMask, MaxShipLength + 1> Starts{};  // [0]: the squares they cover, together
+};
+TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 3>& Key);
+
 // The entry for a line's key in the table of the calling thread. The table is shared by every
 // solve on the thread, so that a solve costs nothing until it asks; an entry of another solve is
 // told by its Solve and is simply a miss.
 TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second);
 
 struct TMemo {
+    // A solution that agrees with the position, once tier 4 first asks (TechniquesExpert.cpp): an
+    // assumption that agrees with a solution cannot contradict itself, so it needs no probe.
+    enum class TTruth : std::uint8_t { NotSought, Found, None };
+    const TPuzzleDef* Def = nullptr;  // the puzzle it is sought for
+    TTruth Truth = TTruth::NotSought;
+    TRows TruthShip{};                // Found: its ship squares, per row
+
     TPlacesMemo Places;
     std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
     int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
@@ -67,6 +85,7 @@ struct TMemo {
     }
     void Forget()
     {
+        Truth = TTruth::NotSought;
         Places.Forget();
         Probes.clear();
         Solve = NewSolve();

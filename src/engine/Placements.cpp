@@ -2,8 +2,9 @@
 #include "engine/Placements.h"
 
 #include "engine/Memo.h"
-
 #include "engine/Wording.h"
+
+#include <algorithm>
 
 namespace skerrow::logic {
 
@@ -39,11 +40,6 @@ struct TLineSlack {
                 Slack2[Side] |= Here;
         }
     }
-    // Whether line L can take NewShips more parts (open squares) and NewWater more water.
-    bool Takes(const TBoard& B, int L, TMask NewShips, TMask NewWater) const
-    {
-        return Count(NewShips) <= Room[At(L)] && Count(static_cast<TMask>(NewWater & B.Open(L))) <= Slack[At(L)];
-    }
 };
 
 // Bit a of the result is bit a + j of m (j may be -1).
@@ -53,7 +49,11 @@ TMask Shifted(TMask m, int j) { return static_cast<TMask>(j >= 0 ? m >> j : m <<
 // for every start, as masks of the positions where they fail.
 struct TLineView {
     int L = 0, Before = -1, After = -1;
-    TMask Ships = 0, Sea = 0, Open = 0;
+    TMask Full = 0, Ships = 0, Sea = 0, Open = 0;
+    // What this line and the lines beside it can take (TLineSlack; a line beside it that is over its
+    // total takes nothing), and the squares of those lines that are open, or water or off the board.
+    int Room = 0, Slack = 0, SlackBefore = MaxSide, SlackAfter = MaxSide;
+    TMask OpenBefore = 0, OpenAfter = 0, ShutBefore = 0xFFFF, ShutAfter = 0xFFFF;
     TMask NearShips = 0;   // parts in the lines beside it
     TMask NoNewPart = 0;   // open squares whose crossing line is full
     TMask NoShipHere = 0;  // squares whose crossing line cannot lose the two squares beside the ship
@@ -64,17 +64,23 @@ struct TLineView {
         L = Line;
         Before = B.Parallel(L, -1);
         After = B.Parallel(L, 1);
+        Full = B.Full(L);
         Ships = B.ShipOf(L);
         Sea = B.WaterOf(L);
         Open = B.Open(L);
-        TMask OpenBefore = 0, OpenAfter = 0;
+        Room = Lines.Room[At(L)];
+        Slack = Lines.Slack[At(L)];
         if (Before >= 0) {
             NearShips |= B.ShipOf(Before);
             OpenBefore = B.Open(Before);
+            ShutBefore = B.WaterOf(Before);
+            SlackBefore = Lines.Room[At(Before)] < 0 ? -1 : Lines.Slack[At(Before)];
         }
         if (After >= 0) {
             NearShips |= B.ShipOf(After);
             OpenAfter = B.Open(After);
+            ShutAfter = B.WaterOf(After);
+            SlackAfter = Lines.Room[At(After)] < 0 ? -1 : Lines.Slack[At(After)];
         }
         // The crossing line at a position loses the open squares beside the ship there (and the
         // square itself at an end); it cannot lose more than its slack.
@@ -89,8 +95,9 @@ struct TLineView {
                                        (Lines.Slack2[Side] & ThreeAtEnd));
     }
 
-    // The starts of ships of k squares that pass every condition read from the masks.
-    TMask Starts(const TBoard& B, int k) const
+    // The starts of ships of k squares that pass every condition read from the masks; without
+    // Lines, those of the water, the other ships and the shapes shown only.
+    TMask Starts(const TBoard& B, int k, bool Lines = true) const
     {
         const TFacts& F = B.Facts();
         const TMask Dry = static_cast<TMask>(B.Full(L) & ~Sea);
@@ -100,9 +107,11 @@ struct TLineView {
         Starts &= static_cast<TMask>(~Shifted(Ships, -1) & ~Shifted(Ships, k));
         for (int j = -1; j <= k; ++j)
             Starts &= static_cast<TMask>(~Shifted(NearShips, j));
-        for (int j = 0; j < k; ++j)
-            Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
-        Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+        if (Lines) {
+            for (int j = 0; j < k; ++j)
+                Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
+            Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+        }
         if (k == 1)
             return static_cast<TMask>(Starts & F.AllowSingle[At(L)]);
         Starts &= static_cast<TMask>(F.AllowFront[At(L)] & Shifted(F.AllowLast[At(L)], k - 1));
@@ -112,49 +121,131 @@ struct TLineView {
     }
 
     // A ship already finished there (one square: shut in across the line too).
-    bool Finished(const TBoard& B, TMask m, TMask Ends, int a, int k) const
+    bool Finished(TMask m, TMask Ends, int a, int k) const
     {
         if ((Ships & m) != m || (Ends & ~Sea) != 0)
             return false;
-        if (k >= 2)
-            return true;
-        return (Before < 0 || (B.WaterOf(Before) >> a & 1u)) && (After < 0 || (B.WaterOf(After) >> a & 1u));
+        return k >= 2 || ((ShutBefore >> a & 1u) && (ShutAfter >> a & 1u));
     }
+
+    // Whether the lines can take any ship of k squares along this one that passed the masks, so
+    // that only Finished is left to ask (Fits): room for k parts, and slack for the two squares at
+    // its ends and the k + 2 beside it in each line next to it.
+    bool Roomy(int k) const { return Room >= k && Slack >= 2 && SlackBefore >= k + 2 && SlackAfter >= k + 2; }
 
     // The rest of the conditions, for a start that passed the masks: not finished, and this line
     // and the lines beside it can take the parts and the water.
-    bool Fits(const TBoard& B, const TLineSlack& Lines, int a, int k) const
+    bool Fits(int a, int k, bool Roomy) const
     {
         const TMask m = Span(a, k);
-        const TMask Ends = static_cast<TMask>(Beside(m, B.Full(L)) & ~m);
-        if (Finished(B, m, Ends, a, k) || !Lines.Takes(B, L, static_cast<TMask>(m & ~Ships), Ends))
+        const TMask Ends = static_cast<TMask>(Beside(m, Full) & ~m);
+        if (Finished(m, Ends, a, k))
+            return false;
+        if (Roomy)
+            return true;
+        if (Count(static_cast<TMask>(m & ~Ships)) > Room || Count(static_cast<TMask>(Ends & Open)) > Slack)
             return false;
         const TMask Around = static_cast<TMask>(m | Ends);
-        return (Before < 0 || Lines.Takes(B, Before, 0, Around)) && (After < 0 || Lines.Takes(B, After, 0, Around));
+        return Count(static_cast<TMask>(Around & OpenBefore)) <= SlackBefore &&
+               Count(static_cast<TMask>(Around & OpenAfter)) <= SlackAfter;
     }
 };
+
+// The lines a ship of k squares from a along View's line would break, when it breaks none of the
+// other rules.
+std::vector<TLineFault> FaultsOf(const TBoard& B, const TLineView& View, int a, int k)
+{
+    std::vector<TLineFault> Faults;
+    auto Add = [&](int Line, bool Over) {
+        const TLineFault Fault{Line, Over};
+        if (std::find(Faults.begin(), Faults.end(), Fault) == Faults.end())
+            Faults.push_back(Fault);
+    };
+    const TMask m = Span(a, k);
+    for (TMask Full = static_cast<TMask>(m & View.NoNewPart); Full; Full &= static_cast<TMask>(Full - 1))
+        Add(B.Cross(View.L, std::countr_zero(Full)), true);
+    for (TMask Short = static_cast<TMask>(m & View.NoShipHere); Short; Short &= static_cast<TMask>(Short - 1))
+        Add(B.Cross(View.L, std::countr_zero(Short)), false);
+    for (const int End : {a - 1, a + k})
+        if (End >= 0 && (View.NoEndHere >> End & 1u))
+            Add(B.Cross(View.L, End), false);
+    const TMask Ends = static_cast<TMask>(Beside(m, View.Full) & ~m);
+    if (Count(static_cast<TMask>(m & ~View.Ships)) > View.Room)
+        Add(View.L, true);
+    if (Count(static_cast<TMask>(Ends & View.Open)) > View.Slack)
+        Add(View.L, false);
+    const TMask Around = static_cast<TMask>(m | Ends);
+    if (Count(static_cast<TMask>(Around & View.OpenBefore)) > View.SlackBefore)
+        Add(View.Before, false);
+    if (Count(static_cast<TMask>(Around & View.OpenAfter)) > View.SlackAfter)
+        Add(View.After, false);
+    return Faults;
+}
+
+// Everything the placements along View's line depend on, in three words: its masks, the slack of
+// the lines it and its neighbours can give up to a ship of five (more is as good as five plus
+// two), and the lengths with a ship left. The shapes shown are the same for the whole solve.
+std::array<std::uint64_t, 3> KeyOf(const TLineView& View, unsigned Lengths)
+{
+    auto Small = [](int Slack) { return static_cast<std::uint64_t>(std::clamp(Slack, -1, MaxShipLength + 2) + 1); };
+    return {std::uint64_t{View.Ships} | std::uint64_t{View.Sea} << 16 | std::uint64_t{View.NearShips} << 32 |
+                std::uint64_t{View.NoNewPart} << 48,
+            std::uint64_t{View.NoShipHere} | std::uint64_t{View.NoEndHere} << 16 | std::uint64_t{View.OpenBefore} << 32 |
+                std::uint64_t{View.OpenAfter} << 48,
+            std::uint64_t{View.ShutBefore} | std::uint64_t{View.ShutAfter} << 16 | Small(View.Room) << 32 |
+                Small(View.Slack) << 36 | Small(View.SlackBefore) << 40 | Small(View.SlackAfter) << 44 |
+                std::uint64_t{Lengths} << 48 | static_cast<std::uint64_t>(View.L) << 54};
+}
+
+// The starts of the legal placements along View's line, per length with a ship left; and at [0]
+// the squares they cover.
+std::array<TMask, MaxShipLength + 1> StartsAlong(const TBoard& B, const TLineView& View, unsigned Lengths)
+{
+    const std::array<std::uint64_t, 3> Key = KeyOf(View, Lengths);
+    TPlaceLineMemo& Slot = SharedPlaceLineMemo(Key);
+    if (Slot.Solve == B.Memo().Solve && Slot.Key == Key)
+        return Slot.Starts;
+    std::array<TMask, MaxShipLength + 1> Found{};
+    for (int k = 1; k <= MaxShipLength; ++k) {
+        if (!(Lengths >> k & 1u) || (k == 1 && !B.IsRow(View.L)))
+            continue;
+        const bool Roomy = View.Roomy(k);
+        for (TMask Starts = View.Starts(B, k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
+            const int a = std::countr_zero(Starts);
+            if (View.Fits(a, k, Roomy)) {
+                Found[At(k)] |= Bit(a);
+                Found[0] |= Span(a, k);
+            }
+        }
+    }
+    Slot = {B.Memo().Solve, Key, Found};
+    return Found;
+}
 
 void FindPlaces(const TBoard& B, TPlaces& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     const TLineSlack Slack(B);
-    std::array<TLineView, MaxLines> Views{};
-    for (int L = 0; L < B.Lines(); ++L)
-        Views[At(L)].Read(B, Slack, L);
+    unsigned Lengths = 0;
+    for (int k = 1; k <= MaxShipLength; ++k)
+        if (Fleet.Remaining[At(k)] > 0)
+            Lengths |= 1u << k;
+    std::array<std::array<TMask, MaxShipLength + 1>, MaxLines>& Starts = Out.Starts;
+    for (int L = 0; L < B.Lines(); ++L) {
+        TLineView View;
+        View.Read(B, Slack, L);
+        Starts[At(L)] = StartsAlong(B, View, Lengths);
+    }
     Out.Count = 0;
     for (int k = 1; k <= MaxShipLength; ++k) {
         Out.From[At(k)] = Out.Count;
-        if (Fleet.Remaining[At(k)] <= 0)
-            continue;
-        for (int L = 0; L < (k == 1 ? B.H() : B.Lines()); ++L) {
-            const TLineView& View = Views[At(L)];
-            for (TMask Starts = View.Starts(B, k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
-                const int a = std::countr_zero(Starts);
-                if (View.Fits(B, Slack, a, k))
-                    Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(a),
-                                                  static_cast<std::int8_t>(k)};
-            }
+        for (int L = 0; L < B.Lines(); ++L) {
+            Out.Along[At(k)][At(L)] = static_cast<std::int16_t>(Out.Count);
+            for (TMask m = Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
+                Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(std::countr_zero(m)),
+                                              static_cast<std::int8_t>(k)};
         }
+        Out.Along[At(k)][At(B.Lines())] = static_cast<std::int16_t>(Out.Count);
     }
     Out.From[MaxShipLength + 1] = Out.Count;
 }
@@ -176,6 +267,71 @@ const TPlaces& PlacesOf(const TBoard& B)
         Memo.Valid = true;
     }
     return Memo.Places;
+}
+
+std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r)
+{
+    const TLineSlack Slack(B);
+    const TFleetState& Fleet = B.FleetState();
+    // What each placement over the square that only the lines rule out would break.
+    std::vector<std::vector<TLineFault>> Each;
+    for (const bool Along : {true, false}) {
+        const int L = Along ? B.RowLine(r) : B.ColLine(c), p = Along ? c : r;
+        TLineView View;
+        View.Read(B, Slack, L);
+        for (int k = Along ? 1 : 2; k <= MaxShipLength; ++k) {
+            if (Fleet.Remaining[At(k)] <= 0)
+                continue;
+            const TMask Starts = View.Starts(B, k, false);
+            for (int a = std::max(0, p - k + 1); a <= p && a + k <= B.Len(L); ++a) {
+                const TMask m = Span(a, k);
+                if ((Starts >> a & 1u) && !View.Finished(m, static_cast<TMask>(Beside(m, View.Full) & ~m), a, k))
+                    Each.push_back(FaultsOf(B, View, a, k));
+            }
+        }
+    }
+    // As few faults as tell why none of them fits: each time the one most of the rest share.
+    std::vector<TLineFault> Chosen;
+    while (!Each.empty()) {
+        std::vector<std::pair<TLineFault, int>> Tally;
+        for (const std::vector<TLineFault>& Faults : Each)
+            for (const TLineFault& Fault : Faults) {
+                auto It = std::find_if(Tally.begin(), Tally.end(), [&](const auto& T) { return T.first == Fault; });
+                if (It == Tally.end())
+                    Tally.emplace_back(Fault, 1);
+                else
+                    ++It->second;
+            }
+        if (Tally.empty())
+            break;  // a placement no line rules out: it would fit
+        const auto Best = std::max_element(Tally.begin(), Tally.end(), [](const auto& x, const auto& y) {
+            if (x.second != y.second)
+                return x.second < y.second;
+            return x.first.Line != y.first.Line ? x.first.Line > y.first.Line : x.first.Over < y.first.Over;
+        });
+        Chosen.push_back(Best->first);
+        std::erase_if(Each, [&](const std::vector<TLineFault>& Faults) {
+            return std::find(Faults.begin(), Faults.end(), Best->first) != Faults.end();
+        });
+    }
+    std::sort(Chosen.begin(), Chosen.end(),
+              [](const TLineFault& x, const TLineFault& y) { return x.Line != y.Line ? x.Line < y.Line : x.Over > y.Over; });
+    return Chosen;
+}
+
+TRows Coverable(const TBoard& B, const TPlaces& Places)
+{
+    TRows Rows{};
+    for (int L = 0; L < B.Lines(); ++L) {
+        TMask Cover = Places.Starts[At(L)][0];
+        if (B.IsRow(L)) {
+            Rows[At(L)] |= Cover;
+            continue;
+        }
+        for (const TMask Column = Bit(L - B.H()); Cover; Cover &= static_cast<TMask>(Cover - 1))
+            Rows[At(std::countr_zero(Cover))] |= Column;
+    }
+    return Rows;
 }
 
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo)

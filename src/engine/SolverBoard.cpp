@@ -17,17 +17,47 @@ bool RunFits(TBits Sure, int Longest)
     return !Run;
 }
 
-// The most ship squares a line's open squares can take when no ship left is longer than Longest:
-// within each run of open squares, ships of at most Longest squares with water between them.
-int Room(TBits Open, int Longest)
+// Whether the ships left can bring Count more parts into a line whose open squares are Open, when
+// no ship left is longer than Longest. Within a run of n open squares, pieces of ships with water
+// between them take at most n + 1 squares counting one of water after each piece; a ship lying
+// along the line brings at most its length (and no more than the longest run holds), one crossing
+// it brings one part. So the parts are at most those of the longest pieces that fit the runs'
+// squares and waters together, and never more than ships of Longest squares with water between
+// them leave room for in each run.
+bool FleetReaches(const TBoard& B, TBits Open, int Count, int Longest)
 {
-    int Room = 0;
+    int Room = 0, Capacity = 0, LongestRun = 0;
     for (unsigned Rest = Open; Rest;) {
         const int From = std::countr_zero(Rest), Run = std::countr_one(Rest >> From);
         Room += Run - Run / (Longest + 1);
+        Capacity += Run + 1;
+        LongestRun = std::max(LongestRun, Run);
         Rest &= ~0u << (From + Run);
     }
-    return Room;
+    if (Count > Room)
+        return false;
+    int Parts = 0;
+    for (int n = Longest; n > 0; --n) {
+        const int Piece = std::min(n, LongestRun);
+        for (int k = B.Left[n]; k > 0; --k) {
+            if (Capacity <= Piece)
+                return Parts + Capacity - 1 >= Count;
+            Parts += Piece;
+            Capacity -= Piece + 1;
+            if (Parts >= Count)
+                return true;
+        }
+    }
+    return false;
+}
+
+// FleetReaches, after a test that settles most lines at once: room enough for ships of Longest
+// squares however the open squares run, and as many ships left as parts to bring, each of them
+// one part with a water after it.
+bool Reaches(const TBoard& B, TBits Open, int Opens, int Count, int Longest)
+{
+    const bool Surely = 2 * Count <= Opens + 1 && Count <= B.Ships && Count <= Opens - Opens / (Longest + 1);
+    return Surely || FleetReaches(B, Open, Count, Longest);
 }
 
 // Water on the squares Bits of line Line of view v (both views); Changed gains the lines of the
@@ -44,7 +74,7 @@ void Block(TBoard& B, int v, int Line, TBits Bits, TLines& Changed)
 // Ship on the squares Bits of line Line of view v, and water on their diagonal neighbours. False
 // when one of them is known water, is diagonal to a square known to be ship, or makes a run of
 // ship squares longer than Longest.
-bool Require(TBoard& B, int v, int Line, TBits Bits, TLines& Changed, int Longest)
+[[gnu::always_inline]] inline bool Require(TBoard& B, int v, int Line, TBits Bits, TLines& Changed, int Longest)
 {
     const int w = 1 - v, l = Line + 1;
     const TBits Diagonal = static_cast<TBits>(Bits << 1 | Bits >> 1);
@@ -127,6 +157,8 @@ bool StartCounts(TBoard& B, TShape& Shape, int v, const std::vector<int>& Totals
         }
         B.Count[v][l] = Total == UnknownTotal ? UnknownCount : static_cast<std::int8_t>(Total);
     }
+    if (UnknownLines > 1)
+        Shape.Unknown = true;
     if (UnknownLines != 1)
         return true;
     const int Rest = FleetSquares - KnownSum;
@@ -163,9 +195,7 @@ bool SettleLines(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
                 continue;
             }
             const int Opens = SquaresIn(Open), Sures = SquaresIn(Sure);
-            // The runs of open squares are measured only when the plain count leaves a doubt.
-            const bool Roomy = Count <= Opens - Opens / (Longest + 1) || Count <= Room(Open, Longest);
-            if (Count < Sures || Count > Opens || !Roomy)
+            if (Count < Sures || Count > Opens || (Count > Sures && !Reaches(B, Open, Opens, Count, Longest)))
                 return false;
             const TBits Rest = Open & static_cast<TBits>(~Sure);
             if (Count == Opens) {
@@ -207,9 +237,44 @@ bool TurnMiddles(TBoard& B, const TShape& Shape, TLines& Changed, int Longest, b
     return true;
 }
 
+// The lines of view v whose totals are unknown, taken together: they hold what the ships left
+// bring and the known lines do not take. When that is just their known ship squares, the rest of
+// them is water; when it is just their open squares, all of those are ship.
+bool SettleUnknown(TBoard& B, const TShape& Shape, int v, TLines& Changed, int Longest)
+{
+    const std::uint32_t Unknown = ~Shape.Known[v] & ((std::uint32_t{1} << Shape.Lines[v]) - 1);
+    if (!Unknown)
+        return true;
+    int Rest = B.Squares;
+    for (std::uint32_t Known = Shape.Known[v]; Known; Known &= Known - 1)
+        Rest -= B.Count[v][std::countr_zero(Known)];
+    int Opens = 0, Sures = 0;
+    for (std::uint32_t m = Unknown; m; m &= m - 1) {
+        const int l = std::countr_zero(m) + 1;
+        Opens += SquaresIn(Shape.Squares[v] & ~B.Taken[v][l]);
+        Sures += SquaresIn(B.Need[v][l]);
+    }
+    if (Rest < Sures || Rest > Opens)
+        return false;
+    if (Opens == Sures || (Rest != Sures && Rest != Opens))
+        return true;
+    for (std::uint32_t m = Unknown; m; m &= m - 1) {
+        const int l = std::countr_zero(m);
+        const TBits Open = Shape.Squares[v] & ~B.Taken[v][l + 1], Sure = B.Need[v][l + 1];
+        const TBits Undecided = Open & static_cast<TBits>(~Sure);
+        if (!Undecided)
+            continue;
+        if (Rest == Sures)
+            Block(B, v, l, Undecided, Changed);
+        else if (!Require(B, v, l, Undecided, Changed, Longest))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
+std::optional<TBoard> StartBoard(const TPuzzleDef& Def, const TKnown& Known, TShape& Shape)
 {
     Shape = TShape{};
     Shape.Lines[0] = Def.Height();
@@ -217,35 +282,91 @@ std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape)
     Shape.Squares[0] = Span(0, Def.Width());
     Shape.Squares[1] = Span(0, Def.Height());
     TBoard B;
+    for (const int Length : Def.Fleet())
+        ++B.Left[Length];
+    B.Ships = static_cast<std::int8_t>(Def.Fleet().size());
+    B.Squares = static_cast<std::int16_t>(Def.FleetSquares());
     if (!StartCounts(B, Shape, 0, Def.RowTotals(), Def.FleetSquares()) ||
         !StartCounts(B, Shape, 1, Def.ColTotals(), Def.FleetSquares()))
         return std::nullopt;
-    for (const TPlacement& Given : Def.Givens()) {
-        const int Col = Given.Col - 1, Row = Given.Row - 1;
-        if (Given.Kind == pkMiddle)
-            Shape.Middles.emplace_back(Col, Row);
-        if (Given.Kind == pkWater)
-            BlockSquare(B, Shape, Col, Row);
-        else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
-            return std::nullopt;
-    }
+    for (const TKnown* Squares : {&Def.Givens(), &Known})
+        for (const TPlacement& Given : *Squares) {
+            const int Col = Given.Col - 1, Row = Given.Row - 1;
+            if (Given.Kind == pkMiddle)
+                Shape.Middles.emplace_back(Col, Row);
+            if (Given.Kind == pkWater)
+                BlockSquare(B, Shape, Col, Row);
+            else if (!ApplyPart(B, Shape, Col, Row, Given.Kind))
+                return std::nullopt;
+        }
     TLines All;
     All.Of[0] = All.Of[1] = ~std::uint32_t{0};
     const int Longest = Def.Fleet().front();
-    if (!Consistent(B, Shape) || !Settle(B, Shape, All, Longest) || !RunsFit(B, Shape, Longest))
+    if (!Consistent(B, Shape) || !Settle(B, Shape, All, Longest) || !RunsFit(B, Shape, Longest) ||
+        (Shape.Unknown && !Packs(B, Shape)))
         return std::nullopt;
     return B;
 }
 
 bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest)
 {
-    for (bool Grew = true; Grew;) {
+    for (;;) {
         if (!SettleLines(B, Shape, Changed, Longest))
             return false;
         Changed = TLines{};
-        Grew = false;
-        if (!TurnMiddles(B, Shape, Changed, Longest, Grew))
+        bool Grew = false;
+        if (!TurnMiddles(B, Shape, Changed, Longest, Grew) ||
+            (Shape.Unknown && (!SettleUnknown(B, Shape, 0, Changed, Longest) || !SettleUnknown(B, Shape, 1, Changed, Longest))))
             return false;
+        if (!(Changed.Of[0] | Changed.Of[1]))
+            return true;
+    }
+}
+
+bool Decide(TBoard& B, const TShape& Shape, int Col, int Row, bool Ship, int Longest)
+{
+    TLines Changed;
+    Changed.Of[0] = Span(Row, 1);
+    Changed.Of[1] = Span(Col, 1);
+    if (Ship) {
+        if (!Require(B, 0, Row, Span(Col, 1), Changed, Longest))
+            return false;
+    } else {
+        Block(B, 0, Row, Span(Col, 1), Changed);
+    }
+    return Settle(B, Shape, Changed, Longest);
+}
+
+bool Packs(const TBoard& B, const TShape& Shape)
+{
+    int Needed = 0;
+    for (int n = 1; n <= MaxShipLength; ++n)
+        Needed += B.Left[n] * ((n + 1) / 2);
+    if (Needed == 0)
+        return true;
+    const int Rows = Shape.Lines[0];
+    // The open squares of each row, the rows off the board empty.
+    TBits Open[MaxBoardSize + 2]{};
+    for (int r = 0; r < Rows; ++r)
+        Open[r + 1] = Shape.Squares[0] & static_cast<TBits>(~B.Taken[0][r + 1]);
+    for (int Down = 0; Down < 2; ++Down) {
+        // The blocks' rows: r - Down and r - Down + 1, from r = 0 on, two at a time.
+        TBits Pairs[MaxBoardSize / 2 + 1]{};
+        int PairCount = 0;
+        for (int r = -Down; r < Rows; r += 2)
+            Pairs[PairCount++] = Open[r + 1] | Open[r + 2];
+        for (int Across = 0; Across < 2; ++Across) {
+            // Blocks of columns (2j - Across, 2j - Across + 1): shifted so that each starts at an
+            // even bit.
+            constexpr unsigned Even = 0x55555555u;
+            int Blocks = 0;
+            for (int i = 0; i < PairCount; ++i) {
+                const unsigned Line = static_cast<unsigned>(Pairs[i]) << Across;
+                Blocks += SquaresIn(static_cast<TBits>((Line | Line >> 1) & Even));
+            }
+            if (Blocks < Needed)
+                return false;
+        }
     }
     return true;
 }
@@ -259,14 +380,15 @@ bool RunsFit(const TBoard& B, const TShape& Shape, int Longest)
     return true;
 }
 
-TRoom PartRoom(const TPuzzleDef& Def)
+TRoom PartRoom(const TPuzzleDef& Def, const TKnown& Known)
 {
     TRoom Room;
     for (auto& Part : Room.For)
         for (auto& View : Part)
             for (TBits& Line : View)
                 Line = static_cast<TBits>(~0u);
-    for (const TPlacement& Given : Def.Givens()) {
+    for (const TKnown* Squares : {&Def.Givens(), &Known})
+    for (const TPlacement& Given : *Squares) {
         if (Given.Kind == pkWater || Given.Kind == pkShipPart)
             continue;
         const int Slot[Views] = {Given.Row, Given.Col};

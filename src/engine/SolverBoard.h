@@ -11,6 +11,7 @@
 // placement test needs no case for it, and the line rules leave it alone.
 #pragma once
 
+#include "engine/Solver.h"
 #include "model/PuzzleDef.h"
 
 #include <array>
@@ -62,6 +63,9 @@ struct TBoard {
     TBits Taken[Views][LineSlots]{};  // water, or a square of a placed ship; by [view][line + 1]
     TBits Need[Views][LineSlots]{};   // ship, and no placed ship covers it yet
     std::int8_t Count[Views][MaxBoardSize]{};  // ship squares the line still takes
+    std::int8_t Left[MaxShipLength + 1]{};     // ships of each length not placed yet
+    std::int8_t Ships = 0;                     // all of them
+    std::int16_t Squares = 0;                  // and their squares
 };
 
 // What does not change while solving one puzzle.
@@ -69,8 +73,13 @@ struct TShape {
     int Lines[Views]{};            // lines per view: the rows, the columns
     TBits Squares[Views]{};        // the board's squares of one line of the view
     std::uint32_t Known[Views]{};  // bit l: the total of line l is known
+    bool Unknown = false;          // some total is not
     std::vector<std::pair<int, int>> Middles;  // the squares given as middles, (col, row) from 0
 };
+
+// What is known of some squares besides the givens: the same kinds, a square off the board not
+// allowed. Squares may repeat a given or each other; what contradicts itself has no solution.
+using TKnown = std::vector<TPlacement>;
 
 // Whether a ship can go at Spot now: its squares open, no square it turns to water known to be
 // ship, and its own line able to take it. The lines it crosses need no test: the line rules have
@@ -101,6 +110,9 @@ inline TLines Place(TBoard& B, const TSpot& Spot)
     B.Taken[v][l + 2] |= Halo;
     B.Need[v][l + 1] &= static_cast<TBits>(~Ship);
     B.Count[v][l] = static_cast<std::int8_t>(B.Count[v][l] - n);
+    --B.Left[n];
+    --B.Ships;
+    B.Squares = static_cast<std::int16_t>(B.Squares - n);
     const TBits Across = Span(l - 1, 3), Covered = static_cast<TBits>(~Span(l, 1));
     for (int k = s - 1; k <= s + n; ++k)
         B.Taken[w][k + 1] |= Across;
@@ -114,22 +126,47 @@ inline TLines Place(TBoard& B, const TSpot& Spot)
     return Changed;
 }
 
-// The board of Def before any ship is placed, with what its givens and totals say at once; and its
-// shape. nullopt when they contradict each other (no solution).
-std::optional<TBoard> StartBoard(const TPuzzleDef& Def, TShape& Shape);
+// The board of Def before any ship is placed, with what its givens, Known and totals say at once;
+// and its shape. nullopt when they contradict each other (no solution).
+std::optional<TBoard> StartBoard(const TPuzzleDef& Def, const TKnown& Known, TShape& Shape);
 
 // Applies the line rules until none changes anything: a line whose open squares just meet what it
 // still takes is all ship, a line whose known ship squares meet it has water on the rest, and the
-// diagonal neighbours of a ship square are water; and the rule of a given middle no ship covers
-// yet: water or the edge on one side turns it the other way. Lines outside Changed are taken to be
-// settled already. Longest is the longest ship left. False when a line cannot be completed (its
-// runs of open squares too short to hold what it still takes with ships of at most Longest
-// squares), when squares found to be ship join a run longer than Longest, or when a middle is left
-// that no ship can cover.
+// diagonal neighbours of a ship square are water; the same two rules for the lines of a direction
+// whose totals are unknown, taken together: they hold what the ships left bring and the known
+// lines do not take; and the rule of a given middle no ship covers yet: water or the edge on one
+// side turns it the other way. Lines outside Changed are taken to be settled already. Longest is
+// the longest ship left. False when a line cannot be completed (the ships left cannot bring what
+// it still takes into its runs of open squares), when squares found to be ship join a run longer
+// than Longest, or when a middle is left that no ship can cover.
 bool Settle(TBoard& B, const TShape& Shape, TLines Changed, int Longest);
+
+// Decides the open square (Col, Row) (from 0), not known to be ship, as ship or as water, and
+// settles the board as Settle does. False when that breaks a rule.
+bool Decide(TBoard& B, const TShape& Shape, int Col, int Row, bool Ship, int Longest);
 
 // False when some run of known ship squares is longer than Longest (0: when any is left).
 bool RunsFit(const TBoard& B, const TShape& Shape, int Longest);
+
+// False when the ships left cannot all find room: two ships never share a 2 x 2 block of squares,
+// and a ship of n squares reaches into at least (n + 1) / 2 blocks of any tiling of the board by
+// such blocks, so every tiling needs that many blocks with an open square. (Where every total is
+// known, the line rules leave this test little to find.)
+bool Packs(const TBoard& B, const TShape& Shape);
+
+// Which search Solve runs (Solver.cpp): both in turn, as Solve does, or one of them alone (to test
+// each on its own).
+enum class TStrategy { Both, Ships, Squares };
+TSolveResult SolveBy(TStrategy Strategy, const TPuzzleDef& Def, const TKnown& Known, int Limit, const TSolveBound& Bound);
+
+// The longest ship left, 0 when all are placed.
+inline int LongestLeft(const TBoard& B)
+{
+    for (int n = MaxShipLength; n > 0; --n)
+        if (B.Left[n] > 0)
+            return n;
+    return 0;
+}
 
 // The squares that may hold each part of a ship in each view, as far as the givens tell: a square
 // given as one part may hold only that part, in the view(s) it belongs to. [part][view][line + 1].
@@ -137,7 +174,7 @@ enum TRoomPart { rpFront, rpMiddle, rpLast, rpSingle, RoomParts };
 struct TRoom {
     TBits For[RoomParts][Views][LineSlots]{};
 };
-TRoom PartRoom(const TPuzzleDef& Def);
+TRoom PartRoom(const TPuzzleDef& Def, const TKnown& Known);
 
 // The places a ship of one length may take, in a fixed order.
 inline constexpr int MaxSpots = Views * MaxBoardSize * MaxBoardSize;

@@ -73,6 +73,27 @@ void Apply(TBoard& B, const TFinding& F)
     B.Check();
 }
 
+TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
+{
+    TLogicStep Step;
+    Step.Technique = T.Name;
+    Step.Tier = T.Tier;
+    Step.Reasons = std::move(F.Reasons);
+    for (int L : F.Lines)
+        Step.Lines.push_back(B.IsRow(L) ? TBoardLine{TBoardLine::TKind::Row, L + 1}
+                                        : TBoardLine{TBoardLine::TKind::Column, L - B.H() + 1});
+    for (int r = 0; r < B.H(); ++r) {
+        for (logic::TMask m = F.Water[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Water.push_back({std::countr_zero(m) + 1, r + 1, pkWater});
+        for (logic::TMask m = F.Ship[static_cast<std::size_t>(r)]; m; m &= static_cast<logic::TMask>(m - 1))
+            Step.Ship.push_back({std::countr_zero(m) + 1, r + 1, B.PartAt(std::countr_zero(m), r)});
+    }
+    Step.Sentence = std::move(F.Sentence);
+    Step.Chain = std::move(F.Chain);
+    return Step;
+}
+
+
 namespace {
 
 constexpr std::array<TTechnique, 15> Techniques{{
@@ -115,7 +136,7 @@ int Propagate(TBoard& B, int MaxTier)
                     break;
             }
             TFinding Found;
-            TOut Out(B, Found, false);
+            TOut Out(B, Found, TMode::Gather);
             if (T.Run(B, Out)) {
                 Decide(B, Found);
                 Unchecked = true;

@@ -7,6 +7,7 @@
 // reads its fleet state (Propagate lets the rules of tier 1, which do not, run on together first).
 #pragma once
 
+#include "engine/Logic.h"
 #include "engine/LogicBoard.h"
 
 #include <span>
@@ -21,9 +22,14 @@ struct TFinding {
     std::array<TMask, MaxSide> Water{};  // squares decided water, per row
     std::vector<TPlacement> Reasons;     // from 1, as shown to players
     std::vector<int> Lines;              // line numbers of the board
-    std::string Sentence;
+    std::string Sentence;                // with words only
+    std::vector<TLogicStep> Chain;       // with words only: an assumption's chain (Logic.h)
     TWhy Fault{};                        // set when the technique proved the position wrong instead
 };
+
+// How a technique reports: every instance gathered at once (Gather), or the first instance only,
+// with the squares and lines that are its reason (Explain), and its sentence too (Words).
+enum class TMode : std::uint8_t { Gather, Explain, Words };
 
 // Where a technique's conclusions go. They are gathered, never written to the board while the
 // technique runs: every instance is found on the position as it was when the technique started,
@@ -31,10 +37,12 @@ struct TFinding {
 // from runs that have since grown would not be).
 class TOut {
 public:
-    // Explaining: the technique stops at its first instance and describes it.
-    TOut(const TBoard& B, TFinding& F, bool Explaining) : B(B), F(F), Explain(Explaining) {}
+    TOut(const TBoard& B, TFinding& F, TMode Mode) : B(B), F(F), Mode(Mode) {}
 
-    bool Explaining() const { return Explain; }
+    // The technique stops at its first instance and describes it.
+    bool Explaining() const { return Mode != TMode::Gather; }
+    // ... in words as well.
+    bool Wording() const { return Mode == TMode::Words; }
     TFinding& Finding() { return F; }
 
     void Ship(int c, int r);
@@ -51,7 +59,7 @@ public:
 private:
     const TBoard& B;
     TFinding& F;
-    bool Explain;
+    TMode Mode;
     bool Fresh = false;
     bool Any = false;
 };
@@ -66,6 +74,9 @@ struct TTechnique {
     int Tier;
     TTechniqueRun Run;
 };
+
+// The step of what technique T found (F, taken), for a player, once it is applied to B.
+TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F);
 
 // Every technique, cheapest first (tiers in order).
 std::span<const TTechnique> AllTechniques();

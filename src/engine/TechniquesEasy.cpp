@@ -2,11 +2,14 @@
 //   Line complete   a line whose parts reach its total is water elsewhere;
 //   Line needs all  a line with just enough undecided squares for its total is ship on all of them;
 //   Diagonals       the squares diagonal to a ship part are water (ships never touch);
-//   Given shapes    a shown part fixes its side squares: a one-square ship has water on all four,
-//                   an end has ship where its ship continues and water on its other three sides.
+//   Given shapes    a shown part fixes its side squares: a one-square ship has water all round (its
+//                   diagonals too, so that its ring is one step), an end has ship where its ship
+//                   continues and water on its other three sides.
 // Lines with an unknown total take no part in the first two.
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
+
+#include <span>
 
 namespace skerrow::logic {
 
@@ -22,9 +25,11 @@ bool LineComplete(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             F.Reasons = LineSquares(B, L, B.ShipOf(L));
-            const std::string Line = Capitalised(LineName(B, L));
-            F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
-                                : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+            if (Out.Wording()) {
+                const std::string Line = Capitalised(LineName(B, L));
+                F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
+                                    : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+            }
             return true;
         }
     }
@@ -44,10 +49,12 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             const std::string More = Needed == T ? "" : " more";
-            F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
-                         (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
-                         std::to_string(Needed) + (Needed == 1 ? " undecided square left, so it is ship."
-                                                               : " undecided squares left, so they are all ship.");
+            if (Out.Wording())
+                F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
+                             (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
+                             std::to_string(Needed) +
+                             (Needed == 1 ? " undecided square left, so it is ship."
+                                          : " undecided squares left, so they are all ship.");
             return true;
         }
     }
@@ -72,6 +79,8 @@ bool ExplainDiagonals(const TBoard& B, TOut& Out)
     for (int r = 0; r < B.H(); ++r)
         for (TMask m = B.ShipOf(r); m; m &= static_cast<TMask>(m - 1)) {
             const int c = std::countr_zero(m);
+            if (B.KindAt(c, r) == pkSingle)
+                continue;  // its whole ring of water is one step of Given shapes
             for (int dc : {-1, 1})
                 for (int dr : {-1, 1})
                     if (B.IsOpen(c + dc, r + dr))
@@ -79,8 +88,9 @@ bool ExplainDiagonals(const TBoard& B, TOut& Out)
             if (Out.Close()) {
                 TFinding& F = Out.Finding();
                 F.Reasons = {{c + 1, r + 1, pkNone}};
-                F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
-                             SquareText(c, r) + " are water.";
+                if (Out.Wording())
+                    F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
+                                 SquareText(c, r) + " are water.";
                 return true;
             }
         }
@@ -130,8 +140,10 @@ bool GivenShapes(const TBoard& B, TOut& Out)
         if (Kind == pkMiddle || Kind == pkShipPart)
             continue;
         const TShapeSides Sides = SidesOf(Kind);
-        constexpr int Around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-        for (const auto& d : Around) {
+        // A one-square ship has water all round it, its diagonals too (the rule of Diagonals,
+        // told with the rest in one step).
+        constexpr int Around[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        for (const auto& d : std::span(Around).first(Kind == pkSingle ? 8 : 4)) {
             const int nc = c + d[0], nr = r + d[1];
             if (!B.OnBoard(nc, nr))
                 continue;
@@ -143,11 +155,12 @@ bool GivenShapes(const TBoard& B, TOut& Out)
         if (Out.Close() && Out.Explaining()) {
             TFinding& F = Out.Finding();
             F.Reasons = {{c + 1, r + 1, pkNone}};
-            F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
-                         (Kind == pkSingle ? std::string(", so the squares beside it are water.")
-                                           : std::string(", so its ship continues ") + Sides.Continues + " into " +
-                                                 SquareText(c + Sides.dc, r + Sides.dr) +
-                                                 " and its other sides are water.");
+            if (Out.Wording())
+                F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
+                             (Kind == pkSingle ? std::string(", so the squares around it, beside and diagonal, are water.")
+                                               : std::string(", so its ship continues ") + Sides.Continues + " into " +
+                                                     SquareText(c + Sides.dc, r + Sides.dr) +
+                                                     " and its other sides are water.");
             return true;
         }
     }

@@ -11,55 +11,72 @@
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace skerrow::logic {
 
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// What a set of placements agrees on: squares all of them cover, squares all of them border.
+// What a set of placements agrees on: squares all of them cover, squares all of them border. Only
+// the rows Lo..Hi can hold any: those every placement so far reaches.
 struct TCommon {
-    TRows Cover, Halo;
+    TRows Cover{}, Halo{};
+    int Lo = 0, Hi = -1;
+    bool Any = false;      // a placement was added
     bool Nothing = false;  // they agree on no square: adding more cannot change that
 
-    TCommon()
-    {
-        Cover.fill(0xFFFF);
-        Halo.fill(0xFFFF);
-    }
     void Add(const TBoard& B, const TPlace& P)
     {
         if (Nothing)
             return;
-        TRows C, H;
-        ShapeOf(B, P, C, H);
+        // The placement's rows, and its cover and halo in each.
+        const bool Across = B.IsRow(P.Line);
+        const int From = std::max(Across ? P.Line - 1 : P.Start - 1, 0);
+        const int To = std::min(Across ? P.Line + 1 : P.Start + P.Len, B.H() - 1);
+        const TMask Ship = Across ? Span(P.Start, P.Len) : Bit(P.Line - B.H());
+        const TMask Wide = static_cast<TMask>(Ship | Beside(Ship, B.Full(B.RowLine(0))));
+        auto CoverAt = [&](int r) {
+            return (Across ? r == P.Line : r >= P.Start && r < P.Start + P.Len) ? Ship : TMask{0};
+        };
+        if (!Any) {
+            Any = true;
+            Lo = From;
+            Hi = To;
+            for (int r = Lo; r <= Hi; ++r) {
+                Cover[At(r)] = CoverAt(r);
+                Halo[At(r)] = static_cast<TMask>(Wide & ~Cover[At(r)]);
+            }
+            return;
+        }
+        Lo = std::max(Lo, From);
+        Hi = std::min(Hi, To);
         TMask Left = 0;
-        for (std::size_t r = 0; r < C.size(); ++r) {
-            Cover[r] &= C[r];
-            Halo[r] &= H[r];
-            Left |= static_cast<TMask>(Cover[r] | Halo[r]);
+        for (int r = Lo; r <= Hi; ++r) {
+            const TMask C = CoverAt(r);
+            Cover[At(r)] &= C;
+            Halo[At(r)] &= static_cast<TMask>(Wide & ~C);
+            Left |= static_cast<TMask>(Cover[At(r)] | Halo[At(r)]);
         }
         Nothing = Left == 0;
     }
+    void NoCover()
+    {
+        for (int r = Lo; r <= Hi; ++r)
+            Cover[At(r)] = 0;
+    }
     void Decide(const TBoard& B, TOut& Out) const
     {
-        for (int r = 0; r < B.H(); ++r) {
+        if (!Any || Nothing)
+            return;
+        for (int r = Lo; r <= Hi; ++r) {
             Out.ShipMask(r, static_cast<TMask>(Cover[At(r)] & B.Open(r)));
             Out.WaterMask(r, static_cast<TMask>(Halo[At(r)] & B.Open(r)));
         }
     }
 };
-
-// The squares a placement covers, added to per-row masks.
-void AddCover(const TBoard& B, const TPlace& P, TRows& Rows)
-{
-    if (B.IsRow(P.Line)) {
-        Rows[At(P.Line)] |= Span(P.Start, P.Len);
-        return;
-    }
-    for (int r = P.Start; r < P.Start + P.Len; ++r)
-        Rows[At(r)] |= Bit(P.Line - B.H());
-}
 
 // "cover (3,4) and leave (2,5) as water beside the ship" for what a finding decides.
 std::string AgreementText(const TBoard& B, const TFinding& F)
@@ -75,22 +92,65 @@ std::string AgreementText(const TBoard& B, const TFinding& F)
 
 } // namespace
 
+namespace {
+
+// "give column 4 more than its 2 ship parts", "leave row 3 short of its 4 ship parts".
+std::string FaultText(const TBoard& B, const TLineFault& Fault)
+{
+    const std::string Parts = "its " + PartsText(B.Total(Fault.Line));
+    return Fault.Over ? "give " + LineName(B, Fault.Line) + " more than " + Parts
+                      : "leave " + LineName(B, Fault.Line) + " short of " + Parts;
+}
+
+std::string NoFitText(const TBoard& B, const std::vector<TPlacement>& Squares, const std::vector<TLineFault>& Faults)
+{
+    const std::string Them = Squares.size() == 1 ? "it is" : "they are";
+    if (Faults.empty())
+        return "No ship that is left fits over " + SquaresText(Squares) + ", so " + Them + " water.";
+    std::string Text = std::string(Squares.size() == 1 ? "A ship over " : "A ship over any of ") + SquaresText(Squares) +
+                       " would ";
+    bool Told = false;  // why a line falls short, told once
+    for (std::size_t i = 0; i < Faults.size(); ++i) {
+        Text += (i == 0 ? "" : i + 1 == Faults.size() ? " or " : ", ") + FaultText(B, Faults[i]);
+        if (!Faults[i].Over && !Told) {
+            Text += " (the water around the ship would take squares it needs)";
+            Told = true;
+        }
+    }
+    return Text + ", so " + Them + " water.";
+}
+
+} // namespace
+
 bool NoShipFits(const TBoard& B, TOut& Out)
 {
-    const TPlaces& Places = PlacesOf(B);
-    TRows Covered{};
-    for (int i = 0; i < Places.Count; ++i)
-        AddCover(B, Places.Items[At(i)], Covered);
-    for (int r = 0; r < B.H(); ++r)
-        Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
-    if (Out.Close() && Out.Explaining()) {
-        TFinding& F = Out.Finding();
-        const std::vector<TPlacement> Squares = SquaresOf(F.Water, B.H());
-        F.Sentence = "No ship that is left fits over " + SquaresText(Squares) + ", so " +
-                     (Squares.size() == 1 ? "it is" : "they are") + " water.";
-        return true;
+    const TRows Covered = Coverable(B, PlacesOf(B));
+    if (!Out.Explaining()) {
+        for (int r = 0; r < B.H(); ++r)
+            Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
+        Out.Close();
+        return Out.Changed();
     }
-    return Out.Changed();
+    // One step tells one reason: the squares no ship fits over for the same reason as the first.
+    std::optional<std::vector<TLineFault>> Why;
+    for (int r = 0; r < B.H(); ++r)
+        for (TMask m = static_cast<TMask>(B.Open(r) & ~Covered[At(r)]); m; m &= static_cast<TMask>(m - 1)) {
+            const int c = std::countr_zero(m);
+            const std::vector<TLineFault> Faults = NoFitFaults(B, c, r);
+            if (!Why)
+                Why = Faults;
+            if (Faults == *Why)
+                Out.Water(c, r);
+        }
+    if (!Out.Close())
+        return false;
+    TFinding& F = Out.Finding();
+    for (const TLineFault& Fault : *Why)
+        if (std::find(F.Lines.begin(), F.Lines.end(), Fault.Line) == F.Lines.end())
+            F.Lines.push_back(Fault.Line);
+    if (Out.Wording())
+        F.Sentence = NoFitText(B, SquaresOf(F.Water, B.H()), *Why);
+    return true;
 }
 
 namespace {
@@ -100,7 +160,7 @@ bool Apart(const TBoard& B, const TPlace& P, const TPlace& Q)
     TRows PC, PH, QC, QH;
     ShapeOf(B, P, PC, PH);
     ShapeOf(B, Q, QC, QH);
-    for (std::size_t r = 0; r < PC.size(); ++r)
+    for (std::size_t r = 0; r < static_cast<std::size_t>(B.H()); ++r)
         if (PC[r] & (QC[r] | QH[r]))
             return false;
     return true;
@@ -129,6 +189,8 @@ bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
             One.Decide(B, Out);
         }
         if (Out.Close() && Out.Explaining()) {
+            if (!Out.Wording())
+                return true;
             std::vector<std::string> Where;
             for (int i = First; i < First + Found; ++i)
                 Where.push_back(PlaceText(B, Places.Items[At(i)]));
@@ -153,11 +215,17 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
         const TPiece& Piece = Fleet.Pieces[At(p)];
         TCommon Common;
         int Ways = 0;
-        for (int i = 0; i < Places.Count; ++i)
-            if (Holds(B, Places.Items[At(i)], Piece)) {
-                ++Ways;
-                Common.Add(B, Places.Items[At(i)]);
-            }
+        // Only placements along the lines the piece lies in can hold it.
+        const int Lines[2] = {Piece.Dir == TDir::Down ? -1 : B.RowLine(Piece.Row),
+                              Piece.Dir == TDir::Across ? -1 : B.ColLine(Piece.Col)};
+        for (int k = Piece.Len; k <= MaxShipLength; ++k)
+            for (const int L : Lines)
+                if (L >= 0)
+                    for (int i = Places.Along[At(k)][At(L)]; i < Places.Along[At(k)][At(L + 1)]; ++i)
+                        if (Holds(B, Places.Items[At(i)], Piece)) {
+                            ++Ways;
+                            Common.Add(B, Places.Items[At(i)]);
+                        }
         if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoShipLeft, .Col = Piece.Col, .Row = Piece.Row, .N = Piece.Len});
         Common.Decide(B, Out);
@@ -168,6 +236,8 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
                 const bool Across = Piece.Dir == TDir::Across;
                 F.Reasons.push_back({Piece.Col + (Across ? k : 0) + 1, Piece.Row + (Across ? 0 : k) + 1, pkNone});
             }
+            if (!Out.Wording())
+                return true;
             const std::string Through = (Piece.Len == 1 ? "the part at " : "the parts at ") + PieceText(Piece);
             F.Sentence = Ways == 1
                              ? "Only one ship fits through " + Through + ", so it must " + AgreementText(B, F) + "."
@@ -194,9 +264,11 @@ bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
         if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoRoom, .N = k});
         if (Left > 1)
-            Common.Cover.fill(0);  // two ships cannot share a square: only the water they agree on counts
+            Common.NoCover();  // two ships cannot share a square: only the water they agree on counts
         Common.Decide(B, Out);
         if (Out.Close() && Out.Explaining()) {
+            if (!Out.Wording())
+                return true;
             const std::string Which = Left == 1 ? "The " + ShipText(k) + " left" : "Each " + ShipText(k) + " left";
             Out.Finding().Sentence = Which + " can go in " + std::to_string(Ways) +
                                      " places, and all of them " + AgreementText(B, Out.Finding()) + ".";

@@ -77,6 +77,10 @@ bool MiddleDirection(const TBoard& B, TOut& Out)
                 Out.Water(c + d[0], r + d[1]);
         }
         if (Out.Close() && Out.Explaining()) {
+            TFinding& F = Out.Finding();
+            F.Reasons = {{c + 1, r + 1, pkNone}};
+            if (!Out.Wording())
+                return true;
             // The side that rules out the other direction.
             std::string Beside;
             for (const auto& d : Sides) {
@@ -87,8 +91,6 @@ bool MiddleDirection(const TBoard& B, TOut& Out)
                 else if (Across != AcrossOk && B.WaterOrEdge(nc, nr) && Beside.empty())
                     Beside = std::string(B.OnBoard(nc, nr) ? "water" : "the edge") + " to its " + SideName(d[0], d[1]);
             }
-            TFinding& F = Out.Finding();
-            F.Reasons = {{c + 1, r + 1, pkNone}};
             F.Sentence = "The middle part at " + SquareText(c, r) + " has " + Beside + ", so its ship runs " +
                          (AcrossOk ? "east-west" : "north-south") + " through it.";
             return true;
@@ -103,13 +105,32 @@ bool LongerThanAnyShip(const TBoard& B, TOut& Out)
     if (Longest == 0) {
         for (int r = 0; r < B.H(); ++r)
             Out.WaterMask(r, B.Open(r));
-        if (Out.Close() && Out.Explaining())
+        if (Out.Close() && Out.Wording())
             Out.Finding().Sentence = "Every ship of the fleet is found, so the undecided squares are water.";
         return Out.Changed();
     }
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Ships = B.ShipOf(L);
-        for (TMask m = B.Open(L); m; m &= static_cast<TMask>(m - 1)) {
+        if (!Ships)
+            continue;
+        // The squares with at least a parts just before them (Left[a]) and at least b just after
+        // (Right[b]): a part on one with a + b = Longest would make a run of Longest + 1.
+        std::array<TMask, MaxShipLength + 1> Left{}, Right{};
+        Left[0] = Right[0] = B.Full(L);
+        for (int j = 1; j <= Longest; ++j) {
+            Left[At(j)] = static_cast<TMask>(Left[At(j - 1)] & (Ships << j));
+            Right[At(j)] = static_cast<TMask>(Right[At(j - 1)] & (Ships >> j));
+        }
+        TMask TooLong = 0;
+        for (int a = 0; a <= Longest; ++a)
+            TooLong |= static_cast<TMask>(Left[At(a)] & Right[At(Longest - a)]);
+        TooLong &= B.Open(L);
+        if (!Out.Explaining()) {
+            Out.WaterMask(L, TooLong);
+            Out.Close();
+            continue;
+        }
+        for (TMask m = TooLong; m; m &= static_cast<TMask>(m - 1)) {
             const int p = std::countr_zero(m);
             int Before = 0, After = 0;
             while (p - Before - 1 >= 0 && (Ships >> (p - Before - 1) & 1u))
@@ -117,17 +138,17 @@ bool LongerThanAnyShip(const TBoard& B, TOut& Out)
             while (p + After + 1 < B.Len(L) && (Ships >> (p + After + 1) & 1u))
                 ++After;
             const int Length = Before + 1 + After;
-            if (Before + After == 0 || Length <= Longest)
-                continue;
             const int c = B.ColAt(L, p), r = B.RowAt(L, p);
             Out.Water(c, r);
-            if (Out.Close() && Out.Explaining()) {
+            if (Out.Close()) {
                 TFinding& F = Out.Finding();
                 if (Before > 0)
                     F.Reasons = LineSquares(B, L, Span(p - Before, Before));
                 if (After > 0)
                     for (const TPlacement& S : LineSquares(B, L, Span(p + 1, After)))
                         F.Reasons.push_back(S);
+                if (!Out.Wording())
+                    return true;
                 const std::string What =
                     Before > 0 && After > 0
                         ? "join the ships at " + RunText(B, L, p - Before, Before) + " and " +
@@ -160,6 +181,8 @@ bool CapRun(const TBoard& B, TOut& Out, const TPiece& P)
     TFinding& F = Out.Finding();
     F.Reasons = LineSquares(B, L, Span(a, k));
     F.Lines = {L};
+    if (!Out.Wording())
+        return true;
     const int Upper = std::min(Room.Size(), B.Facts().LongestShip);
     F.Sentence = "The ship at " + PieceText(P) + " cannot grow: its " + (B.IsRow(L) ? "row" : "column") +
                  " has room for " + std::to_string(Room.Size()) + " parts there, and " + LengthsText(k + 1, Upper) +
@@ -181,6 +204,8 @@ bool CapLonePart(const TBoard& B, TOut& Out, const TPiece& P)
         return false;
     TFinding& F = Out.Finding();
     F.Reasons = {{P.Col + 1, P.Row + 1, pkNone}};
+    if (!Out.Wording())
+        return true;
     const int Upper = std::min(std::max(Across, Down), B.Facts().LongestShip);
     F.Sentence = "The ship part at " + SquareText(P.Col, P.Row) + " has room for " + std::to_string(Across) +
                  " parts across and " + std::to_string(Down) + " down, and " + LengthsText(2, Upper) +
@@ -252,6 +277,8 @@ bool ShipMustGrow(const TBoard& B, TOut& Out)
                 const bool Across = P.Dir == TDir::Across;
                 F.Reasons.push_back({P.Col + (Across ? k : 0) + 1, P.Row + (Across ? 0 : k) + 1, pkNone});
             }
+            if (!Out.Wording())
+                return true;
             const std::string Why = !Left ? (B.Facts().FleetCount[At(P.Len)] == 0 ? "the fleet has no " : "every ") +
                                                 ShipText(P.Len) + (B.Facts().FleetCount[At(P.Len)] == 0 ? "" : " is found")
                                           : std::string("the parts shown on it say so");
@@ -277,7 +304,7 @@ bool SinglesAllFound(const TBoard& B, TOut& Out)
                 B.WaterOrEdge(c, r + 1))
                 Out.Water(c, r);
         }
-    if (Out.Close() && Out.Explaining())
+    if (Out.Close() && Out.Wording())
         Out.Finding().Sentence = "Every one-square ship is found, so a square with water or the edge on all four "
                                  "sides is water.";
     return Out.Changed();

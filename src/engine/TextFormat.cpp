@@ -12,17 +12,15 @@
 #include "engine/TextFormat.h"
 
 #include "engine/formats/Exchange.h"
+#include "files/RegularFile.h"
 #include "model/ShipParts.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <optional>
-#include <system_error>
 
 namespace skerrow {
 
@@ -46,6 +44,17 @@ namespace {
 
 constexpr std::string_view SquareSymbols = ".~o<>^v+*";
 constexpr std::string_view Blanks = " \t";
+
+// A word of a line as a message shows it: in quotes when it is no longer than a total or a fleet
+// could be mistyped as, else as Long, which says only how long it is. A file that holds no puzzle
+// (a file of passwords, say) never has a line of it repeated in a message.
+std::string Shown(std::string_view Word, const std::string& Long)
+{
+    constexpr std::size_t Longest = 6;
+    return Word.size() <= Longest ? "'" + std::string(Word) + "'" : Long;
+}
+
+std::string Characters(std::string_view Word) { return std::to_string(Word.size()) + " characters"; }
 
 struct TSymbol {
     TPartKind Kind;
@@ -188,7 +197,7 @@ void TBlockReader::ReadFleet(const TLine& Line, std::string_view Value)
     Data.Fleet.clear();
     for (const auto Word : Words(Spaced)) {
         if (Word.size() != 1 || Word[0] < '1' || Word[0] > '0' + MaxShipLength)
-            Refuse(Line, "the fleet's '" + std::string(Word) + "' is not a ship length of 1 to " +
+            Refuse(Line, "the fleet's " + Shown(Word, "word of " + Characters(Word)) + " is not a ship length of 1 to " +
                              std::to_string(MaxShipLength) + " squares");
         Data.Fleet.push_back(Word[0] - '0');
     }
@@ -201,8 +210,8 @@ int TBlockReader::Total(const TLine& Line, std::string_view Word, const std::str
     if (Word == "-")
         return UnknownTotal;
     if (!AllDigits(Word) || Word.size() > 2)
-        Refuse(Line, Whose + " '" + std::string(Word) +
-                         "' is not a total: a total is a number of squares, or '-' when not told, "
+        Refuse(Line, Whose + " " + Shown(Word, "of " + Characters(Word)) +
+                         " is not a total: a total is a number of squares, or '-' when not told, "
                          "and totals are separated by spaces");
     return SmallNumber(Word);
 }
@@ -420,23 +429,23 @@ std::vector<TPuzzleDefPtr> ReadPuzzles(std::istream& In, const std::string& Sour
 
 std::vector<TPuzzleDefPtr> ReadPuzzleFile(const std::string& Path)
 {
-    namespace fs = std::filesystem;
-    std::error_code Error;
-    const auto Status = fs::status(Path, Error);
-    if (Error)
-        throw TReadError(Path, 0, "cannot be read: " + Error.message());
-    if (fs::is_directory(Status))
-        throw TReadError(Path, 0, "is a folder, not a file of puzzles");
-    if (fs::is_regular_file(Status)) {
-        const auto Bytes = fs::file_size(Path, Error);
-        if (!Error && Bytes > MaxPuzzleTextBytes)
-            throw TReadError(Path, 0, std::to_string(Bytes) + " bytes, far larger than any file of puzzles (" +
+    std::string Text;
+    try {
+        Text = ReadRegularFile(Path, MaxPuzzleTextBytes);
+    } catch (const TFileReadError& Error) {
+        switch (Error.Kind()) {
+        case TFileReadError::TKind::NotRegular:
+            throw TReadError(Path, 0, "is " + Error.Reason() + ", not a file of puzzles");
+        case TFileReadError::TKind::TooLarge:
+            throw TReadError(Path, 0, std::to_string(Error.Size()) + " bytes, far larger than any file of puzzles (" +
                                           std::to_string(MaxPuzzleTextBytes >> 20) + " MB at most)");
+        case TFileReadError::TKind::Missing:
+        case TFileReadError::TKind::Unreadable:
+            break;
+        }
+        throw TReadError(Path, 0, "cannot be read: " + Error.Reason());
     }
-    std::ifstream In(Path, std::ios::binary);
-    if (!In)
-        throw TReadError(Path, 0, "cannot be opened");
-    return ReadPuzzles(In, Path);
+    return ReadPuzzleText(Text, Path);
 }
 
 std::string WritePuzzle(const TPuzzleDef& Def)

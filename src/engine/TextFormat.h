@@ -58,7 +58,8 @@ inline constexpr std::size_t MaxPuzzleLineBytes = 4096;
 std::vector<TPuzzleDefPtr> ReadPuzzleText(std::string_view Text, const std::string& Source);
 // Reads at most MaxPuzzleTextBytes from In, refusing a longer stream.
 std::vector<TPuzzleDefPtr> ReadPuzzles(std::istream& In, const std::string& Source);
-// Refuses a file larger than MaxPuzzleTextBytes by its size, before reading it.
+// Refuses a file larger than MaxPuzzleTextBytes by its size, before reading it, and anything that is
+// not a regular file (a folder, a named pipe, a device) without opening it.
 std::vector<TPuzzleDefPtr> ReadPuzzleFile(const std::string& Path);
 
 // The text form of a puzzle: a name line when it has a name, a fleet line when the fleet is not

@@ -141,8 +141,9 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown)
             Solver.Know(Part.Col, Part.Row, Part.Kind);
     for (const TPlacement& Square : Shown)
         Solver.Know(Square.Col, Square.Row, Square.Kind);
-    while (std::optional<TLogicStep> Step = Solver.Next()) {
+    while (std::optional<TLogicStep> Step = Solver.Next(4, TWords::Without)) {
         if (ShowsSomethingNew(Puzzle, *Step, Shown)) {
+            Solver.AddWords(*Step);
             THint Hint{THint::TKind::Step, Step->Technique + ": " + Step->Sentence, {}, std::move(*Step)};
             return Hint;
         }

@@ -15,7 +15,7 @@ std::string TPlayable::Summary() const
     return Name + ": " + Grade;
 }
 
-TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name)
+TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name, const TSolveBound& Bound)
 {
     if (!Def)
         throw TBadPuzzle("there is no puzzle");
@@ -27,7 +27,11 @@ TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name)
         Changed = true;
     }
     if (!Playable.Def->HasSolution()) {
-        TSolveResult Found = Solve(*Playable.Def, 2);
+        // The window waits for this: a puzzle the solver cannot settle soon is refused.
+        TSolveResult Found = Solve(*Playable.Def, 2, Bound);
+        if (Found.Undecided)
+            throw TBadPuzzle("the puzzle is undecided: the solver gave up before it could tell how many "
+                             "solutions it has");
         if (Found.Count == 0)
             throw TBadPuzzle("the puzzle has no solution");
         Playable.Unique = Found.Count == 1;

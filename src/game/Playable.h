@@ -3,6 +3,7 @@
 // the puzzle is.
 #pragma once
 
+#include "engine/Solver.h"
 #include "model/PuzzleDef.h"
 
 #include <string>
@@ -18,8 +19,12 @@ struct TPlayable {
     std::string Summary() const;
 };
 
+// The bound of the solve MakePlayable waits for, when the definition brings no solution.
+inline constexpr TSolveBound PlayableBound{.Time = std::chrono::milliseconds(1000)};
+
 // Def ready for the board, named Name when it has no name of its own. Throws TBadPuzzle saying
-// why the window cannot play it: no solution at all.
-TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle");
+// why the window cannot play it: no solution at all, or a solver that reached Bound before it
+// could tell.
+TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle", const TSolveBound& Bound = PlayableBound);
 
 } // namespace skerrow

@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include "engine/PuzzleCode.h"
+#include "game/KeptGame.h"
 
 #include <algorithm>
 #include <charconv>
@@ -313,6 +314,7 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
         Refuse("something after the last line");
     if (static_cast<std::size_t>(Done) > Steps.size())
         Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
+    CheckWholeGame(Samples, Current, Steps, static_cast<std::size_t>(Done), Shows);
     try {
         Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows, Hints, Checks);
     } catch (const std::exception& Error) {

@@ -41,11 +41,11 @@ std::optional<std::uint64_t> WholeNumber(std::string_view Text)
     return Value;
 }
 
-std::uint64_t NumberOption(const std::string& Option, const std::string& Text)
+std::uint64_t NumberOption(const std::string& Option, const std::string& Text, std::uint64_t Lowest = 0)
 {
-    if (const auto Value = WholeNumber(Text))
+    if (const auto Value = WholeNumber(Text); Value && *Value >= Lowest)
         return *Value;
-    throw TUsageError(Option + " takes a whole number from 0 to " +
+    throw TUsageError(Option + " takes a whole number from " + std::to_string(Lowest) + " to " +
                       std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + Text + "'");
 }
 
@@ -151,9 +151,7 @@ int GenerateCommand(const std::vector<std::string>& Words)
     const TGrade Grade = GradeOption(Arguments.Options.at("--grade"));
     const std::uint64_t Seed =
         Arguments.Has("--seed") ? NumberOption("--seed", Arguments.Options.at("--seed")) : RandomSeed();
-    const std::uint64_t Count = Arguments.Has("--count") ? NumberOption("--count", Arguments.Options.at("--count")) : 1;
-    if (Count == 0)
-        throw TUsageError("--count must be at least 1");
+    const std::uint64_t Count = Arguments.Has("--count") ? NumberOption("--count", Arguments.Options.at("--count"), 1) : 1;
     if (Count - 1 > std::numeric_limits<std::uint64_t>::max() - Seed)
         throw TUsageError("--seed " + std::to_string(Seed) + " with --count " + std::to_string(Count) +
                           " runs past the last seed");

@@ -6,7 +6,7 @@
 #include "engine/TextFormat.h"
 #include "paper/Layout.h"
 #include "paper/Pdf.h"
-#include "paper/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <csignal>
 #include <filesystem>
@@ -97,8 +97,8 @@ int PrintCommand(const std::vector<std::string>& Words)
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string& Path = Arguments.Options.at("--pdf");
     try {
-        paper::WriteWholeFile(Path, Pdf);
-    } catch (const paper::TWriteError& Error) {
+        WriteWholeFile(Path, Pdf);
+    } catch (const TWriteError& Error) {
         std::cerr << "skerrow-puzzle: " << Error.what() << '\n';
         return 2;
     }

@@ -33,11 +33,14 @@ Every command reads, recognised by their content:
   course tests          ROW, COLUMN, the number of hints, HINT row column T|B|L|R|M|C|W
 
 Commands:
-  solve [FILE...]       per puzzle "<name>: unique|many|none", then its solution (two of them
-                        for "many") in the text format, then a blank line
-  grade [-t] [FILE...]  per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
-                        reasoning alone cannot finish it, or "many solutions", "no solution";
-                        -t, --techniques adds the techniques used and how often
+  solve [--nodes N] [FILE...]
+                        per puzzle "<name>: unique|many|none", then its solution (two of them
+                        for "many") in the text format, then a blank line; "<name>: undecided"
+                        when the search reaches its bound of N nodes (2000000 by default) first
+  grade [-t] [--nodes N] [FILE...]
+                        per puzzle "<name>: <grade>": Easy, Medium, Hard or Expert, Search when
+                        reasoning alone cannot finish it, or "many solutions", "no solution",
+                        "undecided"; -t, --techniques adds the techniques used and how often
   explain [FILE...]     the logical solve, step by step:
                           <k>. <technique>: <sentence> => water (c,r) ...; ship (c,r) ...
                         then "solved" or "stuck: <n> squares undecided"
@@ -83,7 +86,7 @@ Exit status: 0 when all went well; 1 when solve, grade or print meets a puzzle w
 one solution (print names it on standard error, and its page says so), explain leaves one
 unsolved, or convert meets one its format cannot hold; 2 for a bad command line, input that
 cannot be read or a file that cannot be written (nothing is written to standard output, nor
-to the file, then).
+to the file, then); 3 when solve or grade leaves a puzzle undecided.
 )";
 
 struct TCommand {

@@ -6,6 +6,7 @@
 #include "engine/TextFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <utility>
 
@@ -38,36 +39,65 @@ std::string TechniquesUsed(const std::vector<TLogicStep>& Steps)
     return Text;
 }
 
+constexpr TOptionRule NodesRule{"--nodes", "", true};
+
+// The solver's bound: --nodes N, or the engine's own.
+TSolveBound BoundOf(const TArguments& Arguments)
+{
+    TSolveBound Bound;
+    if (!Arguments.Has("--nodes"))
+        return Bound;
+    const std::string& Text = Arguments.Options.at("--nodes");
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Bound.Nodes);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || Bound.Nodes < 1)
+        throw TUsageError("--nodes takes a whole number of at least 1, not '" + Text + "'");
+    return Bound;
+}
+
+// 3 once any puzzle was left undecided, else 1 once any had not exactly one solution.
+int Worse(int Status, int Now) { return Status == 3 || Now == 3 ? 3 : std::max(Status, Now); }
+
 } // namespace
 
 int SolveCommand(const std::vector<std::string>& Words)
 {
+    const TArguments Arguments = ParseArguments(Words, {NodesRule});
+    const TSolveBound Bound = BoundOf(Arguments);
     int Status = 0;
-    for (const TNamedPuzzle& Puzzle : ReadInputs(ParseArguments(Words, {}).Operands)) {
-        const TSolveResult Result = Solve(*Puzzle.Def, 2);
+    for (const TNamedPuzzle& Puzzle : ReadInputs(Arguments.Operands)) {
+        const TSolveResult Result = Solve(*Puzzle.Def, 2, Bound);
+        if (Result.Undecided) {
+            std::cout << Puzzle.Label << ": undecided\n\n";
+            Status = 3;
+            continue;
+        }
         std::cout << Puzzle.Label << ": " << (Result.Count == 0 ? "none" : Result.Count == 1 ? "unique" : "many") << '\n';
         const TPuzzleDef Plain = Unnamed(*Puzzle.Def);
         for (std::size_t i = 0; i < Result.Solutions.size(); ++i)
             std::cout << (i > 0 ? "\n" : "") << WriteSolution(Plain, Result.Solutions[i]);
         std::cout << '\n';
-        Status = Result.Count == 1 ? Status : 1;
+        Status = Worse(Status, Result.Count == 1 ? 0 : 1);
     }
     return Status;
 }
 
 int GradeCommand(const std::vector<std::string>& Words)
 {
-    const TArguments Arguments = ParseArguments(Words, {{"--techniques", "-t", false}});
+    const TArguments Arguments = ParseArguments(Words, {{"--techniques", "-t", false}, NodesRule});
+    const TSolveBound Bound = BoundOf(Arguments);
     int Status = 0;
     for (const TNamedPuzzle& Puzzle : ReadInputs(Arguments.Operands)) {
         std::cout << Puzzle.Label << ": ";
-        const int Solutions = Solve(*Puzzle.Def, 2).Count;
-        if (Solutions != 1) {
-            std::cout << (Solutions == 0 ? "no solution" : "many solutions") << '\n';
-            Status = 1;
+        const TSolveResult Settled = Solve(*Puzzle.Def, 2, Bound);
+        if (Settled.Undecided || Settled.Count != 1) {
+            std::cout << (Settled.Undecided ? "undecided" : Settled.Count == 0 ? "no solution" : "many solutions") << '\n';
+            Status = Worse(Status, Settled.Undecided ? 3 : 1);
             continue;
         }
-        const TGradeResult Result = Grade(*Puzzle.Def);
+        // With the solution found: the grader need not look for one again.
+        TPuzzleData Solved = Puzzle.Def->Data();
+        Solved.Solution = Settled.Solutions.front();
+        const TGradeResult Result = Grade(TPuzzleDef(std::move(Solved)));
         std::cout << (Result.Grade ? GradeName(*Result.Grade) : "no solution");
         if (Arguments.Has("--techniques") && !Result.Steps.empty())
             std::cout << " (" << TechniquesUsed(Result.Steps) << ')';

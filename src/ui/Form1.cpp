@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/BoardWords.h"
 #include "ui/Platform.h"
+#include "game/KeptGame.h"
 #include "game/SavedGame.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/GridAccessibility.h"
@@ -247,6 +248,14 @@ void TForm1::PlayPuzzle(const TPlayable& Ready)
 void TForm1::RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock)
 {
     skerrow::RestoreGame(Play, KeptText, Clock);
+}
+
+std::string TForm1::KeptText(std::size_t& Dropped, const std::optional<TKeptClock>& Clock)
+{
+    std::string text = TextForKeeping(Play, Dropped, Clock);
+    if (Dropped > 0)
+        ShowHistory();
+    return text;
 }
 
 void TForm1::DefcaseBtnClick()

@@ -103,6 +103,9 @@ public:
     // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read), and
     // its clock into Clock when given.
     void RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock = nullptr);
+    // The game's text to keep (KeptGame.h), with Clock when given: a game too long to keep loses
+    // its oldest steps here, and Dropped says how many.
+    std::string KeptText(std::size_t& Dropped, const std::optional<TKeptClock>& Clock);
     // "Show me" is under way: the solution is on the board, or the press is not over yet.
     bool ShowingSolution() const { return SolutionShown > 0; }
 

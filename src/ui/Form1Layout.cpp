@@ -63,6 +63,7 @@ void TForm1::CreateControls()
     Label1 = new QLabel(QStringLiteral("Name                  Total      Available"), this);
 
     NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
+    NameLbl->setTextFormat(Qt::PlainText);  // a puzzle's name comes from its file, and is shown as it is
 
     Label2 = new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this);
     Label2->setTextFormat(Qt::PlainText);

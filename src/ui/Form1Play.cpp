@@ -1,6 +1,7 @@
 // Playing: the ship menu, taking ships off again, and showing the stored solution.
 #include "ui/Form1.h"
 
+#include "game/KeptGame.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
@@ -10,6 +11,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace skerrow {
 
@@ -133,8 +136,9 @@ void TForm1::ShowMeBtnClick()
     // While the solution is shown, and until the press is over, the window keeps its puzzle.
     ++SolutionShown;
     const auto done = qScopeGuard([this] { --SolutionShown; });
-    // Read first: the restart below starts the count again from 0.
-    const std::int32_t shows = CheckedAdd(Play.ShowMeCount(), 1);
+    // Read first: the restart below starts the count again from 0. At the most a game counts,
+    // the count stays there.
+    const std::int32_t shows = std::min(CheckedAdd(Play.ShowMeCount(), 1), MaxShowMeCount);
     {
         TGame::TReplay replay(Play);
         // A copy: a message box below runs the event loop, and a puzzle loaded meanwhile has

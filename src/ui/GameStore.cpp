@@ -1,68 +1,117 @@
 #include "ui/GameStore.h"
 
+#include "files/RegularFile.h"
+#include "files/WholeFile.h"
+#include "game/KeptGame.h"
 #include "game/SavedGame.h"
+#include "ui/PlayerFiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
 
 namespace skerrow {
 
 namespace {
 
-// Far more than a game of thousands of steps takes; a larger file is no kept game of ours.
-constexpr qint64 MaxKeptBytes = 8 << 20;
+// Tries this many names for a kept game set aside before it gives up.
+constexpr int SetAsideNames = 100;
 
-// Moves a kept game that cannot be read out of the way: "game.skerrow-game.unreadable-<when>".
-QString SetAside(const QString& Path)
+// Renames From to To unless To is there already, in one step where the file system can.
+bool RenameToFreeName(const QString& From, const QString& To, QString& Why)
 {
-    const QString aside =
+    const QByteArray from = QFile::encodeName(From), to = QFile::encodeName(To);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system that cannot refuse to replace
+        if (QFileInfo::exists(To) || QFileInfo(To).isSymLink()) {
+            errno = EEXIST;
+        } else if (std::rename(from.constData(), to.constData()) == 0) {
+            return true;
+        }
+    }
+    Why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Moves a kept game that cannot be read out of the way, as it is:
+// "game.skerrow-game.unreadable-<when>", with "-2", "-3", ... after it when that name is taken.
+// The name it was given, or empty with Why.
+QString SetAside(const QString& Path, QString& Why)
+{
+    const QString base =
         Path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    return QDir().rename(Path, aside) ? aside : QString();
+    for (int n = 1; n <= SetAsideNames; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (RenameToFreeName(Path, aside, Why))
+            return aside;
+        if (errno != EEXIST)
+            return {};
+    }
+    Why = QStringLiteral("no name is free beside it");
+    return {};
 }
 
 } // namespace
 
-TGameStore::TGameStore(QString Path, const TGame& Game, QObject* Parent)
-    : QObject(Parent), File(std::move(Path)), Kept(Game)
+TGameStore::TGameStore(QString Path, const TGame& Game, TText GameText, QObject* Parent)
+    : QObject(Parent), File(std::move(Path)), Kept(Game), Text(std::move(GameText))
 {
 }
 
 QString TGameStore::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game.skerrow-game");
+    const TPlayerFolder folder = DataFolder();
+    return folder.Path.isEmpty() ? QString() : folder.Path + QStringLiteral("/game.skerrow-game");
+}
+
+void TGameStore::KeepNothing(const QString& Why)
+{
+    KeepingNothing = true;
+    SetNotKept(Why);
+}
+
+void TGameStore::SetNotKept(const QString& Why)
+{
+    if (std::exchange(NotKeptWhy, Why) != Why)
+        emit KeepingChanged();
 }
 
 bool TGameStore::Restore(const std::function<void(std::string_view Text)>& Resume, QString& News)
 {
-    if (File.isEmpty() || !QFileInfo::exists(File))
+    if (File.isEmpty() || KeepingNothing)
         return false;
     QString why;
-    QFile kept(File);
-    if (kept.size() > MaxKeptBytes) {
-        why = QStringLiteral("it is far too large");
-    } else if (!kept.open(QIODevice::ReadOnly)) {
-        why = kept.errorString();
-    } else {
-        const QByteArray text = kept.read(MaxKeptBytes + 1);
-        kept.close();
-        try {
-            Resume(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-            return true;
-        } catch (const TBadSave& Error) {
-            why = QString::fromStdString(Error.what());
-        }
+    try {
+        const std::string text = ReadRegularFile(QFile::encodeName(File).toStdString(), MaxKeptGameBytes);
+        Resume(text);
+        return true;
+    } catch (const TFileReadError& Error) {
+        why = ReadFault(Error);
+        if (why.isEmpty())
+            return false;  // no game kept yet
+    } catch (const TBadSave& Error) {
+        why = QString::fromStdString(Error.what());
     }
-    const QString aside = SetAside(File);
-    News = QStringLiteral("The game you left could not be read (%1); ").arg(why) +
-           (aside.isEmpty() ? QStringLiteral("it could not be set aside either.")
-                            : QStringLiteral("it was set aside as %1.").arg(QFileInfo(aside).fileName()));
+    QString asideWhy;
+    const QString aside = SetAside(File, asideWhy);
+    News = QStringLiteral("The game you left could not be read (%1); ").arg(why);
+    if (!aside.isEmpty()) {
+        News += QStringLiteral("it was set aside as %1.").arg(QFileInfo(aside).fileName());
+        return false;
+    }
+    News += QStringLiteral("it could not be set aside either (%1), so it stays as it is, and this game is not kept.")
+                .arg(asideWhy);
+    KeepNothing(QStringLiteral("the game you left could not be set aside"));
     return false;
 }
 
@@ -75,25 +124,41 @@ void TGameStore::Keep()
 
 void TGameStore::KeepNow()
 {
+    // While "Show me" shows the solution nothing is kept: its end is a change of its own.
     if (!std::exchange(KeepPending, false) || Kept.Replaying())
         return;
-    if (const QString problem = Save(); !problem.isEmpty())
-        emit Problem(problem);
+    Save();
 }
 
-QString TGameStore::Save()
+void TGameStore::Save()
 {
-    if (File.isEmpty() || !Kept.Puzzle().Definition())
-        return {};
+    if (File.isEmpty() || KeepingNothing || !Kept.Puzzle().Definition())
+        return;
+    std::size_t dropped = 0;
+    const std::string text = Text ? Text(dropped) : SaveGame(Kept);
     QString problem;
-    QDir().mkpath(QFileInfo(File).absolutePath());
-    QSaveFile out(File);
-    const std::string text = ClockOf ? SaveGame(Kept, ClockOf()) : SaveGame(Kept);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 || !out.commit())
-        problem = QStringLiteral("The game cannot be kept (%1): it will be lost when Skerrow ends.").arg(out.errorString());
-    const bool told = Failing;
-    Failing = !problem.isEmpty();
-    return told ? QString() : problem;
+    const QString folder = QFileInfo(File).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        problem = QStringLiteral("the folder %1 cannot be made").arg(folder);
+    } else {
+        try {
+            WriteWholeFile(QFile::encodeName(File).toStdString(), text);
+        } catch (const TWriteError& Error) {
+            problem = QString::fromStdString(Error.Cause());
+        }
+    }
+    if (dropped > 0)
+        emit Problem(QStringLiteral("The %1 oldest steps are no longer kept: a kept game holds at most %2 MB, "
+                                    "and undo no longer reaches them.")
+                         .arg(dropped)
+                         .arg(MaxKeptGameBytes >> 20));
+    const bool wasFailing = !NotKeptWhy.isEmpty();
+    SetNotKept(problem);
+    if (!problem.isEmpty() && !wasFailing)
+        emit Problem(
+            QStringLiteral("The game cannot be kept (%1): later steps are lost when Skerrow ends.").arg(problem));
+    else if (problem.isEmpty() && wasFailing)
+        emit Problem(QStringLiteral("The game is kept again."));
 }
 
 } // namespace skerrow

@@ -76,7 +76,13 @@ constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
 
 TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QString SettingsFile, TOutside Outside)
     : Form1(new TForm1(std::move(Cases), this)), Settings(std::move(SettingsFile)),
-      Store(new TGameStore(std::move(KeptGame), Form1->Game(), this)), Maker(new TPuzzleMaker(this)),
+      Store(new TGameStore(
+          std::move(KeptGame), Form1->Game(),
+          [this](std::size_t& Dropped) {
+              return Form1->KeptText(Dropped, Clock ? std::optional(Clock->Kept()) : std::nullopt);
+          },
+          this)),
+      Maker(new TPuzzleMaker(this)),
       WhenFree(new TWhenFree([this] { return Form1->ShowingSolution() || Form1->Game().Replaying(); }, this)),
       Themes(std::make_unique<TThemeSwitch>(*this, [this] { Form1->ApplyTheme(); })), StartWith(std::move(Start)),
       World(std::move(Outside))
@@ -88,8 +94,15 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     setFont(Form1->font());
     setCentralWidget(Form1);
     statusBar()->setSizeGripEnabled(true);
+    KeepNote = new QLabel(this);
+    KeepNote->setObjectName(QStringLiteral("KeepNote"));
+    KeepNote->setTextFormat(Qt::PlainText);
+    KeepNote->setContentsMargins(16, 0, 8, 0);  // apart from the news beside it
+    KeepNote->hide();
+    statusBar()->addPermanentWidget(KeepNote);
     AidCounts = new QLabel(this);
     AidCounts->setObjectName(QStringLiteral("AidCounts"));
+    AidCounts->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(AidCounts);
     Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
     Records = new TRecordsRoom(*this, *Form1, World);
@@ -125,8 +138,13 @@ void TMainWindow::ConnectParts()
         Store->Keep();
         ShowAidCounts();
     });
-    connect(Store, &TGameStore::Problem, this, &TMainWindow::Tell);
-    Store->KeepClock([this] { return Clock->Kept(); });
+    connect(Store, &TGameStore::Problem, this, [this](const QString& Text) {
+        // The news of the start (a kept game set aside) is not replaced before it could be read.
+        const bool startNewsShown = !StartNews.isEmpty() && statusBar()->currentMessage() == StartNews;
+        Tell(startNewsShown ? StartNews + QChar(' ') + Text : Text);
+        StartNews.clear();
+    });
+    connect(Store, &TGameStore::KeepingChanged, this, &TMainWindow::ShowKeeping);
     connect(Clock, &TClockRoom::TimeStands, Store, &TGameStore::Keep);
     connect(Form1, &TForm1::Solved, this, [this] {
         if (Clock->Solve())
@@ -238,7 +256,35 @@ void TMainWindow::CreateGameMenu()
 void TMainWindow::ShowLineMarks()
 {
     Form1->SetLineMarks(LineMarksAction->isChecked());
-    Settings.SetLineMarks(Form1->LineMarks());
+    TellSettingsProblem(Settings.SetLineMarks(Form1->LineMarks()));
+}
+
+void TMainWindow::TellSettingsProblem(const QString& Problem)
+{
+    if (!Problem.isEmpty())
+        Tell(QStringLiteral("The settings cannot be kept (%1): Skerrow starts with them as they were.").arg(Problem));
+}
+
+void TMainWindow::ShowKeeping()
+{
+    const QString why = Store->NotKept();
+    KeepNote->setText(why.isEmpty() ? QString() : QStringLiteral("Not kept: %1").arg(why));
+    KeepNote->setVisible(!why.isEmpty());
+}
+
+void TMainWindow::KeepNothing(const QString& Why)
+{
+    Store->KeepNothing(Why);
+}
+
+void TMainWindow::OpenFromElsewhere(const QString& Argument)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!Argument.isEmpty())
+        WhenFree->Run(Guarded([this, Argument] { Open(TPuzzleFiles::FromCommandLine(Argument)); }));
 }
 
 void TMainWindow::CreateThemeMenu()
@@ -262,7 +308,7 @@ void TMainWindow::CreateThemeMenu()
         menu->addAction(action);
         connect(action, &QAction::triggered, this, Guarded([this, choice = item.Choice] {
                     Themes->Choose(choice);
-                    Settings.SetTheme(choice);
+                    TellSettingsProblem(Settings.SetTheme(choice));
                 }));
     }
     Themes->Choose(chosen);
@@ -312,7 +358,7 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& 
                               : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height)))
         return;
     SetLastGrade(Grade);
-    Settings.SetLastGrade(Grade);
+    TellSettingsProblem(Settings.SetLastGrade(Grade));
     Maker->Make(Grade, Seed, Board);
 }
 
@@ -321,7 +367,7 @@ void TMainWindow::NewPuzzleOfChoice()
     TNewPuzzleDialog dialog(Settings.NewPuzzleChoice(), Settings.LastGrade(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Settings.SetNewPuzzleChoice(dialog.Choice());
+    TellSettingsProblem(Settings.SetNewPuzzleChoice(dialog.Choice()));
     NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
 }
 
@@ -334,10 +380,10 @@ void TMainWindow::ActualSize() { ChooseZoom(ActualSizeStep); }
 void TMainWindow::ChooseZoom(int Step)
 {
     Chosen = Step;
-    Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
     ShowZoom(Step);
     FitToForm();
     Tell(QStringLiteral("Zoom %1%").arg(ZoomSteps[static_cast<std::size_t>(Step)]));
+    TellSettingsProblem(Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]));
 }
 
 void TMainWindow::ShowZoom(int Step)
@@ -415,20 +461,29 @@ bool TMainWindow::MakingPuzzle() const { return Maker->Making(); }
 
 void TMainWindow::Start()
 {
-    QString news;
+    QStringList news;
+    QString kept;
     if (Store->Restore(
             [this](std::string_view Text) {
-                std::optional<TKeptClock> kept;
-                Form1->RestoreGame(Text, &kept);
-                Clock->Restore(kept);
+                std::optional<TKeptClock> clock;
+                Form1->RestoreGame(Text, &clock);
+                Clock->Restore(clock);
             },
-            news))
-        Tell(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName)));
+            kept))
+        news << QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName));
     else
         Form1->LoadCase(0);
-    if (!news.isEmpty())
-        Tell(news);
+    if (!kept.isEmpty())
+        news << kept;
+    if (!Settings.ReadProblem().isEmpty())
+        news << QStringLiteral("The settings could not be read (%1): Skerrow starts with its own.")
+                    .arg(Settings.ReadProblem());
+    if (!news.isEmpty()) {
+        StartNews = news.join(QChar(' '));
+        Tell(StartNews);
+    }
     ShowAidCounts();
+    ShowKeeping();
     if (!StartWith.isEmpty())
         Open(TPuzzleFiles::FromCommandLine(StartWith));
 }

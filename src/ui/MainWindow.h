@@ -64,6 +64,12 @@ public:
     // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
     // with the reason on the status line, and the current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
+    // Another start of the program handed its argument over (a file, a code, a name, or nothing):
+    // the window comes to the front and opens it once it is free.
+    void OpenFromElsewhere(const QString& Argument);
+    // Keeps no game from now on, for the reason Why, which the status line says for as long as
+    // the program runs (no home folder, another window keeps the game).
+    void KeepNothing(const QString& Why);
 
     // Where the window first opens: its stored place when the whole window fits on the screen
     // there, else the middle of the screen's available area.
@@ -125,6 +131,10 @@ private:
     void ShowAidCounts();
     // The maker starts on a puzzle, News on the status line meanwhile; false while it is busy.
     bool StartMaking(const QString& News);
+    // The status line's lasting note while the game is not kept, and why.
+    void ShowKeeping();
+    // Tells why a setting could not be kept, if it could not.
+    void TellSettingsProblem(const QString& Problem);
 
     TForm1* Form1;
     TSettings Settings;
@@ -137,8 +147,10 @@ private:
     TOutside World;
     TClockRoom* Clock = nullptr;
     TRecordsRoom* Records = nullptr;
+    QString StartNews;  // the news of the start, while it may still be on the status line
 
     QLabel* AidCounts = nullptr;
+    QLabel* KeepNote = nullptr;
     QMenu* GameMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QMenu* ViewMenu = nullptr;

@@ -88,6 +88,7 @@ void ShowMessage(QWidget* Parent, const QString& Text)
         return;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(Text).replace(QChar('\r'), QChar('\n')),
                     QMessageBox::Ok, Parent);
+    box.setTextFormat(Qt::PlainText);  // messages may quote a file's name or content
     box.exec();
 }
 

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace skerrow {
 
-// A modal message box with an OK button. A carriage return in the text starts a new line.
+// A modal message box with an OK button, its text shown as it is (never as rich text). A carriage
+// return in the text starts a new line.
 void ShowMessage(QWidget* Parent, const QString& Text);
 
 // Waits Milliseconds while the window goes on painting and can be closed; the player's input made

@@ -3,12 +3,12 @@
 #include "engine/Lookup.h"
 #include "engine/PuzzleCode.h"
 #include "engine/TextFormat.h"
+#include "files/WholeFile.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace skerrow {
 
@@ -76,11 +76,11 @@ TOpened TPuzzleFiles::FromGenerator(TPuzzleDefPtr Def)
 
 bool TPuzzleFiles::Save(const TPuzzleDef& Def, const QString& Path, QString& News)
 {
-    const std::string text = WritePuzzle(Def);
-    QSaveFile out(Path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !out.commit()) {
-        News = QStringLiteral("Cannot save the puzzle to %1: %2").arg(Path, out.errorString());
+    try {
+        WriteWholeFile(QFile::encodeName(Path).toStdString(), WritePuzzle(Def));
+    } catch (const TWriteError& Error) {
+        News = QStringLiteral("Cannot save the puzzle to %1: %2; a file there stays as it was")
+                   .arg(Path, QString::fromStdString(Error.Cause()));
         return false;
     }
     News = QStringLiteral("Saved %1 to %2").arg(NameOf(Def), Path);

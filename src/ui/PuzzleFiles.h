@@ -32,7 +32,8 @@ public:
     // A puzzle the generator made.
     static TOpened FromGenerator(TPuzzleDefPtr Def);
 
-    // Writes the puzzle to a .skerrow file; the status line's news, either way. False when it
+    // Writes the puzzle to a .skerrow file, whole or not at all (a file there before stays as it
+    // was when the new one cannot be written); the status line's news, either way. False when it
     // could not be written.
     static bool Save(const TPuzzleDef& Def, const QString& Path, QString& News);
     // Puts the puzzle's code on the clipboard; the status line's news.

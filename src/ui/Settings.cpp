@@ -1,7 +1,13 @@
 #include "ui/Settings.h"
 
-#include <QSettings>
-#include <QStandardPaths>
+#include "files/RegularFile.h"
+#include "files/WholeFile.h"
+#include "ui/PlayerFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace skerrow {
 
@@ -29,78 +35,158 @@ constexpr std::array<TSetting<int>, 5> NewShipsSettings = {{
     {"new-puzzle/ships-of-5", TNewPuzzleChoice{}.Counts[4]},
 }};
 
-template <typename T>
-T Read(const QString& File, const TSetting<T>& Setting)
+// Far more than the settings take.
+constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
+
+// The file's lines as "group/key" and value: "[view]" starts the group view, "line-marks=true"
+// is a key in it.
+std::map<QString, QString> Parsed(const QString& Text)
 {
-    if (File.isEmpty())
-        return Setting.Default;
-    return QSettings(File, QSettings::IniFormat).value(QLatin1String(Setting.Key), Setting.Default).template value<T>();
+    std::map<QString, QString> values;
+    QString group;
+    for (const QString& raw : Text.split(QChar('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QChar('[')) && line.endsWith(QChar(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+        } else if (const qsizetype equals = line.indexOf(QChar('=')); equals > 0 && !line.startsWith(QChar(';'))) {
+            const QString key = line.left(equals).trimmed();
+            values[group.isEmpty() ? key : group + QChar('/') + key] = line.mid(equals + 1).trimmed();
+        }
+    }
+    return values;
 }
 
-template <typename T>
-void Write(const QString& File, const TSetting<T>& Setting, T Value)
+QString Text(const std::map<QString, QString>& Values)
 {
-    if (!File.isEmpty())
-        QSettings(File, QSettings::IniFormat).setValue(QLatin1String(Setting.Key), Value);
+    std::map<QString, QStringList> groups;
+    for (const auto& [name, value] : Values) {
+        const qsizetype slash = name.indexOf(QChar('/'));
+        groups[slash < 0 ? QStringLiteral("General") : name.left(slash)] << name.mid(slash + 1) + QChar('=') + value;
+    }
+    QString text;
+    for (const auto& [group, lines] : groups)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QChar('[') + group + QStringLiteral("]\n") +
+                lines.join(QChar('\n')) + QChar('\n');
+    return text;
+}
+
+QString ValueText(bool Value) { return Value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString ValueText(int Value) { return QString::number(Value); }
+
+bool FromText(const QString& Text, bool Default)
+{
+    if (Text == QLatin1String("true") || Text == QLatin1String("1"))
+        return true;
+    if (Text == QLatin1String("false") || Text == QLatin1String("0"))
+        return false;
+    return Default;
+}
+
+int FromText(const QString& Text, int Default)
+{
+    bool ok = false;
+    const int value = Text.toInt(&ok);
+    return ok ? value : Default;
 }
 
 } // namespace
 
-TSettings::TSettings(QString Path) : File(std::move(Path)) {}
+TSettings::TSettings(QString Path) : File(std::move(Path))
+{
+    if (File.isEmpty())
+        return;
+    try {
+        Values = Parsed(QString::fromUtf8(ReadRegularFile(QFile::encodeName(File).toStdString(), MaxSettingsBytes)));
+    } catch (const TFileReadError& Error) {
+        Unread = ReadFault(Error);
+    }
+}
 
 QString TSettings::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/view.conf");
+    const TPlayerFolder folder = ConfigFolder();
+    return folder.Path.isEmpty() ? QString() : folder.Path + QStringLiteral("/view.conf");
 }
 
-bool TSettings::LineMarks() const { return Read(File, LineMarksSetting); }
+template <typename T>
+T TSettings::Read(const char* Key, T Default) const
+{
+    const auto found = Values.find(QLatin1String(Key));
+    return found == Values.end() ? Default : FromText(found->second, Default);
+}
 
-void TSettings::SetLineMarks(bool Shown) { Write(File, LineMarksSetting, Shown); }
+template <typename T>
+QString TSettings::Write(const char* Key, T Value)
+{
+    if (File.isEmpty())
+        return {};
+    Values[QLatin1String(Key)] = ValueText(Value);
+    const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
+    if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
+        return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
+    if (!QDir().mkpath(QFileInfo(File).absolutePath()))
+        return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
+    try {
+        WriteWholeFile(QFile::encodeName(File).toStdString(), Text(Values).toStdString());
+    } catch (const TWriteError& Error) {
+        return QString::fromStdString(Error.Cause());
+    }
+    return {};
+}
+
+bool TSettings::LineMarks() const { return Read(LineMarksSetting.Key, LineMarksSetting.Default); }
+
+QString TSettings::SetLineMarks(bool Shown) { return Write(LineMarksSetting.Key, Shown); }
 
 TGrade TSettings::LastGrade() const
 {
-    const int grade = Read(File, LastGradeSetting);
+    const int grade = Read(LastGradeSetting.Key, LastGradeSetting.Default);
     const bool known = grade >= static_cast<int>(TGrade::Easy) && grade <= static_cast<int>(TGrade::Expert);
     return known ? static_cast<TGrade>(grade) : static_cast<TGrade>(LastGradeSetting.Default);
 }
 
-void TSettings::SetLastGrade(TGrade Grade) { Write(File, LastGradeSetting, static_cast<int>(Grade)); }
+QString TSettings::SetLastGrade(TGrade Grade) { return Write(LastGradeSetting.Key, static_cast<int>(Grade)); }
 
 TThemeChoice TSettings::Theme() const
 {
-    const int theme = Read(File, ThemeSetting);
+    const int theme = Read(ThemeSetting.Key, ThemeSetting.Default);
     return theme >= 0 && theme <= static_cast<int>(TThemeChoice::Dark) ? static_cast<TThemeChoice>(theme)
                                                                         : TThemeChoice::Desktop;
 }
 
-void TSettings::SetTheme(TThemeChoice Theme) { Write(File, ThemeSetting, static_cast<int>(Theme)); }
+QString TSettings::SetTheme(TThemeChoice Theme) { return Write(ThemeSetting.Key, static_cast<int>(Theme)); }
 
-bool TSettings::ShowTimer() const { return Read(File, ShowTimerSetting); }
+bool TSettings::ShowTimer() const { return Read(ShowTimerSetting.Key, ShowTimerSetting.Default); }
 
-void TSettings::SetShowTimer(bool Shown) { Write(File, ShowTimerSetting, Shown); }
+QString TSettings::SetShowTimer(bool Shown) { return Write(ShowTimerSetting.Key, Shown); }
 
-int TSettings::Zoom() const { return Read(File, ZoomSetting); }
+int TSettings::Zoom() const { return Read(ZoomSetting.Key, ZoomSetting.Default); }
 
-void TSettings::SetZoom(int Percent) { Write(File, ZoomSetting, Percent); }
+QString TSettings::SetZoom(int Percent) { return Write(ZoomSetting.Key, Percent); }
 
 TNewPuzzleChoice TSettings::NewPuzzleChoice() const
 {
     TNewPuzzleChoice choice;
-    choice.Width = Read(File, NewWidthSetting);
-    choice.Height = Read(File, NewHeightSetting);
-    choice.OwnFleet = Read(File, NewOwnFleetSetting);
+    choice.Width = Read(NewWidthSetting.Key, NewWidthSetting.Default);
+    choice.Height = Read(NewHeightSetting.Key, NewHeightSetting.Default);
+    choice.OwnFleet = Read(NewOwnFleetSetting.Key, NewOwnFleetSetting.Default);
     for (std::size_t k = 0; k < choice.Counts.size(); ++k)
-        choice.Counts[k] = Read(File, NewShipsSettings[k]);
+        choice.Counts[k] = Read(NewShipsSettings[k].Key, NewShipsSettings[k].Default);
     return choice;
 }
 
-void TSettings::SetNewPuzzleChoice(const TNewPuzzleChoice& Choice)
+QString TSettings::SetNewPuzzleChoice(const TNewPuzzleChoice& Choice)
 {
-    Write(File, NewWidthSetting, Choice.Width);
-    Write(File, NewHeightSetting, Choice.Height);
-    Write(File, NewOwnFleetSetting, Choice.OwnFleet);
-    for (std::size_t k = 0; k < Choice.Counts.size(); ++k)
-        Write(File, NewShipsSettings[k], Choice.Counts[k]);
+    QString problem = Write(NewWidthSetting.Key, Choice.Width);
+    for (const auto& [key, value] : {std::pair{NewHeightSetting.Key, Choice.Height},
+                                     {NewShipsSettings[0].Key, Choice.Counts[0]}, {NewShipsSettings[1].Key, Choice.Counts[1]},
+                                     {NewShipsSettings[2].Key, Choice.Counts[2]}, {NewShipsSettings[3].Key, Choice.Counts[3]},
+                                     {NewShipsSettings[4].Key, Choice.Counts[4]}})
+        if (const QString why = Write(key, value); problem.isEmpty())
+            problem = why;
+    if (const QString why = Write(NewOwnFleetSetting.Key, Choice.OwnFleet); problem.isEmpty())
+        problem = why;
+    return problem;
 }
 
 } // namespace skerrow

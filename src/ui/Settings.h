@@ -1,5 +1,9 @@
 // The player's settings, kept in one file between runs: each setting is named once below, with
 // its key and its default. An empty file name keeps nothing, and every setting is its default.
+//
+// The file is read once, when the settings are made, and written whole at each change, as a new
+// file that takes the old one's name (a symbolic link there is replaced, its target left alone).
+// A file that is not a regular file is neither read nor written over.
 #pragma once
 
 #include "engine/Logic.h"
@@ -8,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 
 namespace skerrow {
 
@@ -26,31 +31,42 @@ class TSettings {
 public:
     explicit TSettings(QString File);
 
-    // The usual file, in the player's configuration folder.
+    // The usual file, in the player's configuration folder; empty when the player has none.
     static QString DefaultPath();
 
+    // Why the file could not be read, for the player, or empty: no file is no problem.
+    const QString& ReadProblem() const { return Unread; }
+
+    // Each setter returns why the change could not be kept, or empty when it was.
     // View ▸ Show line status with marks; off at first.
     bool LineMarks() const;
-    void SetLineMarks(bool Shown);
+    QString SetLineMarks(bool Shown);
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
-    void SetLastGrade(TGrade Grade);
+    QString SetLastGrade(TGrade Grade);
     // View ▸ Theme; following the desktop at first.
     TThemeChoice Theme() const;
-    void SetTheme(TThemeChoice Theme);
+    QString SetTheme(TThemeChoice Theme);
     // View ▸ Show timer; on at first.
     bool ShowTimer() const;
-    void SetShowTimer(bool Shown);
+    QString SetShowTimer(bool Shown);
     // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
     int Zoom() const;
-    void SetZoom(int Percent);
+    QString SetZoom(int Percent);
     // The board and the fleet chosen last in Game ▸ New puzzle…; 10 x 10 with its usual fleet at
     // first.
     TNewPuzzleChoice NewPuzzleChoice() const;
-    void SetNewPuzzleChoice(const TNewPuzzleChoice& Choice);
+    QString SetNewPuzzleChoice(const TNewPuzzleChoice& Choice);
 
 private:
+    template <typename T>
+    T Read(const char* Key, T Default) const;
+    template <typename T>
+    QString Write(const char* Key, T Value);
+
     QString File;
+    QString Unread;
+    std::map<QString, QString> Values;  // "group/key" to its text, as in the file
 };
 
 } // namespace skerrow

@@ -232,22 +232,24 @@ def start_server():
     raise AssertionError("no X server")
 
 
-def main():
+def run_checks(checks):
+    """Runs each check(program, server, home) with a home of its own, under one private X server;
+    a failed one says why and ends the script with status 1."""
     program = os.path.abspath(sys.argv[1])
     server, name = start_server()
     try:
-        for scenario, leave in ((during_the_pause, close_button), (with_the_ship_menu_open, close_button),
-                                (with_a_message_box_open, close_button), (during_the_pause, quit_key)):
+        for check in checks:
             with tempfile.TemporaryDirectory() as home:
-                run(program, name, home, scenario, leave)
+                check(program, name, home)
+    except AssertionError as problem:
+        print(f"FAIL: {problem}")
+        sys.exit(1)
     finally:
         server.terminate()
         server.wait()
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except AssertionError as problem:
-        print(f"FAIL: {problem}")
-        sys.exit(1)
+    run_checks([lambda program, server, home, scenario=scenario, leave=leave: run(program, server, home, scenario, leave)
+                for scenario, leave in ((during_the_pause, close_button), (with_the_ship_menu_open, close_button),
+                                        (with_a_message_box_open, close_button), (during_the_pause, quit_key))])

@@ -51,6 +51,20 @@ TEST(Playable, APuzzleOfManySolutionsIsPlayedWithOneOfThem)
     EXPECT_EQ(Ready.Summary(), "Puzzle 202: more than one solution; \"Show me\" shows one of them");
 }
 
+TEST(Playable, APuzzleTheSolverCannotSettleWithinItsBoundIsRefused)
+{
+    const TPuzzleDefPtr Open = MakePuzzle(Unsolved(1));
+    ASSERT_GT(Solve(*Open).Nodes, 1) << "the second sample takes more than one node of search";
+    try {
+        MakePlayable(Open, "Puzzle", {.Nodes = 1});
+        FAIL() << "accepted";
+    } catch (const TBadPuzzle& Error) {
+        EXPECT_STREQ(Error.what(), "the puzzle is undecided: the solver gave up before it could tell how many "
+                                   "solutions it has");
+    }
+    EXPECT_TRUE(MakePlayable(Open, "Puzzle").Unique);
+}
+
 struct TRefusal {
     const char* Name;
     TPuzzleData Data;

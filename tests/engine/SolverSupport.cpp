@@ -261,13 +261,12 @@ void Unsettle(TRandom& R, std::vector<int>& Totals, int Across)
     }
 }
 
-TPuzzleData RandomSmallPuzzle(TRandom& R)
+TPuzzleData RandomPuzzle(TRandom& R, const TRandomShape& Shape)
 {
-    static const int Sizes[][2] = {{6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {7, 6}, {6, 8}, {15, 6}, {6, 15}};
-    const auto& Size = Sizes[R.Below(10)];
+    const auto& Size = Shape.Sizes[static_cast<std::size_t>(R.Below(static_cast<int>(Shape.Sizes.size())))];
     std::optional<TLayout> Laid;
     while (!Laid) {
-        std::vector<int> Fleet(static_cast<std::size_t>(3 + R.Below(2)));
+        std::vector<int> Fleet(static_cast<std::size_t>(Shape.Ships + R.Below(2)));
         for (int& Length : Fleet)
             Length = R.Chance(8) ? 5 : 1 + R.Below(4);
         Laid = RandomLayout(R, Size[0], Size[1], Fleet);
@@ -277,7 +276,7 @@ TPuzzleData RandomSmallPuzzle(TRandom& R)
                      .ColTotals = Totals(Layout, true), .RowTotals = Totals(Layout, false)};
     for (auto* Lines : {&Data.ColTotals, &Data.RowTotals})
         for (int& Total : *Lines)
-            if (R.Chance(15))
+            if (R.Chance(Shape.UnknownPercent))
                 Total = U;
     if (R.Chance(10))
         Unsettle(R, R.Chance(50) ? Data.ColTotals : Data.RowTotals, R.Chance(50) ? Size[1] : Size[0]);
@@ -289,12 +288,25 @@ TPuzzleData RandomSmallPuzzle(TRandom& R)
         TPartKind Kind = Layout.PartAt(c, r);
         if (Kind != pkWater && R.Chance(30))
             Kind = pkShipPart;
-        if (R.Chance(4))
+        if (R.Chance(Shape.FalsePercent))
             Kind = static_cast<TPartKind>(R.Below(9));
         if (Kind != pkNone)
             Data.Givens.push_back({c + 1, r + 1, Kind});
     }
     return Data;
+}
+
+
+TPuzzleData RandomSmallPuzzle(TRandom& R)
+{
+    static const TRandomShape Small{{{6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}, {7, 6}, {6, 8}, {15, 6}, {6, 15}}, 3, 15, 4};
+    return RandomPuzzle(R, Small);
+}
+
+TPuzzleData RandomOpenPuzzle(TRandom& R)
+{
+    static const TRandomShape Open{{{6, 6}, {6, 6}, {7, 6}, {6, 7}}, 2, 60, 12};
+    return RandomPuzzle(R, Open);
 }
 
 } // namespace skerrow::test

@@ -7,6 +7,7 @@
 #include "model/PuzzleDef.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,5 +85,19 @@ std::vector<int> Totals(const TLayout& Layout, bool Cols);
 // few givens, each true to the layout (a ship part shown as its part or as a part of unknown kind)
 // but now and then one false. Mostly 6 x 6, sometimes longer one way.
 TPuzzleData RandomSmallPuzzle(TRandom& R);
+// The same with most totals unknown, on 6 x 6 and 7 x 6 boards with 2 or 3 ships (few enough for
+// the brute force with so little to prune by).
+TPuzzleData RandomOpenPuzzle(TRandom& R);
+
+// How random puzzles are drawn: the boards (width, height) to pick from, the fleet's size (Ships
+// or one more), the chance of each total to be unknown, and of each given to show a kind drawn at
+// random instead of the layout's.
+struct TRandomShape {
+    std::vector<std::array<int, 2>> Sizes;
+    int Ships = 3;
+    int UnknownPercent = 15;
+    int FalsePercent = 4;
+};
+TPuzzleData RandomPuzzle(TRandom& R, const TRandomShape& Shape);
 
 } // namespace skerrow::test

@@ -3,6 +3,7 @@
 // written from the rules alone (SolverSupport.h).
 #include "engine/Solver.h"
 
+#include "engine/SolverBoard.h"
 #include "engine/TextFormat.h"
 #include "model/Cases.h"
 
@@ -209,23 +210,43 @@ TEST(Solver, RefusesALimitBelowOne)
 
 // ---------------------------------------------------------------------------------------------
 // Random puzzles. Their seeds are printed; SKERROW_SOLVER_SEED replays from one, and
-// SKERROW_SOLVER_PUZZLES says how many to try.
+// SKERROW_SOLVER_PUZZLES says how many to try. Small ones with a few totals unknown, by the
+// solver; and small ones with most totals unknown, by the solver and by each of its two searches
+// alone.
 
-TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
+struct TRandomCase {
+    const char* Name;
+    TPuzzleData (*Draw)(TRandom& R);
+    solver::TStrategy Strategy;
+    bool MostUnknown;  // most totals are unknown
+};
+
+std::ostream& operator<<(std::ostream& Out, const TRandomCase& Case) { return Out << Case.Name; }
+
+class SolverAgainstBruteForce : public testing::TestWithParam<TRandomCase> {};
+
+TEST_P(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
 {
+    const TRandomCase& Case = GetParam();
     const std::uint64_t Seed = test::FromEnv("SKERROW_SOLVER_SEED", 1);
     const int Puzzles = static_cast<int>(test::FromEnv("SKERROW_SOLVER_PUZZLES", 400));
     std::cout << "random puzzles from seed " << Seed << " (SKERROW_SOLVER_SEED), " << Puzzles
               << " of them (SKERROW_SOLVER_PUZZLES)\n";
     int Verdicts[3] = {};  // none, one, more
+    int Unknown = 0, Lines = 0;
     for (int i = 0; i < Puzzles; ++i) {
         TRandom R(Seed + static_cast<std::uint64_t>(i));
-        const TPuzzleData Data = test::RandomSmallPuzzle(R);
+        const TPuzzleData Data = Case.Draw(R);
         const TPuzzleDef Def(Data);
+        for (const auto* Totals : {&Data.ColTotals, &Data.RowTotals}) {
+            Unknown += static_cast<int>(std::count(Totals->begin(), Totals->end(), UnknownTotal));
+            Lines += static_cast<int>(Totals->size());
+        }
         const std::string Replay = "replay: SKERROW_SOLVER_SEED=" + std::to_string(Seed + static_cast<std::uint64_t>(i)) +
                                    " SKERROW_SOLVER_PUZZLES=1\n" + WritePuzzle(Def);
         const TSolutionSet Expected = test::BruteForce(Def);
-        const TSolveResult All = Solve(Def, 1'000'000);
+        const TSolveResult All = solver::SolveBy(Case.Strategy, Def, {}, 1'000'000, {});
+        ASSERT_FALSE(All.Undecided) << Replay;
         ASSERT_EQ(All.Count, static_cast<int>(Expected.size())) << Replay;
         ASSERT_EQ(All.Solutions.size(), Expected.size()) << Replay;
         ASSERT_EQ(TSolutionSet(All.Solutions.begin(), All.Solutions.end()), Expected) << Replay;
@@ -237,7 +258,7 @@ TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
             Solved.Solution = Solution;
             ASSERT_EQ(SolutionProblems(TPuzzleDef(Solved)), std::vector<std::string>{}) << Replay;
         }
-        const TSolveResult Two = Solve(Def, 2);
+        const TSolveResult Two = solver::SolveBy(Case.Strategy, Def, {}, 2, {});
         ASSERT_EQ(Two.Count, std::min(2, All.Count)) << Replay;
         for (const TSolution& Solution : Two.Solutions)
             ASSERT_TRUE(Expected.count(Solution)) << Replay;
@@ -247,8 +268,19 @@ TEST(SolverAgainstBruteForce, FindsEverySolutionOfRandomSmallPuzzles)
     EXPECT_GT(Verdicts[0], Puzzles / 20);
     EXPECT_GT(Verdicts[1], Puzzles / 20);
     EXPECT_GT(Verdicts[2], Puzzles / 20);
+    if (Case.MostUnknown) {
+        EXPECT_GT(Unknown, Lines / 2);
+    }
     std::cout << "none " << Verdicts[0] << ", one " << Verdicts[1] << ", more " << Verdicts[2] << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Random, SolverAgainstBruteForce,
+    testing::Values(TRandomCase{"FewTotalsUnknown", test::RandomSmallPuzzle, solver::TStrategy::Both, false},
+                    TRandomCase{"MostTotalsUnknown", test::RandomOpenPuzzle, solver::TStrategy::Both, true},
+                    TRandomCase{"MostTotalsUnknownShipsAlone", test::RandomOpenPuzzle, solver::TStrategy::Ships, true},
+                    TRandomCase{"MostTotalsUnknownSquaresAlone", test::RandomOpenPuzzle, solver::TStrategy::Squares, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Boards up to 15 x 15 with long ships: every ship square given (as its part or as a part of
 // unknown kind) and every total told leave exactly the layout.

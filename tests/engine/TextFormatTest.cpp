@@ -1,6 +1,7 @@
 // The .skerrow text format: what is written, what is read back, what is refused and how.
 #include "engine/TextFormat.h"
 
+#include "FifoWatch.h"
 #include "FormatSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <streambuf>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace skerrow {
@@ -296,6 +299,11 @@ const TBadText BadTexts[] = {
     {"ColumnTotalsWrittenTogether", Changed(3, "1-2011"),
      "bad.skerrow:3: the column total '1-2011' is not a total: a total is a number of squares, or '-' when not "
      "told, and totals are separated by spaces"},
+    {"ALineOfAPasswordFile", "root:x:0:0:root:/root:/bin/bash\n_apt:x:42:65534::/nonexistent:/usr/sbin/nologin\n",
+     "bad.skerrow:2: the column total of 47 characters is not a total: a total is a number of squares, or '-' when "
+     "not told, and totals are separated by spaces"},
+    {"AFleetWordLongerThanAnyFleet", Changed(2, "fleet: 3 hunter22"),
+     "bad.skerrow:2: the fleet's word of 8 characters is not a ship length of 1 to 5 squares"},
     {"RowWithoutItsTotal", Changed(5, "  . . . . . ."), "bad.skerrow:5: row 2 starts with '.', not with its total"},
     {"RowTotalOfThreeDigits", Changed(5, "100 . . . . . ."),
      "bad.skerrow:5: row 2's total '100' is not a total: a total is a number of squares, or '-' when not told, "
@@ -416,6 +424,31 @@ TEST_F(PuzzleFile, RefusesAHugeFileByItsSize)
     std::ofstream(Huge) << EverySymbol;
     std::filesystem::resize_file(Huge, std::uintmax_t{1} << 34);
     EXPECT_EQ(Refusal(Huge), Huge.string() + ": 17179869184 bytes, far larger than any file of puzzles (16 MB at most)");
+}
+
+// A folder, a named pipe, a device or a socket is refused by what it is, at once: a reader that
+// opened the pipe would wait for a writer for ever.
+TEST_F(PuzzleFile, RefusesWhatIsNoRegularFileWithoutOpeningIt)
+{
+    const test::TFifoWatch Pipe((Folder / "pipe.skerrow").string());
+    std::filesystem::create_symlink(Pipe.File(), Folder / "link.skerrow");
+    const auto Socket = Folder / "socket.skerrow";
+    const int Listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    Socket.string().copy(Address.sun_path, sizeof Address.sun_path - 1);
+    ASSERT_EQ(::bind(Listener, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0);
+    const std::pair<std::filesystem::path, std::string> Cases[] = {
+        {Pipe.File(), "a named pipe (FIFO)"},
+        {Folder / "link.skerrow", "a named pipe (FIFO)"},
+        {"/dev/null", "a device"},
+        {Socket, "a socket"},
+        {Folder, "a folder"},
+    };
+    for (const auto& [Path, What] : Cases)
+        EXPECT_EQ(Refusal(Path), Path.string() + ": is " + What + ", not a file of puzzles");
+    ::close(Listener);
+    EXPECT_FALSE(Pipe.OpenedForReading());
 }
 
 } // namespace

@@ -35,8 +35,11 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          ./usr/share/doc/skerrow/copyright; do
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
+# The hand-over library lies in a folder of the program's own under the library folder.
+grep -qE '^\./usr/lib/([^/]+/)?skerrow/libskerrow-handover\.so$' <<<"$contents" ||
+  fail "the hand-over library is not in the package:"$'\n'"$contents"
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/skerrow/libskerrow-records\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/([^/]+/)?skerrow/libskerrow-(handover|records)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
 for program in skerrow skerrow-puzzle; do
@@ -47,7 +50,7 @@ done
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
-for pkg in libqt6core6 libqt6widgets6 qt6-qpa-plugins libqt6sql6 libqt6sql6-sqlite; do
+for pkg in libqt6core6 libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6sql6 libqt6sql6-sqlite; do
   grep -qxF "$pkg" <<<"$names" || fail "Depends does not name $pkg"
 done
 echo "package $(basename "$deb") OK"

@@ -98,4 +98,20 @@ for e in errors:
     print("FAIL:", e, file=sys.stderr)
 sys.exit(1 if errors else 0)
 PY
+
+# The installed program finds its hand-over library where it was installed: once its window is
+# up, it listens for later starts, and the socket it listens at appears in its data folder.
+mkdir -p "$stage/home"
+HOME="$stage/home" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen "$root/bin/skerrow" >"$stage/run.log" 2>&1 &
+program=$!
+socket="$stage/home/.local/share/Skerrow/skerrow.socket"
+for _ in $(seq 300); do
+  [ -S "$socket" ] && break
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+listening=no; [ -S "$socket" ] && listening=yes
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+[ $listening = yes ] || fail "the installed program does not listen for later starts: $(cat "$stage/run.log")"
 echo "installed tree OK"

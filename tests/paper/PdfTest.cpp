@@ -3,7 +3,7 @@
 // whole-file write.
 #include "paper/Pdf.h"
 #include "paper/TextMetrics.h"
-#include "paper/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <gtest/gtest.h>
 

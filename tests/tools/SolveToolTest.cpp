@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 namespace skerrow {
@@ -64,6 +65,69 @@ TEST(ToolSolve, ExitsZeroWhenEveryPuzzleIsUnique)
     EXPECT_EQ(Run.Status, 0);
     EXPECT_TRUE(Run.Out.starts_with("#1: unique\nfleet: 2 1\n")) << Run.Out;
 }
+
+// 25 one-square ships on 9 x 9, nothing told: one solution, after several hundred search nodes.
+const std::string Singles = "fleet:" + [] {
+    std::string Ones;
+    for (int i = 0; i < 25; ++i)
+        Ones += " 1";
+    return Ones;
+}() + "\n- - - - - - - - -\n" + [] {
+    std::string Rows;
+    for (int i = 0; i < 9; ++i)
+        Rows += "- .........\n";
+    return Rows;
+}();
+
+struct TBoundCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    int Status;
+    std::string Out;  // all of it; its start when it ends in "...", its end when it starts so
+    std::string Err;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TBoundCase& Case) { return Out << Case.Name; }
+
+class ToolBound : public testing::TestWithParam<TBoundCase> {};
+
+TEST_P(ToolBound, SaysUndecidedAndExitsThreeOnceTheSearchReachesIt)
+{
+    const TBoundCase& Case = GetParam();
+    std::vector<std::string> Arguments = Case.Arguments;
+    for (std::string& Word : Arguments)
+        if (Word == "MIXED")
+            Word = Fixture("mixed.skerrow");
+    const auto Run = RunTool(Arguments, Singles);
+    EXPECT_EQ(Run.Status, Case.Status);
+    EXPECT_EQ(Run.Err, Case.Err);
+    if (Case.Out.ends_with("...")) {
+        EXPECT_TRUE(Run.Out.starts_with(Case.Out.substr(0, Case.Out.size() - 3))) << Run.Out;
+    } else if (Case.Out.starts_with("...")) {
+        EXPECT_TRUE(Run.Out.ends_with(Case.Out.substr(3))) << Run.Out;
+    } else {
+        EXPECT_EQ(Run.Out, Case.Out);
+    }
+}
+
+const std::string Usage = "Try 'skerrow-puzzle --help'.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ToolBound,
+    testing::Values(
+        TBoundCase{"SolveWithinTheDefaultBound", {"solve"}, 0, "#1: unique\n...", ""},
+        TBoundCase{"SolveCutShort", {"solve", "--nodes", "100"}, 3, "#1: undecided\n\n", ""},
+        TBoundCase{"SolveCutShortAfterManyAndNone", {"solve", "--nodes", "100", "MIXED", "-"}, 3,
+                   "...\nTwo ships: unique\nfleet: 2 1\n    2 0 - 0 0 0\n 1  ^ ~ ~ ~ ~ ~\n 1  v ~ ~ ~ ~ ~\n"
+                   " 1  ~ ~ o ~ ~ ~\n 0  ~ ~ ~ ~ ~ ~\n 0  ~ ~ ~ ~ ~ ~\n 0  ~ ~ ~ ~ ~ ~\n\n#4: undecided\n\n", ""},
+        TBoundCase{"GradeCutShort", {"grade", "--nodes=100"}, 3, "#1: undecided\n", ""},
+        TBoundCase{"GradeCutShortAfterManyAndNone", {"grade", "--nodes=100", "MIXED", "-"}, 3,
+                   "#1: many solutions\nNowhere: no solution\nTwo ships: Easy\n#4: undecided\n", ""},
+        TBoundCase{"NoNodes", {"solve", "--nodes", "0"}, 2, "",
+                   "skerrow-puzzle: --nodes takes a whole number of at least 1, not '0'\n" + Usage},
+        TBoundCase{"NotANumber", {"grade", "--nodes", "many"}, 2, "",
+                   "skerrow-puzzle: --nodes takes a whole number of at least 1, not 'many'\n" + Usage}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The grades the engine gives, with the techniques counted from its steps in the order of first use.
 std::string EngineGrade(const TPuzzleDef& Def)

@@ -2,11 +2,15 @@
 #include "ToolRun.h"
 
 #include "AppInfo.h"
+#include "FifoWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace skerrow {
 namespace {
@@ -39,6 +43,22 @@ TEST(Tool, VersionIsTheProgramsOwn)
     const auto Run = RunTool({"--version"});
     EXPECT_EQ(Run.Status, 0);
     EXPECT_EQ(Run.Out, std::string("skerrow-puzzle (") + appinfo::Name + ") " + appinfo::Version + "\n");
+}
+
+// A named pipe given as a file is refused at once: opened for reading, it would wait for ever.
+TEST(Tool, ANamedPipeIsRefusedWithoutBeingOpened)
+{
+    const std::filesystem::path Folder =
+        std::filesystem::path(testing::TempDir()) / ("skerrow-tool-pipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Folder);
+    {
+        const test::TFifoWatch Pipe((Folder / "pipe.skerrow").string());
+        const auto Run = RunTool({"solve", Pipe.File()});
+        EXPECT_EQ(Run.Status, 2);
+        EXPECT_EQ(Run.Err, Pipe.File() + ": is a named pipe (FIFO), not a file of puzzles\n");
+        EXPECT_FALSE(Pipe.OpenedForReading());
+    }
+    std::filesystem::remove_all(Folder);
 }
 
 struct TMisuse {

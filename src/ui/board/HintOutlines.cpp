@@ -1,7 +1,5 @@
 #include "ui/board/HintOutlines.h"
 
-#include <cstdlib>
-
 namespace skerrow {
 
 namespace {
@@ -16,19 +14,9 @@ void Add(std::vector<TOutlinedCell>& Cells, const std::vector<TPlacement>& Squar
 
 } // namespace
 
-std::optional<TGridCell> HeaderOfLine(const std::string& Line)
+TGridCell HeaderOfLine(const TBoardLine& Line)
 {
-    const auto space = Line.find(' ');
-    if (space == std::string::npos)
-        return std::nullopt;
-    const int k = std::atoi(Line.c_str() + space + 1);
-    if (k < 1 || k > MaxBoardSize)
-        return std::nullopt;
-    if (Line.compare(0, space, "column") == 0)
-        return TGridCell{k, 0};
-    if (Line.compare(0, space, "row") == 0)
-        return TGridCell{0, k};
-    return std::nullopt;
+    return Line.Kind == TBoardLine::TKind::Column ? TGridCell{Line.Index, 0} : TGridCell{0, Line.Index};
 }
 
 std::vector<TOutlinedCell> HintOutlines(const THint& Hint, const std::vector<TPlacement>& Told)
@@ -42,9 +30,8 @@ std::vector<TOutlinedCell> HintOutlines(const THint& Hint, const std::vector<TPl
         // This step may build on what the hints before it decided: that stays in view.
         Add(cells, Told, TOutline::Decided);
         Add(cells, Hint.Step.Reasons, TOutline::Reason);
-        for (const std::string& line : Hint.Step.Lines)
-            if (const auto header = HeaderOfLine(line))
-                cells.push_back({*header, TOutline::Reason});
+        for (const TBoardLine& line : Hint.Step.Lines)
+            cells.push_back({HeaderOfLine(line), TOutline::Reason});
         Add(cells, Decided(Hint.Step), TOutline::Decided);
         break;
     default:

@@ -10,9 +10,8 @@
 
 namespace skerrow {
 
-// The header cell of a line a step reasons from: "column 3" is the column header (3, 0), "row 7"
-// the row header (0, 7); nothing for another text.
-std::optional<TGridCell> HeaderOfLine(const std::string& Line);
+// The header cell of a line a step reasons from: column 3's header is (3, 0), row 7's (0, 7).
+TGridCell HeaderOfLine(const TBoardLine& Line);
 
 // A hint's outlines: a wrong ship in red; a step's reasons (squares and line headers) in orange,
 // and in blue what it decides and what the hints before it (Told) decided.

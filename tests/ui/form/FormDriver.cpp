@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +33,27 @@ void DropHeadlessPlatformNotes(QtMsgType Type, const QMessageLogContext& Context
 }
 
 } // namespace
+
+QByteArray FileBytes(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& Path, const QByteArray& Bytes)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size())
+        qFatal("cannot write %s", qPrintable(Path));
+}
+
+QByteArray WithoutClock(QByteArray KeptText)
+{
+    const qsizetype at = KeptText.indexOf("\nclock ");
+    if (at >= 0)
+        KeptText.remove(at + 1, KeptText.indexOf('\n', at + 1) - at);
+    return KeptText;
+}
 
 TFormDriver::TFormDriver(TCaseList Cases, TShell Shell, const QString& KeptGame, const QString& Start,
                          const QString& Settings, TOutside Outside)
@@ -86,7 +108,11 @@ void TFormDriver::CloseMessageBoxes()
         }
         HoldingUntil.reset();
         Messages << box->text();
-        box->accept();
+        // A question, such as the file dialog's whether to replace a file, is answered yes.
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+            yes->click();
+        else
+            box->accept();
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && FileAnswerPending) {
         FileAnswerPending = false;
@@ -94,7 +120,8 @@ void TFormDriver::CloseMessageBoxes()
             dialog->reject();
         } else {
             dialog->selectFile(FileAnswer);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // Queued: a question the dialog asks then (replace the file?) is a box this watch answers.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
 }

@@ -42,6 +42,14 @@ struct TFakeTime : std::enable_shared_from_this<TFakeTime> {
     }
 };
 
+// A file's bytes, or none when it cannot be read.
+QByteArray FileBytes(const QString& Path);
+// Writes the file; the test stops when it cannot.
+void WriteFileBytes(const QString& Path, const QByteArray& Bytes);
+// A kept game's text without its clock line, which the clock's own tests check: the time taken
+// moves on by itself while the window is active.
+QByteArray WithoutClock(QByteArray KeptText);
+
 class TFormDriver {
 public:
     // The form alone as the top-level window, or inside the program's main window.
@@ -129,7 +137,8 @@ public:
     QPoint LastMenuPos() const { return MenuPos; }
     QPoint LastCursorPos() const { return CursorPos; }
 
-    // Texts of the message boxes shown (and closed) so far, lines joined by '\n'.
+    // Texts of the message boxes shown (and closed, a question answered yes) so far, lines joined
+    // by '\n'.
     QStringList Messages;
     // A box whose text this holds for stays open while it does, for 5 seconds at most: the test
     // waits for what is still to come to it.

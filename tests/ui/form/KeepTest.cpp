@@ -2,13 +2,17 @@
 // the same picture and undo goes on; a kept game that cannot be read is set aside, the game starts
 // afresh, and the status line says so.
 #include "FormDriver.h"
+#include "KeptFixture.h"
 #include "TestMain.h"
 
 #include "game/SavedGame.h"
 #include "ui/Controls.h"
 #include "ui/draw/StringGrid.h"
 
+#include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -20,18 +24,8 @@ using namespace skerrow::test;
 
 namespace {
 
-QByteArray Read(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& Path, const QByteArray& Text)
-{
-    QFile file(Path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Text) != Text.size())
-        qFatal("cannot write %s", qPrintable(Path));
-}
+const auto Read = FileBytes;
+const auto Write = WriteFileBytes;
 
 // What was set aside in the folder.
 QStringList SetAside(const QTemporaryDir& Dir)
@@ -39,10 +33,68 @@ QStringList SetAside(const QTemporaryDir& Dir)
     return QDir(Dir.path()).entryList({"game.skerrow-game.unreadable-*"}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
+// The names a kept game at Path is set aside under, the first Count of each, for the seconds from
+// now that a start may take.
+QStringList SetAsideNames(const QString& Path, int Count)
+{
+    QStringList names;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -1; second <= 5; ++second) {
+        const QString base = Path + ".unreadable-" + now.addSecs(second).toString("yyyyMMdd-HHmmss");
+        for (int n = 1; n <= Count; ++n)
+            names << (n == 1 ? base : base + QString("-%1").arg(n));
+    }
+    return names;
+}
+
+// Empty when the kept file is the window's game as it stands, whole and readable; else what differs.
+QString KeptDiffers(const QString& Path, const TGame& Game)
+{
+    const QByteArray kept = Read(Path);
+    if (WithoutClock(kept).toStdString() != SaveGame(Game))
+        return QStringLiteral("the kept file is not the game on the board:\n%1").arg(QString::fromUtf8(kept));
+    try {
+        TGame Restored;
+        RestoreGame(Restored, kept.toStdString());
+    } catch (const TBadSave& Error) {
+        return QStringLiteral("the kept file cannot be read back: %1").arg(Error.what());
+    }
+    return {};
+}
+
+const QByteArray Played = PlayedKeptGame;
+
+// The kinds of step the window keeps, each made as the player makes it.
+enum class TStep { Place, Remove, Note, Reload, OtherCase, ShowMe, Hint, Check, Undo, Redo, Paste };
+
 } // namespace
+
+Q_DECLARE_METATYPE(TStep)
 
 class KeepTest : public QObject {
     Q_OBJECT
+
+    // Makes the step on the window's game.
+    static void Make(TFormDriver& Driver, TStep Step)
+    {
+        switch (Step) {
+        case TStep::Place: Driver.ClickSquare(5, 1, "Destroyer"); break;
+        case TStep::Remove: Driver.DoubleClickSquare(2, 9); break;
+        case TStep::Note: Driver.RightClickSquare(7, 7); break;
+        case TStep::Reload: Driver.ClickWidget(Driver.DefcaseBtn()); break;
+        case TStep::OtherCase: Driver.SelectCase(1); break;
+        case TStep::ShowMe: Driver.ClickWidget(Driver.ShowMeBtn()); break;
+        case TStep::Hint: QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), "Hint")); break;
+        case TStep::Check: QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), "Check")); break;
+        case TStep::Undo: Driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z)); break;
+        case TStep::Redo: Driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Y)); break;
+        case TStep::Paste:
+            QGuiApplication::clipboard()->setText("10x10:2132224211/4160131211/qTzgLzdT");
+            QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), "Paste puzzle code"));
+            break;
+        }
+    }
+
 private slots:
     void AGameGoesOnWhereItWasLeft()
     {
@@ -116,42 +168,153 @@ private slots:
         QVERIFY(Restored.Puzzle().State() == first.Puzzle().State());
     }
 
+    // A kept game that cannot be read, or whose history cannot be played on, is refused at the
+    // start and set aside byte for byte, also when the usual name for it is taken.
     void AKeptGameThatCannotBeReadIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("why");
+        QTest::addColumn<bool>("nameTaken");
         const QByteArray whole = "skerrow-game 1\npuzzle 0 10x10:2423201141/5112030512/tTzkM\nboard 0 P1V2,8\n"
                                  "shows 0\ndone 0\nend\n";
-        QTest::newRow("empty") << QByteArray() << "line 0: this is no kept Skerrow game";
-        QTest::newRow("cut after the puzzle") << whole.left(whole.indexOf("board")) << "'board' expected";
-        QTest::newRow("cut in the board") << whole.left(whole.indexOf("V2,8") + 2) << "names no square";
-        QTest::newRow("cut before the end") << whole.left(whole.indexOf("end")) << "ends before its last line";
-        QTest::newRow("random bytes") << QByteArray("\x8f\x01Zq\xff\xfe\x00\x10 r", 10) << "no kept Skerrow game";
-        QTest::newRow("a newer format") << QByteArray(whole).replace("game 1", "game 7") << "kept by a newer Skerrow";
-        QTest::newRow("a folder in its place") << QByteArray("FOLDER") << "";
+        QTest::newRow("empty") << QByteArray() << "line 0: this is no kept Skerrow game" << false;
+        QTest::newRow("cut after the puzzle") << whole.left(whole.indexOf("board")) << "'board' expected" << false;
+        QTest::newRow("cut in the board") << whole.left(whole.indexOf("V2,8") + 2) << "names no square" << false;
+        QTest::newRow("cut before the end") << whole.left(whole.indexOf("end")) << "ends before its last line" << false;
+        QTest::newRow("random bytes") << QByteArray("\x8f\x01Zq\xff\xfe\x00\x10 r", 10) << "no kept Skerrow game" << false;
+        QTest::newRow("a newer format") << QByteArray(whole).replace("game 1", "game 7") << "kept by a newer Skerrow" << false;
+        QTest::newRow("a folder in its place") << QByteArray("FOLDER") << "" << false;
+        const QByteArray badUndo = QByteArray(Played).replace("move P1V2,8 R2,8", "move P1V2,8 R5,5");
+        QTest::newRow("an undo that does not fit") << badUndo << "step 2 of 4 cannot be taken back" << false;
+        QTest::newRow("a redo that does not fit")
+            << QByteArray(Played).replace("done 4", "done 3").replace(" P3H10,10 Nw4,4", " Nw4,4")
+                   .replace("move P3H10,10 R10,10", "move P1V2,9 R2,9")
+            << "step 4 of 4 cannot be made again" << false;
+        QTest::newRow("a Show me count a press would overflow") << QByteArray(Played).replace("shows 2", "shows 2147484")
+                                                                << "\"Show me\" pressed 2147484 times" << false;
+        QTest::newRow("a solution that does not solve") << QByteArray(Played).replace("S3,4 S4,10", "S3,5 S4,10")
+                                                        << "the solution kept for Puzzle 202 is wrong" << false;
+        QTest::newRow("the name for it taken") << badUndo << "step 2 of 4 cannot be taken back" << true;
     }
     void AKeptGameThatCannotBeReadIsSetAside()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, why);
+        QFETCH(bool, nameTaken);
         QTemporaryDir dir;
         const QString kept = dir.filePath("game.skerrow-game");
         if (text == "FOLDER")
             QVERIFY(QDir().mkdir(kept));
         else
             Write(kept, text);
+        // The names the store may try first, for the seconds the start may take.
+        const QStringList taken = nameTaken ? SetAsideNames(kept, 1) : QStringList();
+        for (const QString& name : taken)
+            Write(name, "someone else's");
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
         QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
         QCOMPARE(driver.Puzzle().Cell(2, 8), std::string());
         QVERIFY2(driver.StatusText().startsWith("The game you left could not be read (") &&
                      driver.StatusText().contains(why),
                  qPrintable(driver.StatusText()));
-        QCOMPARE(SetAside(dir).size(), 1);
-        QVERIFY2(driver.StatusText().endsWith("it was set aside as " + SetAside(dir).front() + "."),
+        QStringList aside = SetAside(dir);
+        for (const QString& name : taken) {
+            QCOMPARE(Read(name), QByteArray("someone else's"));
+            aside.removeOne(QFileInfo(name).fileName());
+        }
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(driver.StatusText().endsWith("it was set aside as " + aside.front() + "."),
                  qPrintable(driver.StatusText()));
+        if (nameTaken)
+            QVERIFY2(aside.front().endsWith("-2"), qPrintable(aside.front()));
+        if (text != "FOLDER")
+            QCOMPARE(Read(dir.filePath(aside.front())), text);
         // The new game is kept in the usual place again.
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         QVERIFY(Read(kept).contains("board 0 P1V2,8\n"));
+    }
+
+    // Right after the start the file is the game as it was left, the counts of hints and checks
+    // included; after each kind of step it is the game as it stands then.
+    void TheKeptFileIsTheGameAfterTheStartAndEveryKindOfStep_data()
+    {
+        QTest::addColumn<TStep>("step");
+        QTest::newRow("place a ship") << TStep::Place;
+        QTest::newRow("take a ship off") << TStep::Remove;
+        QTest::newRow("note a square") << TStep::Note;
+        QTest::newRow("reload") << TStep::Reload;
+        QTest::newRow("the other case") << TStep::OtherCase;
+        QTest::newRow("show me") << TStep::ShowMe;
+        QTest::newRow("a hint") << TStep::Hint;
+        QTest::newRow("a check") << TStep::Check;
+        QTest::newRow("undo") << TStep::Undo;
+        QTest::newRow("redo") << TStep::Redo;
+        QTest::newRow("paste a code") << TStep::Paste;
+    }
+    void TheKeptFileIsTheGameAfterTheStartAndEveryKindOfStep()
+    {
+        QFETCH(TStep, step);
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("game.skerrow-game");
+        Write(kept, Played);
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        QCOMPARE(driver.Form().Game().HintsGiven(), 2);
+        QVERIFY(driver.WaitUntilKept());
+        QCOMPARE(WithoutClock(Read(kept)), Played);
+        if (step == TStep::Redo)  // something to redo
+            driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        const std::string before = SaveGame(driver.Form().Game());
+        Make(driver, step);
+        QVERIFY(driver.WaitUntilKept());
+        QVERIFY(SaveGame(driver.Form().Game()) != before);  // the step did something
+        const QString differs = KeptDiffers(kept, driver.Form().Game());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // While "Show me" has the solution on the board, the kept game is the position the player
+    // had: a program killed then comes back with the player's ships, not with the solution.
+    void DuringShowMeTheKeptGameIsThePlayers()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("game.skerrow-game");
+        Write(kept, Played);
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        driver.ClickSquare(5, 1, "Destroyer");
+        QVERIFY(driver.WaitUntilKept());
+        const QByteArray players = WithoutClock(Read(kept));
+        QByteArray duringPause;
+        driver.DuringPause = [&] {
+            QVERIFY(driver.Puzzle().IsSolved());
+            QVERIFY(driver.WaitUntilKept());
+            duringPause = WithoutClock(Read(kept));
+        };
+        driver.ClickWidget(driver.ShowMeBtn());
+        QCOMPARE(driver.Pauses.size(), std::size_t{1});
+        QCOMPARE(duringPause, players);
+        QVERIFY(driver.WaitUntilKept());
+        const QString differs = KeptDiffers(kept, driver.Form().Game());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // When no name is free, the damaged game stays where it is, and no game is kept over it.
+    void AKeptGameThatCannotBeSetAsideIsLeftAndNothingIsKept()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("game.skerrow-game");
+        const QByteArray damaged = QByteArray(Played).replace("move P1V2,8 R2,8", "move P1V2,8 R5,5");
+        Write(kept, damaged);
+        for (const QString& name : SetAsideNames(kept, 100))
+            Write(name, "taken");
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        QVERIFY2(driver.StatusText().contains("it could not be set aside either (no name is free beside it), so it "
+                                              "stays as it is, and this game is not kept."),
+                 qPrintable(driver.StatusText()));
+        QVERIFY(driver.Main()->findChild<QLabel*>("KeepNote")->isVisible());
+        QCOMPARE(driver.Main()->findChild<QLabel*>("KeepNote")->text(),
+                 QString("Not kept: the game you left could not be set aside"));
+        driver.ClickSquare(2, 8, "Battleship (Vertical)");
+        QVERIFY(driver.WaitUntilKept());
+        QCOMPARE(Read(kept), damaged);
     }
 
     void AGameThatCannotBeKeptIsToldOnce()

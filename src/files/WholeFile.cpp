@@ -1,21 +1,22 @@
-#include "paper/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace skerrow::paper {
+namespace skerrow {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
+[[noreturn]] void Fail(const std::string& Path, const std::string& Cause, const std::string& Step = {})
 {
-    throw TWriteError("cannot write '" + Path + "': " + Reason);
+    throw TWriteError(Path, Cause, Step);
 }
 
 // A new file beside Path, only ours: its name and its descriptor.
@@ -38,6 +39,12 @@ std::pair<std::string, int> CreateBeside(const std::filesystem::path& Target, co
 
 } // namespace
 
+TWriteError::TWriteError(const std::string& Path, std::string Cause, const std::string& Step)
+    : std::runtime_error("cannot write '" + Path + "': " + Cause + (Step.empty() ? "" : " (" + Step + ")")),
+      FCause(std::move(Cause))
+{
+}
+
 void WriteWholeFile(const std::string& Path, std::string_view Bytes)
 {
     const std::filesystem::path Target(Path);
@@ -54,7 +61,7 @@ void WriteWholeFile(const std::string& Path, std::string_view Bytes)
         if (Open)
             ::close(File);
         ::unlink(Temporary.c_str());
-        Fail(Path, Reason + " (" + Step + ")");
+        Fail(Path, Reason, Step);
     };
     // A file replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
     struct stat Old {};
@@ -80,4 +87,4 @@ void WriteWholeFile(const std::string& Path, std::string_view Bytes)
         Abandon("replacing the old file", false);
 }
 
-} // namespace skerrow::paper
+} // namespace skerrow

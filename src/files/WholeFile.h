@@ -1,0 +1,28 @@
+// Writing a file whole or not at all: the bytes go to a new file beside it, every write checked
+// and flushed to the disk, and only then does the new file take the old one's name. A failure at
+// any point removes the new file and leaves the old one as it was. A symbolic link at the name is
+// replaced by the new file, never written through: its target stays as it was.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace skerrow {
+
+// what(): "cannot write 'PATH': <cause> (<step>)", such as "cannot write 'out.pdf': No space left on
+// device (writing)"; Cause(): the cause alone.
+class TWriteError : public std::runtime_error {
+public:
+    TWriteError(const std::string& Path, std::string Cause, const std::string& Step = {});
+    const std::string& Cause() const { return FCause; }
+
+private:
+    std::string FCause;
+};
+
+// Throws TWriteError when Path cannot be written (a folder missing or not writable, Path a
+// folder itself, the disk full, ...).
+void WriteWholeFile(const std::string& Path, std::string_view Bytes);
+
+} // namespace skerrow

@@ -1,0 +1,45 @@
+// What makes a kept game (SavedGame.h) safe to go on with: the limits its text keeps to, the check
+// of a kept game as a whole before it is played on, and the trimming that keeps its text inside
+// the limit the reader takes.
+#pragma once
+
+#include "game/Game.h"
+#include "game/SavedGame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skerrow {
+
+// The longest kept game read back, and so the longest written: far more than a game of thousands
+// of steps takes (a step is some twenty bytes).
+inline constexpr std::size_t MaxKeptGameBytes = std::size_t{8} << 20;
+
+// The most "Show me" presses counted: a press shows the solution for as many seconds as the
+// count after it, and that time in milliseconds must be a 32-bit number. A press at the most
+// shows it as long again.
+inline constexpr std::int32_t MaxShowMeCount = std::numeric_limits<std::int32_t>::max() / 1000;
+
+// Checks a kept game as the reader found it, before any of it is put on the board: the "Show me"
+// count stays within MaxShowMeCount, every puzzle's solution solves it (SolutionProblems), and the
+// history can be walked both ways from the board it was kept with: every step taken back down to
+// the first, made again up to the last, and taken back again to where the game was, each step
+// leading to the same position whichever way it is reached. Throws TBadSave with what is wrong.
+// A board position that does not fit its puzzle is left for the reader, which says so itself.
+void CheckWholeGame(const TCaseList& Cases, const TPosition& Current, const std::vector<TGame::TStep>& Steps,
+                    std::size_t Done, std::int32_t Shows);
+
+// Game's kept text (SaveGame), at most MaxBytes long. When the whole game would be longer, the
+// oldest steps of its history are left out of the game itself, and when all the steps done are
+// not enough, also the steps furthest ahead that could be redone, until the text is at most three
+// quarters of MaxBytes, so that the next steps do not at once need another trimming. The board
+// and the counts stay as they are. Dropped tells how many steps were left out (0 mostly). Clock
+// is kept with the game when given.
+std::string TextForKeeping(TGame& Game, std::size_t& Dropped, const std::optional<TKeptClock>& Clock = std::nullopt,
+                           std::size_t MaxBytes = MaxKeptGameBytes);
+
+} // namespace skerrow

@@ -1,0 +1,28 @@
+// The player's own folders, where the game and the settings are kept, and the wording of a file
+// of theirs that cannot be read. The folders are found as the XDG base directory rules say:
+// $XDG_DATA_HOME, else $HOME/.local/share, for the game; $XDG_CONFIG_HOME, else $HOME/.config,
+// for the settings; each with a folder "Skerrow" in it. A relative value of an XDG variable is
+// ignored, as the rules say. A HOME that is not set, not an absolute path or no folder is no home:
+// then there is no such folder, and nothing is kept (never under the root folder or the current
+// one).
+#pragma once
+
+#include <QString>
+
+namespace skerrow {
+
+struct TPlayerFolder {
+    QString Path;  // the program's folder in it, which may not be there yet; empty when there is none
+    QString Why;   // no folder: why, for the player ("HOME is not set")
+};
+
+TPlayerFolder DataFolder();
+TPlayerFolder ConfigFolder();
+
+class TFileReadError;
+
+// Why a file of the player's could not be read, worded for the player ("it is a named pipe
+// (FIFO)", "Permission denied"); empty for a file that is not there, which is no fault.
+QString ReadFault(const TFileReadError& Error);
+
+} // namespace skerrow
