@@ -8,6 +8,7 @@
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/WhenFree.h"
+#include "ui/print/Printing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,6 +161,8 @@ void TMainWindow::CreateGameMenu()
     AddAction(GameMenu, QStringLiteral("PasteCodeAction"), QStringLiteral("&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
+    AddPrintActions();
+    GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
     GameMenu->addSeparator();
     QAction* quit = GameMenu->addAction(QStringLiteral("&Quit"));
@@ -167,6 +170,22 @@ void TMainWindow::CreateGameMenu()
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     LetThroughPauses(quit);
+}
+
+void TMainWindow::AddPrintActions()
+{
+    Printing = new TPrinting(this, Settings, [this] {
+        const TPuzzleDefPtr& Def = Form1->Puzzle().Definition();
+        return TPrinting::TCurrent{Def, Def->Name().empty() ? Form1->Puzzle().State().CaseName : Def->Name()};
+    }, TPrinting::DefaultModulePath());
+    connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
+    QAction* print = GameMenu->addAction(QStringLiteral("Pr&int…"));
+    print->setObjectName(QStringLiteral("PrintAction"));
+    print->setShortcuts(StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
+    connect(print, &QAction::triggered, this, Guarded([this] { Printing->Print(); }));
+    QAction* pdf = GameMenu->addAction(QStringLiteral("&Export PDF…"));
+    pdf->setObjectName(QStringLiteral("ExportPdfAction"));
+    connect(pdf, &QAction::triggered, this, Guarded([this] { Printing->ExportPdf(); }));
 }
 
 void TMainWindow::ShowLineMarks()

@@ -5,8 +5,8 @@
 // wires the parts together, each of which does one job: the form plays (Form1.h), puzzles come in
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
-// (Settings.h), the help is shown (Help.h), and a close request is heard while a box blocks the
-// window (Platform.h).
+// (Settings.h), the help is shown (Help.h), puzzles go to paper (print/Printing.h), and a close
+// request is heard while a box blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Logic.h"
@@ -28,6 +28,7 @@ namespace skerrow {
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
+class TPrinting;
 class TPuzzleMaker;
 class TWhenFree;
 struct TOpened;
@@ -79,6 +80,8 @@ private:
     void CopyPuzzleCode();
     void PastePuzzleCode();
     void ShowLineMarks();
+    // Game ▸ Print… and Export PDF…, and the printing behind them.
+    void AddPrintActions();
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.
@@ -104,6 +107,7 @@ private:
     QAction* LineMarksAction = nullptr;
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
+    TPrinting* Printing = nullptr;
 };
 
 } // namespace skerrow

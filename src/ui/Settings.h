@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Logic.h"
+#include "ui/print/PrintChoice.h"
 
 #include <QString>
 
@@ -21,6 +22,10 @@ public:
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     void SetLastGrade(TGrade Grade);
+    // Game ▸ Print… and Export PDF…: the choices made last; at first the puzzle on the board, one
+    // to a page, no solutions, on the locale's paper.
+    TPrintChoice PrintChoice() const;
+    void SetPrintChoice(const TPrintChoice& Choice);
 
 private:
     QString File;
