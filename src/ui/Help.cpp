@@ -22,7 +22,8 @@ const char HowToPlay[] =
     "Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.</p>"
     "<p><b>Keys:</b> H gives a hint, the next step and why; Ctrl+N makes a new puzzle of the grade "
     "chosen last; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O "
-    "opens a puzzle file, Ctrl+S saves the puzzle to one; Ctrl+Q quits.</p>"
+    "opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; "
+    "Ctrl+Q quits.</p>"
     "<p>The game is kept as you play: start Skerrow again and it goes on where you left it.</p>";
 
 } // namespace

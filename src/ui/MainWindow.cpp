@@ -77,6 +77,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::ConnectParts()
 {
     connect(Form1, &TForm1::Status, this, &TMainWindow::Tell);
+    connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
     connect(Form1, &TForm1::GameChanged, this, [this] {
@@ -161,7 +162,11 @@ void TMainWindow::CreateGameMenu()
     AddAction(GameMenu, QStringLiteral("PasteCodeAction"), QStringLiteral("&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
-    AddPrintActions();
+    Printing = new TPrinting(this, Settings, [this] {
+        const TPuzzleDefPtr& Def = Form1->Puzzle().Definition();
+        return TPrinting::TCurrent{Def, Def->Name().empty() ? Form1->Puzzle().State().CaseName : Def->Name()};
+    }, TPrinting::DefaultModulePath());
+    Printing->AddActions(GameMenu);
     GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
     GameMenu->addSeparator();
@@ -170,22 +175,6 @@ void TMainWindow::CreateGameMenu()
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     LetThroughPauses(quit);
-}
-
-void TMainWindow::AddPrintActions()
-{
-    Printing = new TPrinting(this, Settings, [this] {
-        const TPuzzleDefPtr& Def = Form1->Puzzle().Definition();
-        return TPrinting::TCurrent{Def, Def->Name().empty() ? Form1->Puzzle().State().CaseName : Def->Name()};
-    }, TPrinting::DefaultModulePath());
-    connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
-    QAction* print = GameMenu->addAction(QStringLiteral("Pr&int…"));
-    print->setObjectName(QStringLiteral("PrintAction"));
-    print->setShortcuts(StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
-    connect(print, &QAction::triggered, this, Guarded([this] { Printing->Print(); }));
-    QAction* pdf = GameMenu->addAction(QStringLiteral("&Export PDF…"));
-    pdf->setObjectName(QStringLiteral("ExportPdfAction"));
-    connect(pdf, &QAction::triggered, this, Guarded([this] { Printing->ExportPdf(); }));
 }
 
 void TMainWindow::ShowLineMarks()

@@ -80,8 +80,6 @@ private:
     void CopyPuzzleCode();
     void PastePuzzleCode();
     void ShowLineMarks();
-    // Game ▸ Print… and Export PDF…, and the printing behind them.
-    void AddPrintActions();
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.

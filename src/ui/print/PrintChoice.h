@@ -1,16 +1,8 @@
 // What Game ▸ Print… and Export PDF… put on paper: the puzzle on the board, or a set of new ones
-// of a grade and size; how many to a page, the solutions or not, and the paper. The small dialog
-// that asks for it, filled with the choices made last.
+// of a grade and size; how many to a page, the solutions or not, and the paper.
 #pragma once
 
 #include "engine/Logic.h"
-
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-class QSpinBox;
 
 namespace skerrow {
 
@@ -36,27 +28,5 @@ TPrintChoice Bounded(TPrintChoice Choice);
 
 // Letter where the desktop's locale measures in US units, else A4.
 bool LetterByDefault();
-
-class TPrintChoiceDialog : public QDialog {
-public:
-    // A dialog titled Title whose button says Go ("Preview…", "Export…"), for the puzzle on the
-    // board named Current, filled with Choice.
-    TPrintChoiceDialog(const QString& Title, const QString& Go, const QString& Current, const TPrintChoice& Choice,
-                       QWidget* Parent);
-
-    TPrintChoice Choice() const;
-
-private:
-    void ShowWhat();
-
-    QRadioButton* ThisPuzzle;
-    QRadioButton* NewPuzzles;
-    QSpinBox* Count;
-    QComboBox* Grade;
-    QComboBox* Size;
-    QComboBox* PerPage;
-    QCheckBox* Solutions;
-    QComboBox* Paper;
-};
 
 } // namespace skerrow

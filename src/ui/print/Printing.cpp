@@ -5,14 +5,18 @@
 #include "paper/Document.h"
 #include "paper/Layout.h"
 #include "paper/WholeFile.h"
+#include "ui/Application.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
+#include "ui/print/PrintChoiceDialog.h"
 #include "ui/print/PrintModule.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QThread>
 
 #include <csignal>
@@ -96,6 +100,18 @@ TPrinting::~TPrinting()
 }
 
 QString TPrinting::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW_PRINT_MODULE_NAME)); }
+
+void TPrinting::AddActions(QMenu* Menu)
+{
+    QAction* PrintItem = Menu->addAction(QStringLiteral("Pr&int…"));
+    PrintItem->setObjectName(QStringLiteral("PrintAction"));
+    const QList<QKeySequence> Keys = QKeySequence::keyBindings(QKeySequence::Print);
+    PrintItem->setShortcuts(Keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)} : Keys);
+    connect(PrintItem, &QAction::triggered, this, Guarded([this] { Print(); }));
+    QAction* PdfItem = Menu->addAction(QStringLiteral("&Export PDF…"));
+    PdfItem->setObjectName(QStringLiteral("ExportPdfAction"));
+    connect(PdfItem, &QAction::triggered, this, Guarded([this] { ExportPdf(); }));
+}
 
 bool TPrinting::Ask(const QString& Title, const QString& Go, TPrintChoice& Choice)
 {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class QMenu;
 class QThread;
 class QWidget;
 
@@ -44,6 +45,9 @@ public:
 
     // The module beside the program (a build), or in the program's library folder (installed).
     static QString DefaultModulePath();
+
+    // Game ▸ Print… (the desktop's key for printing) and Export PDF…, at the end of Menu.
+    void AddActions(QMenu* Menu);
 
     // Asks what to print, makes the pages, and shows them in the print preview.
     void Print();

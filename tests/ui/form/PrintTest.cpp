@@ -9,7 +9,7 @@
 
 #include "engine/Lookup.h"
 #include "modules/ProgramModule.h"
-#include "ui/print/PrintChoice.h"
+#include "ui/print/PrintChoiceDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -257,8 +257,9 @@ private slots:
         TFormDriver Driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, Settings());
         TDialogs Dialogs;
         QVERIFY(!Mapped("libskerrow-print"));
+        // Ctrl+P asks what to print; cancelled, nothing is printed and nothing loads.
         Dialogs.AnswerChoice({.Cancel = true});
-        QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), QStringLiteral("Print…")));
+        Driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_P));
         QVERIFY(Dialogs.Shown);
         QVERIFY(!Mapped("libskerrow-print"));
 
