@@ -396,14 +396,22 @@ private slots:
         TDialogs Dialogs;
         Dialogs.AnswerChoice({});
         const QString Path = Dir.filePath(QStringLiteral("printed.pdf"));
+        bool Answered = false, FileNamed = false;
         Dialogs.InPreview([&](QPrintPreviewDialog& Preview) {
-            // The print dialog, opened from the preview's tool bar, is answered in its own loop.
+            // The print dialog, opened from the preview's tool bar, is answered in its own loop:
+            // its file name set in its field (Qt's own name for it), or nothing printed.
             QTimer::singleShot(0, [&] {
                 auto* Dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
                 if (!Dialog)
                     return;
-                if (auto* File = Dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-                    File->setText(Path);
+                auto* File = Dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                Answered = true;
+                FileNamed = File != nullptr;
+                if (!File) {
+                    Dialog->reject();
+                    return;
+                }
+                File->setText(Path);
                 Dialog->accept();
             });
             for (QAction* Action : Preview.findChild<QToolBar*>()->actions())
@@ -415,7 +423,9 @@ private slots:
                 Preview.reject();
         });
         QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), QStringLiteral("Print…")));
-        QTRY_VERIFY_WITH_TIMEOUT(Driver.StatusText().startsWith(QStringLiteral("Sent")), 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(Answered, 60'000);
+        QVERIFY2(FileNamed, "the print dialog has no file name field of that name");
+        QTRY_VERIFY(Driver.StatusText().startsWith(QStringLiteral("Sent")));
         QCOMPARE(Driver.StatusText(), QStringLiteral("Sent 1 page to %1").arg(Path));
         QCOMPARE(PdfInfo(Path).first, 1);
         const QString Text = PdfText(Path);
