@@ -23,6 +23,15 @@ constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
 constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
 constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
+constexpr TPrintChoice PrintDefaults{};
+constexpr TSetting<bool> PrintNewSetting{"print/new-puzzles", PrintDefaults.NewPuzzles};
+constexpr TSetting<int> PrintCountSetting{"print/count", PrintDefaults.Count};
+constexpr TSetting<int> PrintGradeSetting{"print/grade", static_cast<int>(PrintDefaults.Grade)};
+constexpr TSetting<int> PrintSizeSetting{"print/size", PrintDefaults.Size};
+constexpr TSetting<int> PrintPerPageSetting{"print/per-page", PrintDefaults.PerPage};
+constexpr TSetting<bool> PrintSolutionsSetting{"print/solutions", PrintDefaults.Solutions};
+// "letter" or "a4"; the locale's paper until one is chosen.
+constexpr const char* PrintPaperKey = "print/paper";
 
 // Far more than the settings take.
 constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
@@ -61,6 +70,7 @@ QString Text(const std::map<QString, QString>& Values)
 
 QString ValueText(bool Value) { return Value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString ValueText(int Value) { return QString::number(Value); }
+QString ValueText(const QString& Value) { return Value; }
 
 bool FromText(const QString& Text, bool Default)
 {
@@ -77,6 +87,8 @@ int FromText(const QString& Text, int Default)
     const int value = Text.toInt(&ok);
     return ok ? value : Default;
 }
+
+QString FromText(const QString& Text, const QString&) { return Text; }
 
 } // namespace
 
@@ -105,11 +117,22 @@ T TSettings::Read(const char* Key, T Default) const
 }
 
 template <typename T>
+void TSettings::Set(const char* Key, T Value)
+{
+    Values[QLatin1String(Key)] = ValueText(Value);
+}
+
+template <typename T>
 QString TSettings::Write(const char* Key, T Value)
+{
+    Set(Key, Value);
+    return Save();
+}
+
+QString TSettings::Save()
 {
     if (File.isEmpty())
         return {};
-    Values[QLatin1String(Key)] = ValueText(Value);
     const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
     if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
         return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
@@ -148,5 +171,31 @@ QString TSettings::SetTheme(TThemeChoice Theme) { return Write(ThemeSetting.Key,
 bool TSettings::ShowTimer() const { return Read(ShowTimerSetting.Key, ShowTimerSetting.Default); }
 
 QString TSettings::SetShowTimer(bool Shown) { return Write(ShowTimerSetting.Key, Shown); }
+
+TPrintChoice TSettings::PrintChoice() const
+{
+    TPrintChoice Choice;
+    Choice.NewPuzzles = Read(PrintNewSetting.Key, PrintNewSetting.Default);
+    Choice.Count = Read(PrintCountSetting.Key, PrintCountSetting.Default);
+    Choice.Grade = static_cast<TGrade>(Read(PrintGradeSetting.Key, PrintGradeSetting.Default));
+    Choice.Size = Read(PrintSizeSetting.Key, PrintSizeSetting.Default);
+    Choice.PerPage = Read(PrintPerPageSetting.Key, PrintPerPageSetting.Default);
+    Choice.Solutions = Read(PrintSolutionsSetting.Key, PrintSolutionsSetting.Default);
+    const QString paper = Read(PrintPaperKey, LetterByDefault() ? QStringLiteral("letter") : QStringLiteral("a4"));
+    Choice.Letter = paper == QLatin1String("letter");
+    return Bounded(Choice);
+}
+
+QString TSettings::SetPrintChoice(const TPrintChoice& Choice)
+{
+    Set(PrintNewSetting.Key, Choice.NewPuzzles);
+    Set(PrintCountSetting.Key, Choice.Count);
+    Set(PrintGradeSetting.Key, static_cast<int>(Choice.Grade));
+    Set(PrintSizeSetting.Key, Choice.Size);
+    Set(PrintPerPageSetting.Key, Choice.PerPage);
+    Set(PrintSolutionsSetting.Key, Choice.Solutions);
+    Set(PrintPaperKey, Choice.Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
+    return Save();
+}
 
 } // namespace skerrow

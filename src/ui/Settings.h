@@ -8,6 +8,7 @@
 
 #include "engine/Logic.h"
 #include "ui/ThemeSwitch.h"
+#include "ui/print/PrintChoice.h"
 
 #include <QString>
 
@@ -38,12 +39,20 @@ public:
     // View ▸ Show timer; on at first.
     bool ShowTimer() const;
     QString SetShowTimer(bool Shown);
+    // Game ▸ Print… and Export PDF…: the choices made last; at first the puzzle on the board, one
+    // to a page, no solutions, on the locale's paper. All of them are kept at once.
+    TPrintChoice PrintChoice() const;
+    QString SetPrintChoice(const TPrintChoice& Choice);
 
 private:
     template <typename T>
     T Read(const char* Key, T Default) const;
+    // Set changes a value in memory, Save writes the file whole, Write does both.
+    template <typename T>
+    void Set(const char* Key, T Value);
     template <typename T>
     QString Write(const char* Key, T Value);
+    QString Save();
 
     QString File;
     QString Unread;
