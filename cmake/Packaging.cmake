@@ -70,9 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKERROW_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ten ships hide on a 10 x 10 board. The numbers beside the rows and above the
 columns tell how many ship parts each line holds, a few parts are given, and
 no two ships touch, not even diagonally. Place the whole fleet to solve it.")
-# The libraries the program links come from dpkg-shlibdeps. Qt loads its platform plugin (xcb,
-# wayland) and the records module its SQLite driver at run time, where dpkg-shlibdeps cannot see
-# them, so those packages are named here; the found dependencies are appended to them.
+# The libraries the program and its modules link come from dpkg-shlibdeps. Qt loads its platform
+# plugin (xcb, wayland) and the records module its SQLite driver at run time, where dpkg-shlibdeps
+# cannot see them, so those packages are named here; the found dependencies are appended to them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

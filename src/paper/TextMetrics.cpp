@@ -114,6 +114,15 @@ std::string ToWinAnsi(std::string_view Utf8)
     return Bytes;
 }
 
+std::u32string PrintedCharacters(std::string_view Utf8)
+{
+    std::u32string Text = Characters(Utf8);
+    for (char32_t& c : Text)
+        if (WinAnsiByte(c) == Unknown)
+            c = U'?';
+    return Text;
+}
+
 double WinAnsiWidth(std::string_view Bytes, double Size, bool Bold)
 {
     double Width = 0;

@@ -20,6 +20,10 @@ std::u32string Characters(std::string_view Utf8);
 // (and any malformed byte, and a control character) becomes '?'.
 std::string ToWinAnsi(std::string_view Utf8);
 
+// The characters a page shows for Utf8: those of ToWinAnsi, each as its character rather than its
+// byte, for a painter that draws text in any font.
+std::u32string PrintedCharacters(std::string_view Utf8);
+
 // The advance width of Utf8 in points, set at Size.
 double TextWidth(std::string_view Utf8, double Size, bool Bold);
 // The same for text already in WinAnsi bytes.

@@ -1,16 +1,11 @@
 #include "records/Records.h"
 
+#include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QMutex>
-#include <QPluginLoader>
 #include <QStandardPaths>
 #include <QThread>
 
-#include <map>
 #include <memory>
 
 namespace skerrow {
@@ -65,46 +60,11 @@ TRecords::~TRecords()
 
 QString TRecords::DefaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-QString TRecords::DefaultModulePath()
-{
-    const QString Here = QCoreApplication::applicationDirPath();
-    const QString Name = QStringLiteral(SKERROW_RECORDS_MODULE_NAME);
-    const QString Beside = QDir(Here).filePath(Name);
-    if (QFileInfo::exists(Beside))
-        return Beside;
-    return QDir::cleanPath(Here + QStringLiteral("/" SKERROW_RECORDS_MODULE_FROM_BIN "/") + Name);
-}
+QString TRecords::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW_RECORDS_MODULE_NAME)); }
 
 IRecordsModule* TRecords::Module(const QString& ModulePath, QString* Why)
 {
-    struct TLoaded {
-        std::unique_ptr<QPluginLoader> Loader;
-        IRecordsModule* Module = nullptr;
-        QString Why;
-    };
-    static QMutex Lock;
-    // By path. A module once loaded stays to the end of the program, so the registry is never
-    // destroyed either.
-    static auto* const Loaded = new std::map<QString, TLoaded>;
-    const QMutexLocker Locked(&Lock);
-    auto Found = Loaded->find(ModulePath);
-    if (Found == Loaded->end()) {
-        TLoaded Result;
-        Result.Loader = std::make_unique<QPluginLoader>(ModulePath);
-        QObject* Root = Result.Loader->instance();
-        Result.Module = qobject_cast<IRecordsModule*>(Root);
-        if (!Result.Module) {
-            Result.Why = Root ? QStringLiteral("%1 is not the records module of this Skerrow").arg(ModulePath)
-                              : QStringLiteral("the records module cannot be loaded (%1)").arg(Result.Loader->errorString());
-        } else if (QCoreApplication* App = QCoreApplication::instance(); App && Root->thread() != App->thread()) {
-            // Made on the records' thread, it belongs with the window's objects.
-            Root->moveToThread(App->thread());
-        }
-        Found = Loaded->emplace(ModulePath, std::move(Result)).first;
-    }
-    if (Why)
-        *Why = Found->second.Why;
-    return Found->second.Module;
+    return LoadModule<IRecordsModule>(ModulePath, QStringLiteral("records module"), Why);
 }
 
 void TRecords::OnThread(std::function<void(IRecordBook*)> Job)

@@ -1,11 +1,10 @@
 // print: puzzles on paper, as a PDF file written whole or not at all.
 #include "ToolCommands.h"
 
-#include "AppInfo.h"
 #include "engine/Lookup.h"
 #include "engine/TextFormat.h"
+#include "paper/Document.h"
 #include "paper/Layout.h"
-#include "paper/Pdf.h"
 #include "files/WholeFile.h"
 
 #include <csignal>
@@ -90,8 +89,7 @@ int PrintCommand(const std::vector<std::string>& Words)
     std::vector<paper::TPaperPuzzle> Puzzles;
     for (const TNamedPuzzle& Puzzle : Named)
         Puzzles.push_back(paper::ForPaper(Puzzle.Def, Puzzle.Label));
-    const std::string Pdf = paper::WritePdf(paper::PagesOf(paper::LayOut(Puzzles, Options)),
-                                            {"Skerrow puzzles", std::string(appinfo::Name) + " " + appinfo::Version});
+    const std::string Pdf = paper::PuzzlesPdf(paper::PagesOf(paper::LayOut(Puzzles, Options)));
     // A file too large for the limits set on this process fails its write, and is removed, rather
     // than ending the process with the part written left behind.
     std::signal(SIGXFSZ, SIG_IGN);

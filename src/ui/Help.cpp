@@ -26,8 +26,9 @@ const char HowToPlay[] =
     "<p><b>Keys:</b> H gives a hint, the next step and why; P pauses the game and hides the board, "
     "and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the "
     "size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O "
-    "opens a puzzle file, Ctrl+S saves the puzzle to one; Ctrl++ and Ctrl+- make the board larger "
-    "and smaller, Ctrl+0 gives it its actual size; Ctrl+Q quits.</p>"
+    "opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; "
+    "Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q "
+    "quits.</p>"
     "<p>The game is kept as you play, its time too: start Skerrow again and it goes on where you "
     "left it.</p>";
 

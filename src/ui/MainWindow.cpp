@@ -14,6 +14,7 @@
 #include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
 #include "ui/WhenFree.h"
+#include "ui/print/Printing.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -126,6 +127,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::ConnectParts()
 {
     connect(Form1, &TForm1::Status, this, &TMainWindow::Tell);
+    connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
     connect(Form1, &TForm1::ShapeChanged, this, &TMainWindow::FollowTheBoard);
@@ -241,6 +243,12 @@ void TMainWindow::CreateGameMenu()
     AddAction(GameMenu, QStringLiteral("CopyCodeAction"), QStringLiteral("&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
     AddAction(GameMenu, QStringLiteral("PasteCodeAction"), QStringLiteral("&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
+    GameMenu->addSeparator();
+    Printing = new TPrinting(this, Settings, [this] {
+        const TPuzzleDefPtr& Def = Form1->Puzzle().Definition();
+        return TPrinting::TCurrent{Def, Def->Name().empty() ? Form1->Puzzle().State().CaseName : Def->Name()};
+    }, TPrinting::DefaultModulePath());
+    Printing->AddActions(GameMenu);
     GameMenu->addSeparator();
     GameMenu->addActions(Form1->AidActions());
     GameMenu->addSeparator();

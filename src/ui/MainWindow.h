@@ -9,7 +9,8 @@
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
 // (Settings.h), the theme follows the player's choice or the desktop (ThemeSwitch.h), the help is
-// shown (Help.h), and a close request is heard while a box blocks the window (Platform.h).
+// shown (Help.h), puzzles go to paper (print/Printing.h), and a close request is heard while a box
+// blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Generator.h"
@@ -34,6 +35,7 @@ class TClockRoom;
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
+class TPrinting;
 class TPuzzleMaker;
 class TRecordsRoom;
 class TThemeSwitch;
@@ -163,6 +165,7 @@ private:
     int Zoomed = 0;   // the zoom step shown: the chosen one, or less while the board would not fit
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
+    TPrinting* Printing = nullptr;
 };
 
 } // namespace skerrow

@@ -23,6 +23,15 @@ constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
 constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
 constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
+constexpr TPrintChoice PrintDefaults{};
+constexpr TSetting<bool> PrintNewSetting{"print/new-puzzles", PrintDefaults.NewPuzzles};
+constexpr TSetting<int> PrintCountSetting{"print/count", PrintDefaults.Count};
+constexpr TSetting<int> PrintGradeSetting{"print/grade", static_cast<int>(PrintDefaults.Grade)};
+constexpr TSetting<int> PrintSizeSetting{"print/size", PrintDefaults.Size};
+constexpr TSetting<int> PrintPerPageSetting{"print/per-page", PrintDefaults.PerPage};
+constexpr TSetting<bool> PrintSolutionsSetting{"print/solutions", PrintDefaults.Solutions};
+// "letter" or "a4"; the locale's paper until one is chosen.
+constexpr const char* PrintPaperKey = "print/paper";
 constexpr TSetting<int> ZoomSetting{"view/zoom", 100};
 constexpr TSetting<int> NewWidthSetting{"new-puzzle/width", TNewPuzzleChoice{}.Width};
 constexpr TSetting<int> NewHeightSetting{"new-puzzle/height", TNewPuzzleChoice{}.Height};
@@ -72,6 +81,7 @@ QString Text(const std::map<QString, QString>& Values)
 
 QString ValueText(bool Value) { return Value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString ValueText(int Value) { return QString::number(Value); }
+QString ValueText(const QString& Value) { return Value; }
 
 bool FromText(const QString& Text, bool Default)
 {
@@ -88,6 +98,8 @@ int FromText(const QString& Text, int Default)
     const int value = Text.toInt(&ok);
     return ok ? value : Default;
 }
+
+QString FromText(const QString& Text, const QString&) { return Text; }
 
 } // namespace
 
@@ -116,11 +128,22 @@ T TSettings::Read(const char* Key, T Default) const
 }
 
 template <typename T>
+void TSettings::Set(const char* Key, T Value)
+{
+    Values[QLatin1String(Key)] = ValueText(Value);
+}
+
+template <typename T>
 QString TSettings::Write(const char* Key, T Value)
+{
+    Set(Key, Value);
+    return Save();
+}
+
+QString TSettings::Save()
 {
     if (File.isEmpty())
         return {};
-    Values[QLatin1String(Key)] = ValueText(Value);
     const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
     if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
         return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
@@ -160,6 +183,32 @@ bool TSettings::ShowTimer() const { return Read(ShowTimerSetting.Key, ShowTimerS
 
 QString TSettings::SetShowTimer(bool Shown) { return Write(ShowTimerSetting.Key, Shown); }
 
+TPrintChoice TSettings::PrintChoice() const
+{
+    TPrintChoice Choice;
+    Choice.NewPuzzles = Read(PrintNewSetting.Key, PrintNewSetting.Default);
+    Choice.Count = Read(PrintCountSetting.Key, PrintCountSetting.Default);
+    Choice.Grade = static_cast<TGrade>(Read(PrintGradeSetting.Key, PrintGradeSetting.Default));
+    Choice.Size = Read(PrintSizeSetting.Key, PrintSizeSetting.Default);
+    Choice.PerPage = Read(PrintPerPageSetting.Key, PrintPerPageSetting.Default);
+    Choice.Solutions = Read(PrintSolutionsSetting.Key, PrintSolutionsSetting.Default);
+    const QString paper = Read(PrintPaperKey, LetterByDefault() ? QStringLiteral("letter") : QStringLiteral("a4"));
+    Choice.Letter = paper == QLatin1String("letter");
+    return Bounded(Choice);
+}
+
+QString TSettings::SetPrintChoice(const TPrintChoice& Choice)
+{
+    Set(PrintNewSetting.Key, Choice.NewPuzzles);
+    Set(PrintCountSetting.Key, Choice.Count);
+    Set(PrintGradeSetting.Key, static_cast<int>(Choice.Grade));
+    Set(PrintSizeSetting.Key, Choice.Size);
+    Set(PrintPerPageSetting.Key, Choice.PerPage);
+    Set(PrintSolutionsSetting.Key, Choice.Solutions);
+    Set(PrintPaperKey, Choice.Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
+    return Save();
+}
+
 int TSettings::Zoom() const { return Read(ZoomSetting.Key, ZoomSetting.Default); }
 
 QString TSettings::SetZoom(int Percent) { return Write(ZoomSetting.Key, Percent); }
@@ -177,16 +226,12 @@ TNewPuzzleChoice TSettings::NewPuzzleChoice() const
 
 QString TSettings::SetNewPuzzleChoice(const TNewPuzzleChoice& Choice)
 {
-    QString problem = Write(NewWidthSetting.Key, Choice.Width);
-    for (const auto& [key, value] : {std::pair{NewHeightSetting.Key, Choice.Height},
-                                     {NewShipsSettings[0].Key, Choice.Counts[0]}, {NewShipsSettings[1].Key, Choice.Counts[1]},
-                                     {NewShipsSettings[2].Key, Choice.Counts[2]}, {NewShipsSettings[3].Key, Choice.Counts[3]},
-                                     {NewShipsSettings[4].Key, Choice.Counts[4]}})
-        if (const QString why = Write(key, value); problem.isEmpty())
-            problem = why;
-    if (const QString why = Write(NewOwnFleetSetting.Key, Choice.OwnFleet); problem.isEmpty())
-        problem = why;
-    return problem;
+    Set(NewWidthSetting.Key, Choice.Width);
+    Set(NewHeightSetting.Key, Choice.Height);
+    Set(NewOwnFleetSetting.Key, Choice.OwnFleet);
+    for (std::size_t k = 0; k < Choice.Counts.size(); ++k)
+        Set(NewShipsSettings[k].Key, Choice.Counts[k]);
+    return Save();
 }
 
 } // namespace skerrow

@@ -8,6 +8,7 @@
 
 #include "engine/Logic.h"
 #include "ui/ThemeSwitch.h"
+#include "ui/print/PrintChoice.h"
 
 #include <QString>
 
@@ -50,6 +51,10 @@ public:
     // View ▸ Show timer; on at first.
     bool ShowTimer() const;
     QString SetShowTimer(bool Shown);
+    // Game ▸ Print… and Export PDF…: the choices made last; at first the puzzle on the board, one
+    // to a page, no solutions, on the locale's paper. All of them are kept at once.
+    TPrintChoice PrintChoice() const;
+    QString SetPrintChoice(const TPrintChoice& Choice);
     // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
     int Zoom() const;
     QString SetZoom(int Percent);
@@ -61,8 +66,12 @@ public:
 private:
     template <typename T>
     T Read(const char* Key, T Default) const;
+    // Set changes a value in memory, Save writes the file whole, Write does both.
+    template <typename T>
+    void Set(const char* Key, T Value);
     template <typename T>
     QString Write(const char* Key, T Value);
+    QString Save();
 
     QString File;
     QString Unread;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder into a temporary folder and checks its name,
 # its files (where the desktop looks for them) and that its Depends name the Qt 6 runtime, with
-# the SQLite driver the records module loads.
+# the SQLite driver the records module loads and Qt Print Support, which the print module links.
 # Usage: check-deb.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 id=$2 version=$3
@@ -32,6 +32,7 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow.svg" \
          "./usr/share/mime/packages/$id.xml" \
          ./usr/lib/skerrow/libskerrow-records.so \
+         ./usr/lib/skerrow/libskerrow-print.so \
          ./usr/share/doc/skerrow/copyright; do
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
@@ -39,7 +40,7 @@ done
 grep -qE '^\./usr/lib/([^/]+/)?skerrow/libskerrow-handover\.so$' <<<"$contents" ||
   fail "the hand-over library is not in the package:"$'\n'"$contents"
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/([^/]+/)?skerrow/libskerrow-(handover|records)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/([^/]+/)?skerrow/libskerrow-(handover|records|print)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
 for program in skerrow skerrow-puzzle; do
@@ -50,7 +51,7 @@ done
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
-for pkg in libqt6core6 libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6sql6 libqt6sql6-sqlite; do
+for pkg in libqt6core6 libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6sql6 libqt6sql6-sqlite libqt6printsupport6; do
   grep -qxF "$pkg" <<<"$names" || fail "Depends does not name $pkg"
 done
 echo "package $(basename "$deb") OK"

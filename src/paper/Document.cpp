@@ -1,0 +1,13 @@
+#include "paper/Document.h"
+
+#include "AppInfo.h"
+#include "paper/Pdf.h"
+
+namespace skerrow::paper {
+
+std::string PuzzlesPdf(const std::vector<TPage>& Pages)
+{
+    return WritePdf(Pages, {"Skerrow puzzles", std::string(appinfo::Name) + " " + appinfo::Version});
+}
+
+} // namespace skerrow::paper
