@@ -181,10 +181,8 @@ TBoardShape TForm1::ShapeOfPuzzle() const
     shape.Height = Puzzle().Height();
     shape.ShipClasses = static_cast<int>(ships.size());
     shape.LongestShip = 0;
-    for (const TShiprec& ship : ships) {
+    for (const TShiprec& ship : ships)
         shape.LongestShip = std::max(shape.LongestShip, ship.Size);
-        shape.NameWidth = std::max(shape.NameWidth, FleetNameWidth(FleetFont(100), QString::fromStdString(ship.Name), 30));
-    }
     return shape;
 }
 
@@ -217,8 +215,8 @@ void TForm1::LayOutFleet(const TFormGeometry& Layout)
     ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, Layout.FleetCell, Layout.FleetCell);
     for (int col = 0; col < 3; ++col)
         ShipGrid->SetColWidth(col, Layout.FleetColumns[static_cast<std::size_t>(col)]);
-    // A font scaled is not always as much wider as the zoom: the names get the room they take, now
-    // rather than while they are painted.
+    // The names get the room they take (a Dreadnought more than the others), now rather than while
+    // they are painted.
     for (const TShiprec& ship : Puzzle().Ships())
         if (const int needed = FleetNameWidth(font, QString::fromStdString(ship.Name), Layout.FleetCell);
             needed > ShipGrid->ColWidth(0))

@@ -48,7 +48,6 @@ TFormGeometry LayOut(const TBoardShape& Shape, int Percent, int BoardCell)
     g.FleetCell = CellAt(Percent);
     for (std::size_t k = 0; k < g.FleetColumns.size(); ++k)
         g.FleetColumns[k] = Scaled(StoredFleetColumns[k], Percent);
-    g.FleetColumns[0] = std::max(g.FleetColumns[0], Scaled(Shape.NameWidth, Percent));
     const int pictures = std::max(1, Shape.LongestShip);
     const int rows = std::max(1, Shape.ShipClasses);
     int cellsWide = 2 * GridFrame + pictures * (g.FleetCell + GridLine);

@@ -26,7 +26,6 @@ struct TBoardShape {
     int Height = 10;       // squares down
     int ShipClasses = 4;   // rows of the fleet grid
     int LongestShip = 4;   // picture columns of the fleet grid
-    int NameWidth = 0;     // the widest class name at actual size, with its insets: the name column's least width
 
     bool operator==(const TBoardShape&) const = default;
 };
@@ -43,7 +42,9 @@ struct TFormGeometry {
     QRect Label1;                   // the fleet's column heads
     int Label1PixelSize = 13;       // their font's size
     QRect ShipGrid;
-    std::array<int, 3> FleetColumns{};  // name, total and available columns; then pictures of FleetCell
+    // The name, total and available columns, then pictures of FleetCell. The name column may be
+    // widened for a long name: the grid's blank past its cells takes that up.
+    std::array<int, 3> FleetColumns{};
     int FleetCell = 30;             // the fleet's picture columns and its rows
     QPoint NameLbl;                 // the puzzle's name, sized to its text
     QRect Label2;                   // the note on the numbers

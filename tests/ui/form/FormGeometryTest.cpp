@@ -11,14 +11,11 @@ Q_DECLARE_METATYPE(TBoardShape)
 
 namespace {
 
-// The boards the window is tested at: width, height, ship classes, longest ship, widest name.
-TBoardShape Shape(int Width, int Height, int Classes, int Longest, int NameWidth = 85)
-{
-    return {Width, Height, Classes, Longest, NameWidth};
-}
+// The boards the window is tested at: width, height, ship classes, longest ship.
+TBoardShape Shape(int Width, int Height, int Classes, int Longest) { return {Width, Height, Classes, Longest}; }
 
 const TBoardShape Standard = Shape(10, 10, 4, 4);
-const TBoardShape Fifteen = Shape(15, 15, 5, 5, 108);
+const TBoardShape Fifteen = Shape(15, 15, 5, 5);
 
 // The room 1366 x 768 leaves for the form: a panel of 27 pixels, a window frame of 2 + 36 and 2,
 // a menu bar and a status line of 21 each.
@@ -57,9 +54,9 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QSize>("board");
         QTest::newRow("6 x 6, three classes") << Shape(6, 6, 3, 3) << 100 << QSize(221, 221);
-        QTest::newRow("12 x 12, a Dreadnought") << Shape(12, 12, 5, 5, 108) << 100 << QSize(407, 407);
+        QTest::newRow("12 x 12, a Dreadnought") << Shape(12, 12, 5, 5) << 100 << QSize(407, 407);
         QTest::newRow("15 x 15") << Fifteen << 100 << QSize(500, 500);
-        QTest::newRow("15 x 6") << Shape(15, 6, 5, 5, 108) << 100 << QSize(500, 221);
+        QTest::newRow("15 x 6") << Shape(15, 6, 5, 5) << 100 << QSize(500, 221);
         QTest::newRow("8 x 12, tall") << Shape(8, 12, 3, 3) << 100 << QSize(283, 407);
         QTest::newRow("10 x 10 at 67%") << Standard << 67 << QSize(11 * 21 + 4, 11 * 21 + 4);
         QTest::newRow("15 x 15 at 200%") << Fifteen << 200 << QSize(16 * 61 + 4, 16 * 61 + 4);
@@ -106,7 +103,7 @@ private slots:
         QTest::newRow("15 x 15 on a laptop") << Fifteen << ActualSizeStep << LaptopRoom << 80;
         QTest::newRow("15 x 15 on a large screen") << Fifteen << ActualSizeStep << QSize(1916, 1100) << 100;
         QTest::newRow("12 x 12 on 800 x 600: down to the instructions' height")
-            << Shape(12, 12, 5, 5, 108) << ActualSizeStep << QSize(796, 600 - 38 - 42) << 80;
+            << Shape(12, 12, 5, 5) << ActualSizeStep << QSize(796, 600 - 38 - 42) << 80;
         QTest::newRow("a smaller zoom chosen stays") << Fifteen << 0 << QSize(1916, 1100) << 67;
         QTest::newRow("no room at all: the smallest") << Fifteen << ActualSizeStep << QSize(300, 200) << 67;
     }
