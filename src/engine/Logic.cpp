@@ -15,6 +15,7 @@
 #include "engine/LogicBoard.h"
 #include "engine/Memo.h"
 #include "engine/Techniques.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <bit>
@@ -75,11 +76,11 @@ std::string LineWords(const TBoardLine& Line)
 const char* GradeName(TGrade Grade)
 {
     switch (Grade) {
-    case TGrade::Easy: return "Easy";
-    case TGrade::Medium: return "Medium";
-    case TGrade::Hard: return "Hard";
-    case TGrade::Expert: return "Expert";
-    case TGrade::Search: return "Search";
+    case TGrade::Easy: return WordsNoop("Grades", "Easy");
+    case TGrade::Medium: return WordsNoop("Grades", "Medium");
+    case TGrade::Hard: return WordsNoop("Grades", "Hard");
+    case TGrade::Expert: return WordsNoop("Grades", "Expert");
+    case TGrade::Search: return WordsNoop("Grades", "Search");
     }
     return "Search";
 }

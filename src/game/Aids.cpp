@@ -1,6 +1,7 @@
 #include "game/Aids.h"
 
 #include "engine/Solver.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <set>
@@ -10,8 +11,6 @@ namespace skerrow {
 namespace {
 
 using TSquares = std::vector<TPlacement>;
-
-const char Dash[] = "\u2013";
 
 // The solution's ships as sets of squares: same-length ships of the solution are alike.
 std::set<std::vector<std::pair<int, int>>> SolutionShips(const TPuzzleDef& Def)
@@ -86,9 +85,21 @@ bool ShowsSomethingNew(const TPuzzle& Puzzle, const TLogicStep& Step, const std:
     return false;
 }
 
-std::string Plural(std::size_t Count, const char* One, const char* Many)
+// The ship classes' names as a sentence starts with them, "The Carrier": in English the word
+// after "The", in other languages the name with its article.
+//: The name of a ship class as "The %1 at ..." begins with it: in English without "The", which the
+//: sentence has; in a language whose article follows the name's gender, with its article.
+constexpr const char* ShipsWithArticle[] = {
+    WordsNoop("Ship, with its article", "Destroyer"), WordsNoop("Ship, with its article", "Cruiser"),
+    WordsNoop("Ship, with its article", "Battleship"), WordsNoop("Ship, with its article", "Carrier"),
+    WordsNoop("Ship, with its article", "Dreadnought"), WordsNoop("Ship, with its article", "Ship")};
+
+std::string ShipWithArticle(const std::string& ClassName)
 {
-    return std::to_string(Count) + ' ' + (Count == 1 ? One : Many);
+    for (const char* Name : ShipsWithArticle)
+        if (ClassName == Name)
+            return Words("Ship, with its article", Name);
+    return ClassName;
 }
 
 } // namespace
@@ -97,17 +108,16 @@ std::string ShipWords(const std::string& ClassName, const std::vector<TPlacement
 {
     const TPlacement& First = Squares.front();
     const TPlacement& Last = Squares.back();
-    std::string Where;
+    const std::string Ship = ShipWithArticle(ClassName);
     if (Squares.size() == 1)
-        Where = "column " + std::to_string(First.Col) + ", row " + std::to_string(First.Row);
-    else if (First.Row == Last.Row)
-        Where = "row " + std::to_string(First.Row) + ", columns " + std::to_string(First.Col) + Dash +
-                std::to_string(Last.Col);
-    else
-        Where = "column " + std::to_string(First.Col) + ", rows " + std::to_string(First.Row) + Dash +
-                std::to_string(Last.Row);
-    return "The " + ClassName + " at " + Where;
+        return Fill(Words("Aids", "The %1 at column %2, row %3"), {Ship, std::to_string(First.Col), std::to_string(First.Row)});
+    if (First.Row == Last.Row)
+        return Fill(Words("Aids", "The %1 at row %2, columns %3–%4"),
+                    {Ship, std::to_string(First.Row), std::to_string(First.Col), std::to_string(Last.Col)});
+    return Fill(Words("Aids", "The %1 at column %2, rows %3–%4"),
+                {Ship, std::to_string(First.Col), std::to_string(First.Row), std::to_string(Last.Row)});
 }
+
 
 std::vector<TPlacement> Decided(const TLogicStep& Step)
 {
@@ -122,17 +132,17 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown)
 {
     const TPuzzleDefPtr& Def = Puzzle.Definition();
     if (!Def || !Def->HasSolution())
-        return {THint::TKind::Stuck, "There is no puzzle to give a hint on.", {}, {}};
+        return {THint::TKind::Stuck, Words("Aids", "There is no puzzle to give a hint on."), {}, {}};
     if (Puzzle.IsSolved())
-        return {THint::TKind::Solved, "The puzzle is solved.", {}, {}};
+        return {THint::TKind::Solved, Words("Aids", "The puzzle is solved."), {}, {}};
     if (!Unique(*Def))
-        return {THint::TKind::NotUnique, "This puzzle has more than one solution, so no hint can be sure.", {}, {}};
+        return {THint::TKind::NotUnique, Words("Aids", "This puzzle has more than one solution, so no hint can be sure."), {}, {}};
 
     const auto Solution = SolutionShips(*Def);
     const std::vector<TPlacedShip> Placed = PlacedShipSquares(Puzzle);
     for (const TPlacedShip& Ship : Placed)
         if (!IsSolutionShip(Solution, Ship.Squares))
-            return {THint::TKind::WrongShip, ShipWords(Ship.ClassName, Ship.Squares) + " is not part of the solution.",
+            return {THint::TKind::WrongShip, Fill(Words("Aids", "%1 is not part of the solution."), {ShipWords(Ship.ClassName, Ship.Squares)}),
                     Ship.Squares, {}};
 
     TLogicSolver Solver(*Def);
@@ -144,14 +154,14 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown)
     while (std::optional<TLogicStep> Step = Solver.Next(4, TWords::Without)) {
         if (ShowsSomethingNew(Puzzle, *Step, Shown)) {
             Solver.AddWords(*Step);
-            THint Hint{THint::TKind::Step, Step->Technique + ": " + Step->Sentence, {}, std::move(*Step)};
+            THint Hint{THint::TKind::Step, Fill(Words("Aids", "%1: %2"), {Words("Techniques", Step->Technique.c_str()), Step->Sentence}), {}, std::move(*Step)};
             return Hint;
         }
     }
     if (Solver.Solved())
         return {THint::TKind::NothingNew,
-                "Every step left is on the board or in the hints shown: place the ships they show.", {}, {}};
-    return {THint::TKind::Stuck, "Reasoning alone finds nothing more here: this puzzle needs trial and error.", {}, {}};
+                Words("Aids", "Every step left is on the board or in the hints shown: place the ships they show."), {}, {}};
+    return {THint::TKind::Stuck, Words("Aids", "Reasoning alone finds nothing more here: this puzzle needs trial and error."), {}, {}};
 }
 
 TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes)
@@ -159,7 +169,7 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes)
     TCheck Check;
     const TPuzzleDefPtr& Def = Puzzle.Definition();
     if (!Def || !Def->HasSolution()) {
-        Check.Text = "There is no solution to check against.";
+        Check.Text = Words("Aids", "There is no solution to check against.");
         return Check;
     }
     const auto Solution = SolutionShips(*Def);
@@ -176,15 +186,19 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes)
                 Check.WrongNotes.push_back({c, r, pkNone});
         }
     if (Check.WrongShips.empty() && Check.WrongNotes.empty()) {
-        Check.Text = "No mistakes so far.";
+        Check.Text = Words("Aids", "No mistakes so far.");
     } else {
-        std::string What;
-        if (!Check.WrongShips.empty())
-            What = Plural(Check.WrongShips.size(), "ship", "ships");
-        if (!Check.WrongNotes.empty())
-            What += (What.empty() ? "" : " and ") + Plural(Check.WrongNotes.size(), "pencil note", "pencil notes");
-        const bool One = Check.WrongShips.size() + Check.WrongNotes.size() == 1;
-        Check.Text = What + (One ? " is" : " are") + " not right: " + (One ? "it is" : "they are") + " outlined.";
+        const std::size_t Ships = Check.WrongShips.size(), Notes = Check.WrongNotes.size();
+        const std::string ShipsText =
+            Fill(Ships == 1 ? Words("Aids", "%1 ship") : Words("Aids", "%1 ships"), {std::to_string(Ships)});
+        const std::string NotesText =
+            Fill(Notes == 1 ? Words("Aids", "%1 pencil note") : Words("Aids", "%1 pencil notes"), {std::to_string(Notes)});
+        const std::string What = Ships == 0  ? NotesText
+                                 : Notes == 0 ? ShipsText
+                                              : Fill(Words("Aids", "%1 and %2"), {ShipsText, NotesText});
+        Check.Text = Fill(Ships + Notes == 1 ? Words("Aids", "%1 is not right: it is outlined.")
+                                             : Words("Aids", "%1 are not right: they are outlined."),
+                          {What});
     }
     return Check;
 }

@@ -1,4 +1,5 @@
 #include "records/RecordBook.h"
+#include "ui/Language.h"
 
 #include "records/Statistics.h"
 
@@ -79,7 +80,7 @@ int ResultCode(const QSqlError& Error)
 QString Words(const QSqlError& Error)
 {
     const QString Text = Error.databaseText().isEmpty() ? Error.text() : Error.databaseText();
-    return Text.isEmpty() ? QStringLiteral("no reason given") : Text;
+    return Text.isEmpty() ? Tr("Records", "no reason given") : Text;
 }
 
 QString Iso(const QDateTime& When)
@@ -110,13 +111,13 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     Connection = QStringLiteral("skerrow-records-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
 
     if (Folder.isEmpty()) {
-        Reason = QStringLiteral("no folder is given for them");
-        Message = QStringLiteral("Solves cannot be recorded: %1.").arg(Reason);
+        Reason = Tr("Records", "no folder is given for them");
+        Message = Tr("Records", "Solves cannot be recorded: %1.").arg(Reason);
         return;
     }
     if (!QDir().mkpath(Folder)) {
-        Reason = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(Folder));
-        Message = QStringLiteral("Solves cannot be recorded: %1.").arg(Reason);
+        Reason = Tr("Records", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(Folder));
+        Message = Tr("Records", "Solves cannot be recorded: %1.").arg(Reason);
         return;
     }
     QString Why;
@@ -124,12 +125,12 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     case TOpened::Fine:
         return;
     case TOpened::Newer:
-        Reason = QStringLiteral("the records were written by a newer Skerrow");
-        Message = QStringLiteral("The records were written by a newer Skerrow: they are left as they are, and no solve is recorded.");
+        Reason = Tr("Records", "the records were written by a newer Skerrow");
+        Message = Tr("Records", "The records were written by a newer Skerrow: they are left as they are, and no solve is recorded.");
         return;
     case TOpened::Cannot:
         Reason = Why;
-        Message = QStringLiteral("The records cannot be opened (%1): no solve is recorded.").arg(Why);
+        Message = Tr("Records", "The records cannot be opened (%1): no solve is recorded.").arg(Why);
         return;
     case TOpened::Damaged:
         break;
@@ -139,8 +140,8 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     Close();
     const QString Aside = FreeAsideName(File, QDateTime::currentDateTime());
     if (!QFile::rename(File, Aside)) {
-        Reason = QStringLiteral("the records are damaged");
-        Message = QStringLiteral("The records could not be read (%1), nor set aside: no solve is recorded.").arg(Why);
+        Reason = Tr("Records", "the records are damaged");
+        Message = Tr("Records", "The records could not be read (%1), nor set aside: no solve is recorded.").arg(Why);
         return;
     }
     for (const char* Suffix : {"-wal", "-shm", "-journal"})
@@ -151,11 +152,11 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     if (Open(Again) != TOpened::Fine) {
         Close();
         Reason = Again;
-        Message = QStringLiteral("The records could not be read (%1) and were set aside as %2, but new ones cannot be begun (%3).")
+        Message = Tr("Records", "The records could not be read (%1) and were set aside as %2, but new ones cannot be begun (%3).")
                       .arg(Why, AsideName, Again);
         return;
     }
-    Message = QStringLiteral("The records could not be read (%1); they were set aside as %2, and new ones begun.").arg(Why, AsideName);
+    Message = Tr("Records", "The records could not be read (%1); they were set aside as %2, and new ones begun.").arg(Why, AsideName);
 }
 
 TRecordBook::~TRecordBook() { Close(); }
@@ -172,7 +173,7 @@ void TRecordBook::Close()
 TRecordBook::TOpened TRecordBook::Open(QString& Why)
 {
     if (!QSqlDatabase::isDriverAvailable(QLatin1String(Driver))) {
-        Why = QStringLiteral("Qt's SQLite driver is not installed");
+        Why = Tr("Records", "Qt's SQLite driver is not installed");
         return TOpened::Cannot;
     }
     QSqlDatabase Db = QSqlDatabase::addDatabase(QLatin1String(Driver), Connection);
@@ -202,7 +203,7 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
     if (!Run(QStringLiteral("PRAGMA quick_check")))
         return Failed.value_or(TOpened::Cannot);
     if (!Query.next() || Query.value(0).toString() != QLatin1String("ok")) {
-        Why = QStringLiteral("its own check finds it damaged");
+        Why = Tr("Records", "its own check finds it damaged");
         return TOpened::Damaged;
     }
     int Found = 0;
@@ -219,14 +220,14 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
     if (!ReadVersion())
         return Failed.value_or(TOpened::Cannot);
     if (Found < 0) {
-        Why = QStringLiteral("its version is none Skerrow knows");
+        Why = Tr("Records", "its version is none Skerrow knows");
         return TOpened::Damaged;
     }
     if (Found > Version)
         return TOpened::Newer;
 
     if (Found == 0 && !Empty) {
-        Why = QStringLiteral("it holds tables Skerrow did not make");
+        Why = Tr("Records", "it holds tables Skerrow did not make");
         return TOpened::Damaged;
     }
 
@@ -239,7 +240,7 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
         bool Done = ReadVersion();
         if (Done && Found == 0 && !Empty) {
             Query.exec(QStringLiteral("ROLLBACK"));
-            Why = QStringLiteral("it holds tables Skerrow did not make");
+            Why = Tr("Records", "it holds tables Skerrow did not make");
             return TOpened::Damaged;
         }
         if (Done && Found < Version) {
@@ -252,7 +253,7 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
                             Done = Done && Run(Statement);
                 // A step that cannot be made finds a table that is not the one of its version.
                 if (!Done && !Failed.has_value())
-                    Why = QStringLiteral("it cannot be brought up from version %1: %2").arg(Found).arg(Why);
+                    Why = Tr("Records", "it cannot be brought up from version %1: %2").arg(Found).arg(Why);
             }
             Done = Done && Run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
         }
@@ -271,7 +272,7 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
     while (Query.next())
         Have.append(Query.value(1).toString() + QLatin1Char(' ') + Query.value(2).toString().toUpper());
     if (Have != Columns()) {
-        Why = QStringLiteral("its table is not the one Skerrow lays out");
+        Why = Tr("Records", "its table is not the one Skerrow lays out");
         return TOpened::Damaged;
     }
 
@@ -290,7 +291,7 @@ TWritten TRecordBook::Add(const TSolve& Solve)
 {
     TWritten Result;
     if (!IsReady) {
-        Result.Problem = QStringLiteral("This solve was not recorded: %1.").arg(Reason);
+        Result.Problem = Tr("Records", "This solve was not recorded: %1.").arg(Reason);
         return Result;
     }
     QSqlDatabase Db = QSqlDatabase::database(Connection, false);
@@ -336,7 +337,7 @@ TWritten TRecordBook::Add(const TSolve& Solve)
     Done = Done && Run(Query.exec(QStringLiteral("COMMIT")));
     if (!Done) {
         Query.exec(QStringLiteral("ROLLBACK"));
-        Result.Problem = QStringLiteral("This solve could not be recorded (%1).").arg(Why);
+        Result.Problem = Tr("Records", "This solve could not be recorded (%1).").arg(Why);
         return Result;
     }
     Result.Written = true;

@@ -1,4 +1,5 @@
 #include "records/Records.h"
+#include "ui/Language.h"
 
 #include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
@@ -30,7 +31,7 @@ public:
             Records = Module->OpenBook(Folder);
             News = Records->News();
         } else {
-            News = QStringLiteral("Solves cannot be recorded: %1.").arg(Why);
+            News = Tr("Records", "Solves cannot be recorded: %1.").arg(Why);
         }
         return Records.get();
     }
@@ -98,7 +99,7 @@ void TRecords::Add(const TSolve& Solve)
         if (Book)
             Result = Book->Add(Solve);
         else if (!Where.isEmpty())
-            Result.Problem = QStringLiteral("This solve was not recorded: the records cannot be opened.");
+            Result.Problem = Tr("Records", "This solve was not recorded: the records cannot be opened.");
         QMetaObject::invokeMethod(this, [this, Result] { emit Written(Result.BestLine, Result.Problem); });
     });
 }
@@ -108,7 +109,7 @@ QDialog* TRecords::OpenStatistics(QWidget* Parent)
     QString Why;
     IRecordsModule* Records = Module(ModuleFile, &Why);
     if (!Records) {
-        emit News(QStringLiteral("The statistics cannot be shown: %1.").arg(Why));
+        emit News(Tr("Records", "The statistics cannot be shown: %1.").arg(Why));
         return nullptr;
     }
     return Records->StatisticsWindow(Where, Parent);

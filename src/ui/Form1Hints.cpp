@@ -1,5 +1,6 @@
 // Hints and the check: what they find is outlined on the board and said on the status line.
 #include "ui/Form1.h"
+#include "ui/Language.h"
 
 #include "game/Aids.h"
 #include "ui/Application.h"
@@ -11,13 +12,13 @@ namespace skerrow {
 
 void TForm1::CreateAidActions()
 {
-    HintAction = new QAction(QStringLiteral("&Hint"), this);
+    HintAction = new QAction(Tr("Menus", "&Hint"), this);
     HintAction->setObjectName(QStringLiteral("HintAction"));
     HintAction->setShortcut(QKeySequence(Qt::Key_H));
     HintAction->setShortcutContext(Qt::WindowShortcut);
     addAction(HintAction);
     connect(HintAction, &QAction::triggered, this, Guarded([this] { HintClick(); }));
-    CheckAction = new QAction(QStringLiteral("&Check"), this);
+    CheckAction = new QAction(Tr("Menus", "&Check"), this);
     CheckAction->setObjectName(QStringLiteral("CheckAction"));
     connect(CheckAction, &QAction::triggered, this, Guarded([this] { CheckClick(); }));
 }

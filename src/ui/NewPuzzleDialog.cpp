@@ -1,4 +1,5 @@
 #include "ui/NewPuzzleDialog.h"
+#include "ui/Language.h"
 
 #include "model/PuzzleDef.h"
 
@@ -43,20 +44,20 @@ std::array<int, 5> UsualCounts(int Width, int Height)
 
 TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, QWidget* Parent) : QDialog(Parent)
 {
-    setWindowTitle(QStringLiteral("New puzzle"));
+    setWindowTitle(Tr("New puzzle dialog", "New puzzle"));
     setObjectName(QStringLiteral("NewPuzzleDialog"));
     WidthBox = SizeBox("WidthBox", Last.Width, this);
     HeightBox = SizeBox("HeightBox", Last.Height, this);
     auto* size = new QHBoxLayout;
     size->addWidget(WidthBox);
-    size->addWidget(new QLabel(QStringLiteral("across,"), this));
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "across,"), this));
     size->addWidget(HeightBox);
-    size->addWidget(new QLabel(QStringLiteral("down"), this));
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "down"), this));
     size->addStretch();
 
-    UsualFleet = new QRadioButton(QStringLiteral("&Usual for the size"), this);
+    UsualFleet = new QRadioButton(Tr("New puzzle dialog", "&Usual for the size"), this);
     UsualFleet->setObjectName(QStringLiteral("UsualFleetButton"));
-    OwnFleet = new QRadioButton(QStringLiteral("My &own:"), this);
+    OwnFleet = new QRadioButton(Tr("New puzzle dialog", "My &own:"), this);
     OwnFleet->setObjectName(QStringLiteral("OwnFleetButton"));
     auto* fleetChoice = new QButtonGroup(this);
     fleetChoice->addButton(UsualFleet);
@@ -68,7 +69,7 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
         ShipBoxes[k] = new QSpinBox(this);
         ShipBoxes[k]->setObjectName(QStringLiteral("ShipsOf%1Box").arg(k + 1));
         ShipBoxes[k]->setRange(0, MostShipsOfALength);
-        ShipBoxes[k]->setToolTip(QStringLiteral("Ships of %1 square%2").arg(k + 1).arg(k == 0 ? "" : "s"));
+        ShipBoxes[k]->setToolTip((k == 0 ? Tr("New puzzle dialog", "Ships of 1 square") : Tr("New puzzle dialog", "Ships of %1 squares").arg(k + 1)));
         ships->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), this));
         ships->addWidget(ShipBoxes[k]);
     }
@@ -76,13 +77,13 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
     auto* fleet = new QVBoxLayout;
     fleet->addWidget(UsualFleet);
     fleet->addWidget(OwnFleet);
-    fleet->addWidget(new QLabel(QStringLiteral("Ships of 1, 2, 3, 4 and 5 squares:"), this));
+    fleet->addWidget(new QLabel(Tr("New puzzle dialog", "Ships of 1, 2, 3, 4 and 5 squares:"), this));
     fleet->addLayout(ships);
 
     GradeBox = new QComboBox(this);
     GradeBox->setObjectName(QStringLiteral("GradeBox"));
     for (TGrade grade : Grades)
-        GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
+        GradeBox->addItem(Tr("Grades", GradeName(grade)), static_cast<int>(grade));
     GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
 
     Problem = new QLabel(this);
@@ -91,11 +92,11 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
     Problem->hide();
 
     auto* form = new QFormLayout;
-    auto* board = new QLabel(QStringLiteral("&Board:"), this);
+    auto* board = new QLabel(Tr("New puzzle dialog", "&Board:"), this);
     board->setBuddy(WidthBox);
     form->addRow(board, size);
-    form->addRow(QStringLiteral("Fleet:"), fleet);
-    form->addRow(QStringLiteral("&Grade:"), GradeBox);
+    form->addRow(Tr("New puzzle dialog", "Fleet:"), fleet);
+    form->addRow(Tr("New puzzle dialog", "&Grade:"), GradeBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TNewPuzzleDialog::accept);
@@ -149,10 +150,10 @@ void TNewPuzzleDialog::accept()
     try {
         const TBoardPlan plan = Plan();
         if (plan.Fleet.empty())
-            throw std::invalid_argument("the fleet has no ships");
+            throw std::invalid_argument(Words("Puzzle", "the fleet has no ships"));
         CheckBoardPlan(plan);
     } catch (const std::invalid_argument& Why) {
-        Problem->setText(QStringLiteral("No puzzle: %1.").arg(QString::fromStdString(Why.what())));
+        Problem->setText(Tr("New puzzle dialog", "No puzzle: %1.").arg(QString::fromStdString(Why.what())));
         Problem->show();
         return;
     }

@@ -1,4 +1,5 @@
 #include "ui/OneProgram.h"
+#include "ui/Language.h"
 
 #include "ui/handover/HandOverApi.h"
 
@@ -66,7 +67,7 @@ const handover::TApi* TOneProgram::Load(QString& Why)
     const auto entry = reinterpret_cast<handover::TEntry>(Library->resolve(handover::EntryName));
     const handover::TApi* api = entry ? entry() : nullptr;
     if (!api || api->Version != handover::ApiVersion) {
-        Why = entry ? QStringLiteral("%1 is of another version").arg(Library->fileName()) : Library->errorString();
+        Why = entry ? Tr("Status", "%1 is of another version").arg(Library->fileName()) : Library->errorString();
         return nullptr;
     }
     return api;
@@ -75,7 +76,7 @@ const handover::TApi* TOneProgram::Load(QString& Why)
 bool TOneProgram::Listen(QObject* Parent, std::function<void(const QString&)> Received, QString& Why)
 {
     if (Claimed != TClaim::Ours) {
-        Why = QStringLiteral("another program keeps the game");
+        Why = Tr("Status", "another program keeps the game");
         return false;
     }
     const handover::TApi* api = Load(Why);

@@ -1,4 +1,5 @@
 #include "ui/Settings.h"
+#include "ui/Language.h"
 
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
@@ -146,9 +147,9 @@ QString TSettings::Save()
         return {};
     const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
     if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
-        return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
+        return Tr("Status", "%1 is %2").arg(QFileInfo(File).fileName(), kind);
     if (!QDir().mkpath(QFileInfo(File).absolutePath()))
-        return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
+        return Tr("Status", "the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
     try {
         WriteWholeFile(QFile::encodeName(File).toStdString(), Text(Values).toStdString());
     } catch (const TWriteError& Error) {

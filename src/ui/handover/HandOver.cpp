@@ -1,6 +1,7 @@
 // The local socket between two starts of the program: a length, then the argument in UTF-8; the
 // window answers with one byte once it has the argument.
 #include "ui/handover/HandOverApi.h"
+#include "ui/Language.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -81,8 +82,8 @@ bool Send(const QString& Name, const QString& Argument, int Milliseconds, QStrin
     socket.write(message);
     while (socket.bytesAvailable() < 1) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            Why = socket.state() == QLocalSocket::UnconnectedState ? QStringLiteral("it hung up")
-                                                                     : QStringLiteral("it did not answer");
+            Why = socket.state() == QLocalSocket::UnconnectedState ? Tr("Status", "it hung up")
+                                                                     : Tr("Status", "it did not answer");
             return false;
         }
     }
