@@ -13,7 +13,9 @@
 #include "ui/PuzzleMaker.h"
 #include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
+#include "ui/StandardKeys.h"
 #include "ui/WhenFree.h"
+#include "ui/ZoomRoom.h"
 #include "ui/print/Printing.h"
 
 #include <QActionGroup>
@@ -37,41 +39,9 @@ namespace skerrow {
 namespace {
 
 constexpr int StatusSeconds = 6;
-const QPoint StoredPlace(335, 65);
 constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
 
-// The desktop's own keys for a standard action, or the usual ones where the desktop names none.
-QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequence& Usual)
-{
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(Key);
-    return keys.isEmpty() ? QList<QKeySequence>{Usual} : keys;
-}
-
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
-
-// Zoom in also on Ctrl+=, the key under Ctrl++ that needs no Shift.
-QList<QKeySequence> ZoomInKeys()
-{
-    QList<QKeySequence> keys = StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    if (const QKeySequence equals(Qt::CTRL | Qt::Key_Equal); !keys.contains(equals))
-        keys << equals;
-    return keys;
-}
-
-// A window's frame as desktops commonly draw it, for as long as the desktop has not framed this
-// one yet: a title bar and thin borders.
-constexpr QMargins UsualFrame(2, 36, 2, 2);
-
-// The zoom step nearest to Percent.
-int StepOf(int Percent)
-{
-    const auto nearest = std::min_element(ZoomSteps.begin(), ZoomSteps.end(), [Percent](int A, int B) {
-        return std::abs(A - Percent) < std::abs(B - Percent);
-    });
-    return static_cast<int>(nearest - ZoomSteps.begin());
-}
-
-constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
 
 } // namespace
 
@@ -107,14 +77,14 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     statusBar()->addPermanentWidget(AidCounts);
     Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
     Records = new TRecordsRoom(*this, *Form1, World);
+    Zoom = new TZoomRoom(*this, *Form1, Settings);
     CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
     SetLastGrade(Settings.LastGrade());
-    Chosen = StepOf(Settings.Zoom());
     Form1->SetBoardFollowsSize(true);
-    FollowTheBoard();
+    Zoom->FollowTheBoard();
 
     const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
     if (!screen)
@@ -130,7 +100,8 @@ void TMainWindow::ConnectParts()
     connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
-    connect(Form1, &TForm1::ShapeChanged, this, &TMainWindow::FollowTheBoard);
+    connect(Zoom, &TZoomRoom::Status, this, &TMainWindow::Tell);
+    connect(Zoom, &TZoomRoom::SettingsProblem, this, &TMainWindow::TellSettingsProblem);
     connect(Form1, &TForm1::GameChanged, this, [this] {
         Store->Keep();
         ShowAidCounts();
@@ -162,6 +133,8 @@ void TMainWindow::ConnectParts()
         Tell(QStringLiteral("No new puzzle: %1").arg(Why));
     });
 }
+
+int TMainWindow::ZoomStep() const { return Zoom->Step(); }
 
 QPoint TMainWindow::OpeningPlace(QSize Window, const QRect& Available)
 {
@@ -195,13 +168,7 @@ void TMainWindow::CreateMenus()
     ViewMenu->addAction(Clock->ShowTimerAction());
     CreateThemeMenu();
     ViewMenu->addSeparator();
-    ZoomInAction = AddAction(ViewMenu, QStringLiteral("ZoomInAction"), QStringLiteral("Zoom &in"), &TMainWindow::ZoomIn);
-    ZoomInAction->setShortcuts(ZoomInKeys());
-    ZoomOutAction = AddAction(ViewMenu, QStringLiteral("ZoomOutAction"), QStringLiteral("Zoom &out"), &TMainWindow::ZoomOut);
-    ZoomOutAction->setShortcuts(StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
-    ActualSizeAction = AddAction(ViewMenu, QStringLiteral("ActualSizeAction"), QStringLiteral("&Actual size"),
-                                 &TMainWindow::ActualSize);
-    ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ViewMenu->addActions(Zoom->Actions());
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -377,72 +344,6 @@ void TMainWindow::NewPuzzleOfChoice()
         return;
     TellSettingsProblem(Settings.SetNewPuzzleChoice(dialog.Choice()));
     NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
-}
-
-void TMainWindow::ZoomIn() { ChooseZoom(std::min(Zoomed + 1, LastStep)); }
-
-void TMainWindow::ZoomOut() { ChooseZoom(std::max(Zoomed - 1, 0)); }
-
-void TMainWindow::ActualSize() { ChooseZoom(ActualSizeStep); }
-
-void TMainWindow::ChooseZoom(int Step)
-{
-    Chosen = Step;
-    ShowZoom(Step);
-    FitToForm();
-    Tell(QStringLiteral("Zoom %1%").arg(ZoomSteps[static_cast<std::size_t>(Step)]));
-    TellSettingsProblem(Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]));
-}
-
-void TMainWindow::ShowZoom(int Step)
-{
-    Zoomed = Step;
-    Form1->SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
-    ZoomInAction->setEnabled(Step < LastStep);
-    ZoomOutAction->setEnabled(Step > 0);
-    ActualSizeAction->setEnabled(Step != ActualSizeStep);
-}
-
-void TMainWindow::FollowTheBoard()
-{
-    ShowZoom(OpeningStep(Form1->BoardShape(), Chosen, RoomForForm()));
-    FitToForm();
-}
-
-QSize TMainWindow::RoomForForm() const
-{
-    const QScreen* shown = isVisible() ? screen() : QGuiApplication::screenAt(StoredPlace);
-    if (!shown)
-        shown = QGuiApplication::primaryScreen();
-    if (!shown)
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(0, chrome);
-}
-
-QMargins TMainWindow::Frame() const
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? UsualFrame : frame;
-}
-
-void TMainWindow::FitToForm()
-{
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const QSize full = Form1->minimumSize() + QSize(0, chrome);
-    setMinimumSize(full);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    resize(full);
-    if (!isVisible())
-        return;
-    // Grown, the window stays on its screen: moved up and left as far as it must.
-    const QRect available = screen()->availableGeometry();
-    const QRect framed(pos(), full.grownBy(Frame()));
-    if (available.contains(framed))
-        return;
-    move(std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width())),
-         std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
 }
 
 void TMainWindow::DailyPuzzle(TGrade Grade)

@@ -40,6 +40,7 @@ class TPuzzleMaker;
 class TRecordsRoom;
 class TThemeSwitch;
 class TWhenFree;
+class TZoomRoom;
 struct TOpened;
 
 class TMainWindow : public QMainWindow {
@@ -78,7 +79,7 @@ public:
     static QPoint OpeningPlace(QSize Window, const QRect& Available);
 
     // The zoom's step (an index of ZoomSteps) the window shows.
-    int ZoomStep() const { return Zoomed; }
+    int ZoomStep() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -107,22 +108,6 @@ private:
     void CreateThemeMenu();
     // Game ▸ New puzzle…: the dialog, then the puzzle it asks for.
     void NewPuzzleOfChoice();
-    // View ▸ Zoom in, Zoom out and Actual size: the step chosen is kept for the next run.
-    void ZoomIn();
-    void ZoomOut();
-    void ActualSize();
-    void ChooseZoom(int Step);
-    // The form at a zoom step, the zoom's menu items greyed at its ends.
-    void ShowZoom(int Step);
-    // The zoom to show the form's board at, from the step chosen and the room on the screen.
-    void FollowTheBoard();
-    // The window the size of the form, and on its screen.
-    void FitToForm();
-    // What the screen leaves for the form: its available area less the window's frame, the menu
-    // bar and the status line.
-    QSize RoomForForm() const;
-    // The window's frame, as the desktop draws it or, until it has, as desktops commonly do.
-    QMargins Frame() const;
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.
@@ -149,6 +134,7 @@ private:
     TOutside World;
     TClockRoom* Clock = nullptr;
     TRecordsRoom* Records = nullptr;
+    TZoomRoom* Zoom = nullptr;
     QString StartNews;  // the news of the start, while it may still be on the status line
 
     QLabel* AidCounts = nullptr;
@@ -158,11 +144,6 @@ private:
     QMenu* ViewMenu = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* LineMarksAction = nullptr;
-    QAction* ZoomInAction = nullptr;
-    QAction* ZoomOutAction = nullptr;
-    QAction* ActualSizeAction = nullptr;
-    int Chosen = 0;   // the zoom step chosen last
-    int Zoomed = 0;   // the zoom step shown: the chosen one, or less while the board would not fit
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
     TPrinting* Printing = nullptr;

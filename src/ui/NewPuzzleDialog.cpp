@@ -45,6 +45,48 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
 {
     setWindowTitle(QStringLiteral("New puzzle"));
     setObjectName(QStringLiteral("NewPuzzleDialog"));
+
+    auto* form = new QFormLayout;
+    QLayout* size = NewSizeRow(Last);
+    auto* board = new QLabel(QStringLiteral("&Board:"), this);
+    board->setBuddy(WidthBox);
+    form->addRow(board, size);
+    form->addRow(QStringLiteral("Fleet:"), NewFleetChoice(Last));
+    GradeBox = new QComboBox(this);
+    GradeBox->setObjectName(QStringLiteral("GradeBox"));
+    for (TGrade grade : Grades)
+        GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
+    GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
+    form->addRow(QStringLiteral("&Grade:"), GradeBox);
+
+    Problem = new QLabel(this);
+    Problem->setObjectName(QStringLiteral("Problem"));
+    Problem->setWordWrap(true);
+    Problem->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TNewPuzzleDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TNewPuzzleDialog::reject);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(form);
+    whole->addWidget(Problem);
+    whole->addWidget(buttons);
+
+    ShowFleet();
+    for (QSpinBox* box : {WidthBox, HeightBox})
+        connect(box, &QSpinBox::valueChanged, this, [this] { ShowFleet(); });
+    connect(OwnFleet, &QRadioButton::toggled, this, [this] { ShowFleet(); });
+    for (std::size_t k = 0; k < ShipBoxes.size(); ++k)
+        connect(ShipBoxes[k], &QSpinBox::valueChanged, this, [this, k](int Count) {
+            if (OwnFleet->isChecked()) {
+                OwnCounts[k] = Count;
+                Problem->hide();
+            }
+        });
+}
+
+QLayout* TNewPuzzleDialog::NewSizeRow(const TNewPuzzleChoice& Last)
+{
     WidthBox = SizeBox("WidthBox", Last.Width, this);
     HeightBox = SizeBox("HeightBox", Last.Height, this);
     auto* size = new QHBoxLayout;
@@ -53,7 +95,11 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
     size->addWidget(HeightBox);
     size->addWidget(new QLabel(QStringLiteral("down"), this));
     size->addStretch();
+    return size;
+}
 
+QLayout* TNewPuzzleDialog::NewFleetChoice(const TNewPuzzleChoice& Last)
+{
     UsualFleet = new QRadioButton(QStringLiteral("&Usual for the size"), this);
     UsualFleet->setObjectName(QStringLiteral("UsualFleetButton"));
     OwnFleet = new QRadioButton(QStringLiteral("My &own:"), this);
@@ -78,44 +124,7 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
     fleet->addWidget(OwnFleet);
     fleet->addWidget(new QLabel(QStringLiteral("Ships of 1, 2, 3, 4 and 5 squares:"), this));
     fleet->addLayout(ships);
-
-    GradeBox = new QComboBox(this);
-    GradeBox->setObjectName(QStringLiteral("GradeBox"));
-    for (TGrade grade : Grades)
-        GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
-    GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
-
-    Problem = new QLabel(this);
-    Problem->setObjectName(QStringLiteral("Problem"));
-    Problem->setWordWrap(true);
-    Problem->hide();
-
-    auto* form = new QFormLayout;
-    auto* board = new QLabel(QStringLiteral("&Board:"), this);
-    board->setBuddy(WidthBox);
-    form->addRow(board, size);
-    form->addRow(QStringLiteral("Fleet:"), fleet);
-    form->addRow(QStringLiteral("&Grade:"), GradeBox);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("Buttons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TNewPuzzleDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TNewPuzzleDialog::reject);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(form);
-    whole->addWidget(Problem);
-    whole->addWidget(buttons);
-
-    ShowFleet();
-    for (QSpinBox* box : {WidthBox, HeightBox})
-        connect(box, &QSpinBox::valueChanged, this, [this] { ShowFleet(); });
-    connect(OwnFleet, &QRadioButton::toggled, this, [this] { ShowFleet(); });
-    for (std::size_t k = 0; k < ShipBoxes.size(); ++k)
-        connect(ShipBoxes[k], &QSpinBox::valueChanged, this, [this, k](int Count) {
-            if (OwnFleet->isChecked()) {
-                OwnCounts[k] = Count;
-                Problem->hide();
-            }
-        });
+    return fleet;
 }
 
 void TNewPuzzleDialog::ShowFleet()
