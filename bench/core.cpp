@@ -157,6 +157,13 @@ void BM_UndoAndRedo(benchmark::State& State)
 }
 BENCHMARK(BM_UndoAndRedo)->Arg(10)->Arg(15);
 
+// The bytes allocated now, those of the large blocks the allocator maps on their own too.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+}
+
 // The heap a history of 1,000 moves takes (placements and removals of a Cruiser, turn about),
 // reported as the counter history_bytes.
 void BM_HistoryOf1000Moves(benchmark::State& State)
@@ -165,12 +172,12 @@ void BM_HistoryOf1000Moves(benchmark::State& State)
     for (auto _ : State) {
         TGame Game;
         Game.LoadCase(0);
-        const std::size_t Before = mallinfo2().uordblks;
+        const std::size_t Before = HeapInUse();
         for (int k = 0; k < 500; ++k) {
             Game.Apply(TMove::Place(2, 4, 4, 'H'));
             Game.Apply(TMove::Remove(4, 4));
         }
-        Bytes = mallinfo2().uordblks - Before;
+        Bytes = HeapInUse() - Before;
         if (Game.UndoCount() != 1000) {
             State.SkipWithError("the moves did not all enter the history");
             return;
