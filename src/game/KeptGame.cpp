@@ -1,11 +1,13 @@
 #include "game/KeptGame.h"
 
 #include "engine/PuzzleCode.h"
+#include "game/PuzzleNumbers.h"
 #include "game/SavedGame.h"
 #include "model/Checked.h"
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace skerrow {
@@ -20,30 +22,21 @@ public:
     {
         std::uint64_t Hash = 14695981039346656037u;
         const auto Add = [&Hash](std::uint64_t Value) { Hash = (Hash ^ Value) * 1099511628211u; };
-        Add(PuzzleNumber(Position.Def));
+        Add(Puzzles.Number(Position.Def));
+        // A move in one number: each of its fields takes a byte, enough for any square and ship.
         for (const std::vector<TMove>* Moves : {&Position.Ships, &Position.Notes})
-            for (const TMove& Move : *Moves) {
-                Add(static_cast<std::uint64_t>(Move.Kind));
-                Add(static_cast<std::uint64_t>(Move.ShipIndex));
-                Add(static_cast<std::uint64_t>(Move.Col));
-                Add(static_cast<std::uint64_t>(Move.Row));
-                Add(static_cast<std::uint64_t>(Move.Dir));
-                Add(static_cast<std::uint64_t>(Move.Note));
-            }
+            for (const TMove& Move : *Moves)
+                Add(static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Kind)) |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.ShipIndex)) << 8 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Col)) << 16 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Row)) << 24 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Dir)) << 32 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Note)) << 40);
         return Hash;
     }
 
 private:
-    std::uint64_t PuzzleNumber(const TPuzzleDefPtr& Def)
-    {
-        for (std::size_t i = 0; i < Defs.size(); ++i)
-            if (Defs[i] == Def || (Defs[i] && Def && *Defs[i] == *Def))
-                return i;
-        Defs.push_back(Def);
-        return Defs.size() - 1;
-    }
-
-    std::vector<TPuzzleDefPtr> Defs;
+    TPuzzleNumbers Puzzles;
 };
 
 std::string PuzzleNamed(const TPuzzleDef& Def)
@@ -53,11 +46,10 @@ std::string PuzzleNamed(const TPuzzleDef& Def)
 
 void CheckSolutions(const TPosition& Current, const std::vector<TGame::TStep>& Steps)
 {
-    std::vector<TPuzzleDefPtr> Checked;
+    std::unordered_set<const TPuzzleDef*> Checked;
     const auto Check = [&Checked](const TPuzzleDefPtr& Def) {
-        if (!Def || std::find(Checked.begin(), Checked.end(), Def) != Checked.end())
+        if (!Def || !Checked.insert(Def.get()).second)
             return;
-        Checked.push_back(Def);
         if (const std::vector<std::string> Problems = SolutionProblems(*Def); !Problems.empty())
             throw TBadSave("the solution kept for " + PuzzleNamed(*Def) + " is wrong: " + Problems.front());
     };

@@ -92,6 +92,34 @@ TEST(KeptGame, TheGameAsKeptAndAShowMeCountAtTheMostAreRead)
     }
 }
 
+// A kept game may hold one puzzle under two numbers: reached both ways, it is the same puzzle, and
+// it is kept again under one.
+TEST(KeptGame, OnePuzzleUnderTwoNumbersIsOnePuzzle)
+{
+    const std::string Mine = "10x10:2423201141/5112030512/tTzkM\nname {} My 202\n"
+                             "solution {} H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n";
+    const auto Numbered = [&Mine](char Number) {
+        std::string Text = "puzzle " + std::string(1, Number) + " " + Mine;
+        for (std::size_t At; (At = Text.find("{}")) != std::string::npos;)
+            Text.replace(At, 2, std::string(1, Number));
+        return Text;
+    };
+    const std::string Text = "skerrow-game 1\n" + Numbered('0') +
+                             "puzzle 1 10x10:2132224211/4160131211/qTzgLzdT\n"
+                             "solution 1 V7,5 H4,1 H4,3 H2,6 V3,9 V8,2 S1,1 S1,3 S10,3 S9,8\n" +
+                             Numbered('2') +
+                             "board 1\nshows 0\ndone 2\n"
+                             "load 1 | 2\n"   // to the puzzle as number 2
+                             "load 0 | 1\n"   // and from it as number 0
+                             "end\n";
+    TGame Game;
+    ASSERT_NO_THROW(RestoreGame(Game, Text));
+    EXPECT_EQ(Game.UndoCount(), 2u);
+    const std::string Kept = SaveGame(Game);
+    EXPECT_EQ(Kept.find("puzzle 2 "), std::string::npos) << Kept;
+    EXPECT_NE(Kept.find("load 0 | 1\nload 1 | 0\n"), std::string::npos) << Kept;
+}
+
 // Games as a player makes them: moves, removals, notes, undo and redo, other puzzles, "Show me".
 class TRandomGame {
 public:
