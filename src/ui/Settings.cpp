@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 namespace skerrow {
 
@@ -32,6 +33,9 @@ constexpr TSetting<int> PrintPerPageSetting{"print/per-page", PrintDefaults.PerP
 constexpr TSetting<bool> PrintSolutionsSetting{"print/solutions", PrintDefaults.Solutions};
 // "letter" or "a4"; the locale's paper until one is chosen.
 constexpr const char* PrintPaperKey = "print/paper";
+
+// The paths, each percent-encoded, separated by blanks.
+constexpr TSetting<const char*> RecentFilesSetting{"files/recent", ""};
 
 // Far more than the settings take.
 constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
@@ -196,6 +200,24 @@ QString TSettings::SetPrintChoice(const TPrintChoice& Choice)
     Set(PrintSolutionsSetting.Key, Choice.Solutions);
     Set(PrintPaperKey, Choice.Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
     return Save();
+}
+
+QStringList TSettings::RecentFiles() const
+{
+    QStringList paths;
+    const QString kept = Read(RecentFilesSetting.Key, QString::fromLatin1(RecentFilesSetting.Default));
+    for (const QString& encoded : kept.split(QChar(' '), Qt::SkipEmptyParts))
+        if (const QString path = QUrl::fromPercentEncoding(encoded.toLatin1()); !path.isEmpty())
+            paths << path;
+    return paths;
+}
+
+QString TSettings::SetRecentFiles(const QStringList& Paths)
+{
+    QStringList encoded;
+    for (const QString& path : Paths)
+        encoded << QString::fromLatin1(QUrl::toPercentEncoding(path));
+    return Write(RecentFilesSetting.Key, encoded.join(QChar(' ')));
 }
 
 } // namespace skerrow

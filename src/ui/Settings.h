@@ -11,6 +11,7 @@
 #include "ui/print/PrintChoice.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -43,6 +44,9 @@ public:
     // to a page, no solutions, on the locale's paper. All of them are kept at once.
     TPrintChoice PrintChoice() const;
     QString SetPrintChoice(const TPrintChoice& Choice);
+    // Game ▸ Open recent: the files opened last, the latest first; none at first.
+    QStringList RecentFiles() const;
+    QString SetRecentFiles(const QStringList& Paths);
 
 private:
     template <typename T>
