@@ -280,6 +280,17 @@ private slots:
         chooser->reject();
     }
 
+    void TheCommandLineOpensTheChooser()
+    {
+        QTemporaryDir dir;
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, Write(dir, "week.txt", Week));
+        TPuzzleChooser* chooser = WaitForChooser();
+        QVERIFY(chooser);
+        QCOMPARE(chooser->parentWidget(), driver.Main());
+        QVERIFY(ClickRow(chooser, 1));
+        QCOMPARE(driver.NameLbl()->text(), QString("week (2)"));
+    }
+
     void PastingSeveralPuzzlesOpensTheChooser()
     {
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
