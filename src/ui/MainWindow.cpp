@@ -5,7 +5,9 @@
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
+#include "ui/FormGeometry.h"
 #include "ui/Help.h"
+#include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
@@ -26,6 +28,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace skerrow {
 
@@ -43,6 +49,30 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequen
 }
 
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
+
+// Zoom in also on Ctrl+=, the key under Ctrl++ that needs no Shift.
+QList<QKeySequence> ZoomInKeys()
+{
+    QList<QKeySequence> keys = StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    if (const QKeySequence equals(Qt::CTRL | Qt::Key_Equal); !keys.contains(equals))
+        keys << equals;
+    return keys;
+}
+
+// A window's frame as desktops commonly draw it, for as long as the desktop has not framed this
+// one yet: a title bar and thin borders.
+constexpr QMargins UsualFrame(2, 36, 2, 2);
+
+// The zoom step nearest to Percent.
+int StepOf(int Percent)
+{
+    const auto nearest = std::min_element(ZoomSteps.begin(), ZoomSteps.end(), [Percent](int A, int B) {
+        return std::abs(A - Percent) < std::abs(B - Percent);
+    });
+    return static_cast<int>(nearest - ZoomSteps.begin());
+}
+
+constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
 
 } // namespace
 
@@ -65,7 +95,6 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     // The menus and the status line in the form's own face: no second font to load at start-up.
     setFont(Form1->font());
     setCentralWidget(Form1);
-    Form1->setMinimumSize(Form1->size());
     statusBar()->setSizeGripEnabled(true);
     KeepNote = new QLabel(this);
     KeepNote->setObjectName(QStringLiteral("KeepNote"));
@@ -85,14 +114,14 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
     SetLastGrade(Settings.LastGrade());
+    Chosen = StepOf(Settings.Zoom());
+    Form1->SetBoardFollowsSize(true);
+    FollowTheBoard();
 
-    const QSize full(Form1->width(), Form1->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    setMinimumSize(full);
-    resize(full);
     const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    move(OpeningPlace(full, screen ? screen->availableGeometry() : QRect(QPoint(0, 0), full)));
+    move(OpeningPlace(size(), screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size())));
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -103,6 +132,7 @@ void TMainWindow::ConnectParts()
     connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
+    connect(Form1, &TForm1::ShapeChanged, this, &TMainWindow::FollowTheBoard);
     connect(Form1, &TForm1::GameChanged, this, [this] {
         Store->Keep();
         ShowAidCounts();
@@ -169,6 +199,14 @@ void TMainWindow::CreateMenus()
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
     ViewMenu->addAction(Clock->ShowTimerAction());
     CreateThemeMenu();
+    ViewMenu->addSeparator();
+    ZoomInAction = AddAction(ViewMenu, QStringLiteral("ZoomInAction"), QStringLiteral("Zoom &in"), &TMainWindow::ZoomIn);
+    ZoomInAction->setShortcuts(ZoomInKeys());
+    ZoomOutAction = AddAction(ViewMenu, QStringLiteral("ZoomOutAction"), QStringLiteral("Zoom &out"), &TMainWindow::ZoomOut);
+    ZoomOutAction->setShortcuts(StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    ActualSizeAction = AddAction(ViewMenu, QStringLiteral("ActualSizeAction"), QStringLiteral("&Actual size"),
+                                 &TMainWindow::ActualSize);
+    ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -191,6 +229,7 @@ void TMainWindow::CreateGameMenu()
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
+    AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), QStringLiteral("&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
     QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
     daily->setObjectName(QStringLiteral("DailyMenu"));
     for (const TGrade grade : Grades) {
@@ -327,11 +366,94 @@ void TMainWindow::NewPuzzle(TGrade Grade)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 {
-    if (!StartMaking(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+    NewPuzzle(Grade, Seed, DefaultPlan(Form1->Puzzle().Width(), Form1->Puzzle().Height()));
+}
+
+void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board)
+{
+    const QString grade = QString::fromLatin1(GradeName(Grade));
+    const bool standard = Board.Width == BoardSize && Board.Height == BoardSize;
+    if (!StartMaking(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
+                              : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height)))
         return;
     SetLastGrade(Grade);
     TellSettingsProblem(Settings.SetLastGrade(Grade));
-    Maker->Make(Grade, Seed);
+    Maker->Make(Grade, Seed, Board);
+}
+
+void TMainWindow::NewPuzzleOfChoice()
+{
+    TNewPuzzleDialog dialog(Settings.NewPuzzleChoice(), Settings.LastGrade(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TellSettingsProblem(Settings.SetNewPuzzleChoice(dialog.Choice()));
+    NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
+}
+
+void TMainWindow::ZoomIn() { ChooseZoom(std::min(Zoomed + 1, LastStep)); }
+
+void TMainWindow::ZoomOut() { ChooseZoom(std::max(Zoomed - 1, 0)); }
+
+void TMainWindow::ActualSize() { ChooseZoom(ActualSizeStep); }
+
+void TMainWindow::ChooseZoom(int Step)
+{
+    Chosen = Step;
+    ShowZoom(Step);
+    FitToForm();
+    Tell(QStringLiteral("Zoom %1%").arg(ZoomSteps[static_cast<std::size_t>(Step)]));
+    TellSettingsProblem(Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]));
+}
+
+void TMainWindow::ShowZoom(int Step)
+{
+    Zoomed = Step;
+    Form1->SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
+    ZoomInAction->setEnabled(Step < LastStep);
+    ZoomOutAction->setEnabled(Step > 0);
+    ActualSizeAction->setEnabled(Step != ActualSizeStep);
+}
+
+void TMainWindow::FollowTheBoard()
+{
+    ShowZoom(OpeningStep(Form1->BoardShape(), Chosen, RoomForForm()));
+    FitToForm();
+}
+
+QSize TMainWindow::RoomForForm() const
+{
+    const QScreen* shown = isVisible() ? screen() : QGuiApplication::screenAt(StoredPlace);
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    if (!shown)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(0, chrome);
+}
+
+QMargins TMainWindow::Frame() const
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return frame.isNull() ? UsualFrame : frame;
+}
+
+void TMainWindow::FitToForm()
+{
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize full = Form1->minimumSize() + QSize(0, chrome);
+    setMinimumSize(full);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    resize(full);
+    if (!isVisible())
+        return;
+    // Grown, the window stays on its screen: moved up and left as far as it must.
+    const QRect available = screen()->availableGeometry();
+    const QRect framed(pos(), full.grownBy(Frame()));
+    if (available.contains(framed))
+        return;
+    move(std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width())),
+         std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
 }
 
 void TMainWindow::DailyPuzzle(TGrade Grade)

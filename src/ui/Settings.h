@@ -13,9 +13,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 
 namespace skerrow {
+
+// What Game ▸ New puzzle… asks for: the board's size, and its fleet: the size's usual one, or
+// Counts[i] ships of i + 1 squares.
+struct TNewPuzzleChoice {
+    int Width = 10;
+    int Height = 10;
+    bool OwnFleet = false;
+    std::array<int, 5> Counts = {4, 3, 2, 1, 0};
+
+    bool operator==(const TNewPuzzleChoice&) const = default;
+};
 
 class TSettings {
 public:
@@ -47,6 +59,13 @@ public:
     // Game ▸ Open recent: the files opened last, the latest first; none at first.
     QStringList RecentFiles() const;
     QString SetRecentFiles(const QStringList& Paths);
+    // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
+    int Zoom() const;
+    QString SetZoom(int Percent);
+    // The board and the fleet chosen last in Game ▸ New puzzle…; 10 x 10 with its usual fleet at
+    // first.
+    TNewPuzzleChoice NewPuzzleChoice() const;
+    QString SetNewPuzzleChoice(const TNewPuzzleChoice& Choice);
 
 private:
     template <typename T>

@@ -33,6 +33,10 @@ TPuzzleDefPtr FromLayout(const std::string& Name, const std::string& Layout, con
 // at (6,9) and a part of unknown kind at (1,10), rows below its width.
 const TCaseList& OtherSizeCases();
 
+// What a view that shows only 10 x 10 boards refuses, for the games of the tests that refuse a
+// puzzle through TGame::CannotShow: the reason for any other size, else empty.
+std::string OnlyTenByTen(const TPuzzleDef& Def);
+
 // The board's squares as one line of Width characters per row, row 1 first, each line ending in
 // '\n' (ten lines of ten for the standard board):
 //   '.' open   'X' unavailable   '~' given water

@@ -32,6 +32,10 @@ struct TOutlinedCell {
 
 class TBoardView {
 public:
+    // The board's squares across and down, 10 x 10 to start with. Another size keeps the cursor
+    // on the board; the outlines and what the hints told go.
+    TBoardChanges SetBoard(int Width, int Height);
+
     // The cursor square, (1,1) to start with; shown while the board has the keyboard's focus.
     TGridCell Cursor() const { return CursorSquare; }
     // Moves the cursor, kept on the squares.
@@ -56,6 +60,8 @@ public:
 private:
     TBoardChanges ClearOutlines();
 
+    int Width = BoardSize;
+    int Height = BoardSize;
     TGridCell CursorSquare{1, 1};
     bool CursorShown = false;
     bool LineMarksShown = false;
