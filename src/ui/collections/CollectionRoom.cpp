@@ -46,7 +46,7 @@ TCollectionRoom::TCollectionRoom(QWidget& Shell, TForm1& Played, TClockRoom& Tim
                                  const QString& KeptGame)
     : QObject(&Shell), Window(Shell), Form(Played), Clock(Timer), Store(FolderOf(KeptGame)), Grader(new TGrader(this)),
       Recent(new TRecentFiles(Shell, Settings, [this](const QString& Path) { emit OpenFile(Path); })),
-      Games(new TGameFiles(Shell, Played, Timer)), Choosing(new QAction(QStringLiteral("C&hoose puzzle…"), &Shell))
+      Games(new TGameFiles(Shell, Played, Timer)), Choosing(new QAction(tr("C&hoose puzzle…"), &Shell))
 {
     setObjectName(QStringLiteral("CollectionRoom"));
     Choosing->setObjectName(QStringLiteral("ChoosePuzzleAction"));
@@ -150,7 +150,7 @@ bool TCollectionRoom::Open(const TOpened& Opened)
     try {
         puzzles = MakeCollection(Opened.Source.toStdString(), Opened.Several, Opened.Stem.toStdString());
     } catch (const TBadPuzzle& Error) {
-        emit News(QStringLiteral("Cannot open the puzzles of %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
+        emit News(tr("Cannot open the puzzles of %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
         return false;
     }
     SetCollection(std::move(puzzles));
@@ -158,7 +158,7 @@ bool TCollectionRoom::Open(const TOpened& Opened)
     WriteCollection();
     Grade();
     Recent->Add(Opened.Path);
-    emit News(QStringLiteral("%1 holds %2 puzzles: choose one to play.").arg(Opened.Source).arg(Collection.Size()));
+    emit News(tr("%1 holds %2 puzzles: choose one to play.").arg(Opened.Source).arg(Collection.Size()));
     ShowChooser();
     return true;
 }
@@ -192,7 +192,7 @@ void TCollectionRoom::Play(int Index)
         const TPosition position = kept->Position;  // what is kept changes as it comes on the board
         try {
             Form.PlayPosition(position);
-            emit News(QStringLiteral("%1, as you left it.").arg(QString::fromStdString(position.Def->Name())));
+            emit News(tr("%1, as you left it.").arg(QString::fromStdString(position.Def->Name())));
         } catch (const TBadPuzzle& Error) {
             refused = QString::fromStdString(Error.what());
         }
@@ -204,7 +204,7 @@ void TCollectionRoom::Play(int Index)
         }
     }
     if (!refused.isEmpty()) {
-        const QString why = QStringLiteral("Cannot play the puzzle from %1: %2").arg(title, refused);
+        const QString why = tr("Cannot play the puzzle from %1: %2").arg(title, refused);
         emit News(why);
         if (Shown)
             Shown->Refuse(why);
@@ -287,10 +287,10 @@ void TCollectionRoom::WriteProgress()
     TakePosition();
     std::size_t dropped = 0;
     Told(ProgressProblem, Store.Write(Progress, dropped),
-         QStringLiteral("The positions of the collections' puzzles cannot be kept (%1): they last for this run only."),
-         QStringLiteral("The positions of the collections' puzzles are kept again."));
+         tr("The positions of the collections' puzzles cannot be kept (%1): they last for this run only."),
+         tr("The positions of the collections' puzzles are kept again."));
     if (dropped > 0)
-        emit News(QStringLiteral("The positions of the %1 puzzles played longest ago are no longer kept: at most %2 are.")
+        emit News(tr("The positions of the %1 puzzles played longest ago are no longer kept: at most %2 are.")
                       .arg(dropped)
                       .arg(MaxKeptPositions));
 }
@@ -301,8 +301,8 @@ void TCollectionRoom::WriteCollection()
         return;
     GradesPending = false;
     Told(CollectionProblem, Store.Write(Collection),
-         QStringLiteral("The collection cannot be kept (%1): Game ▸ Choose puzzle… offers it in this run only."),
-         QStringLiteral("The collection is kept again."));
+         tr("The collection cannot be kept (%1): Game ▸ Choose puzzle… offers it in this run only."),
+         tr("The collection is kept again."));
 }
 
 void TCollectionRoom::Told(QString& Last, const QString& Problem, const QString& Failing, const QString& Again)

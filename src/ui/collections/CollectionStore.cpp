@@ -42,13 +42,13 @@ T TCollectionStore::Read(const QString& Path, std::size_t MaxBytes, const QStrin
     }
     QString asideWhy;
     const QString aside = SetAsideUnreadable(Path, asideWhy);
-    QString news = QStringLiteral("%1 could not be read (%2); ").arg(What, why);
+    QString news = tr("%1 could not be read (%2); ").arg(What, why);
     if (aside.isEmpty()) {
         Blocked = true;
-        news += QStringLiteral("it could not be set aside either (%1), so it stays as it is, and nothing is kept over it.")
+        news += tr("it could not be set aside either (%1), so it stays as it is, and nothing is kept over it.")
                     .arg(asideWhy);
     } else {
-        news += QStringLiteral("it was set aside as %1.").arg(QFileInfo(aside).fileName());
+        news += tr("it was set aside as %1.").arg(QFileInfo(aside).fileName());
     }
     News << news;
     return {};
@@ -56,13 +56,13 @@ T TCollectionStore::Read(const QString& Path, std::size_t MaxBytes, const QStrin
 
 TCollection TCollectionStore::ReadCollection(QStringList& News)
 {
-    return Read<TCollection>(CollectionPath(), MaxCollectionBytes, QStringLiteral("The collection you chose from last"),
+    return Read<TCollection>(CollectionPath(), MaxCollectionBytes, tr("The collection you chose from last"),
                              CollectionBlocked, News, [](const std::string& Text) { return skerrow::ReadCollection(Text); });
 }
 
 TProgress TCollectionStore::ReadProgress(const TCaseList& Cases, QStringList& News)
 {
-    return Read<TProgress>(ProgressPath(), MaxProgressBytes, QStringLiteral("The positions of your collections' puzzles"),
+    return Read<TProgress>(ProgressPath(), MaxProgressBytes, tr("The positions of your collections' puzzles"),
                            ProgressBlocked, News, [&Cases](const std::string& Text) { return TProgress::Read(Text, Cases); });
 }
 
@@ -71,9 +71,9 @@ QString TCollectionStore::WriteText(const QString& Path, const std::string& Text
     if (Path.isEmpty())
         return {};
     if (Blocked)
-        return QStringLiteral("%1 could not be read nor set aside").arg(QFileInfo(Path).fileName());
+        return tr("%1 could not be read nor set aside").arg(QFileInfo(Path).fileName());
     if (!QDir().mkpath(Folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(Folder);
+        return tr("the folder %1 cannot be made").arg(Folder);
     try {
         WriteWholeFile(QFile::encodeName(Path).toStdString(), Text);
     } catch (const TWriteError& Error) {
@@ -88,7 +88,7 @@ QString TCollectionStore::Write(const TCollection& Collection)
         return {};
     const std::string text = CollectionText(Collection);
     if (text.size() > MaxCollectionBytes)
-        return QStringLiteral("it would be larger than the %1 MB a kept collection may be").arg(MaxCollectionBytes >> 20);
+        return tr("it would be larger than the %1 MB a kept collection may be").arg(MaxCollectionBytes >> 20);
     return WriteText(CollectionPath(), text, CollectionBlocked);
 }
 

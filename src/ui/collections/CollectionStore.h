@@ -18,12 +18,15 @@
 #include "ui/collections/Collection.h"
 #include "ui/collections/Progress.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace skerrow {
 
 class TCollectionStore {
+    Q_DECLARE_TR_FUNCTIONS(skerrow::TCollectionStore)
+
 public:
     // Keeps the files in Folder; nothing for an empty Folder.
     explicit TCollectionStore(QString Folder);

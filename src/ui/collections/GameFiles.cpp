@@ -28,9 +28,12 @@ struct TCopyFormat {
 };
 
 constexpr TCopyFormat CopyFormats[] = {
-    {TPuzzleFormat::PuzzLink, "CopyAsPuzzLinkAction", "&puzz.link URL", "a puzz.link URL"},
-    {TPuzzleFormat::Boats, "CopyAsBoatsAction", "&Boats ID", "a Boats game ID"},
-    {TPuzzleFormat::Code, "CopyAsCodeAction", "&Skerrow code", "a Skerrow code"},
+    {TPuzzleFormat::PuzzLink, "CopyAsPuzzLinkAction", QT_TRANSLATE_NOOP("skerrow::TGameFiles", "&puzz.link URL"),
+     QT_TRANSLATE_NOOP("skerrow::TGameFiles", "a puzz.link URL")},
+    {TPuzzleFormat::Boats, "CopyAsBoatsAction", QT_TRANSLATE_NOOP("skerrow::TGameFiles", "&Boats ID"),
+     QT_TRANSLATE_NOOP("skerrow::TGameFiles", "a Boats game ID")},
+    {TPuzzleFormat::Code, "CopyAsCodeAction", QT_TRANSLATE_NOOP("skerrow::TGameFiles", "&Skerrow code"),
+     QT_TRANSLATE_NOOP("skerrow::TGameFiles", "a Skerrow code")},
 };
 
 const TCopyFormat& CopyFormat(TPuzzleFormat Format)
@@ -50,14 +53,14 @@ QString NameOf(const TForm1& Form)
 
 TGameFiles::TGameFiles(QWidget& Shell, TForm1& Played, TClockRoom& Timer)
     : QObject(&Shell), Window(Shell), Form(Played), Clock(Timer),
-      Saving(new QAction(QStringLiteral("Save &game as…"), &Shell)),
-      Copying(new QMenu(QStringLiteral("Copy puzzle &as"), &Shell))
+      Saving(new QAction(tr("Save &game as…"), &Shell)),
+      Copying(new QMenu(tr("Copy puzzle &as"), &Shell))
 {
     Saving->setObjectName(QStringLiteral("SaveGameAction"));
     connect(Saving, &QAction::triggered, this, Guarded([this] { SaveAs(); }));
     Copying->setObjectName(QStringLiteral("CopyAsMenu"));
     for (const TCopyFormat& format : CopyFormats) {
-        QAction* action = Copying->addAction(QString::fromUtf8(format.Item));
+        QAction* action = Copying->addAction(tr(format.Item));
         action->setObjectName(QString::fromLatin1(format.Name));
         connect(action, &QAction::triggered, this, Guarded([this, which = format.Format] {
                     emit News(CopyAs(which, *Form.Puzzle().Definition()));
@@ -65,11 +68,11 @@ TGameFiles::TGameFiles(QWidget& Shell, TForm1& Played, TClockRoom& Timer)
     }
 }
 
-QString TGameFiles::GameFilter() { return QStringLiteral("Skerrow games (*.skerrow-game);;All files (*)"); }
+QString TGameFiles::GameFilter() { return tr("Skerrow games (*.skerrow-game);;All files (*)"); }
 
 void TGameFiles::SaveAs()
 {
-    QString path = QFileDialog::getSaveFileName(&Window, QStringLiteral("Save game as"), NameOf(Form) + GameSuffix,
+    QString path = QFileDialog::getSaveFileName(&Window, tr("Save game as"), NameOf(Form) + GameSuffix,
                                                 GameFilter());
     if (path.isEmpty())
         return;
@@ -87,13 +90,13 @@ bool TGameFiles::Save(const QString& Path, QString& News)
     try {
         WriteWholeFile(QFile::encodeName(Path).toStdString(), text);
     } catch (const TWriteError& Error) {
-        News = QStringLiteral("Cannot save the game to %1: %2; a file there stays as it was")
+        News = tr("Cannot save the game to %1: %2; a file there stays as it was")
                    .arg(Path, QString::fromStdString(Error.Cause()));
         return false;
     }
-    News = QStringLiteral("Saved the game of %1 to %2").arg(NameOf(Form), Path);
+    News = tr("Saved the game of %1 to %2").arg(NameOf(Form), Path);
     if (dropped > 0)
-        News += QStringLiteral(", without its %1 oldest steps: a game holds at most 8 MB").arg(dropped);
+        News += tr(", without its %1 oldest steps: a game holds at most 8 MB").arg(dropped);
     return true;
 }
 
@@ -103,11 +106,11 @@ bool TGameFiles::Open(const std::string& Text, const QString& Source, QString& N
     try {
         Form.RestoreGame(Text, &clock);
     } catch (const TBadSave& Error) {
-        News = QStringLiteral("Cannot open the game from %1: %2").arg(Source, QString::fromStdString(Error.what()));
+        News = tr("Cannot open the game from %1: %2").arg(Source, QString::fromStdString(Error.what()));
         return false;
     }
     Clock.Restore(clock);
-    News = QStringLiteral("%1, as saved in %2.").arg(NameOf(Form), Source);
+    News = tr("%1, as saved in %2.").arg(NameOf(Form), Source);
     return true;
 }
 
@@ -119,11 +122,11 @@ QString TGameFiles::CopyAs(TPuzzleFormat Format, const TPuzzleDef& Def)
     try {
         text = QString::fromStdString(WritePuzzleAs(Format, Def)).trimmed();
     } catch (const TCannotWrite& Error) {
-        return QStringLiteral("%1 cannot be copied as %2: %3; the clipboard is as it was.")
-            .arg(name, QString::fromLatin1(format.Said), QString::fromStdString(Error.what()));
+        return tr("%1 cannot be copied as %2: %3; the clipboard is as it was.")
+            .arg(name, tr(format.Said), QString::fromStdString(Error.what()));
     }
     QGuiApplication::clipboard()->setText(text);
-    return QStringLiteral("Copied %1 as %2: %3").arg(name, QString::fromLatin1(format.Said), text);
+    return tr("Copied %1 as %2: %3").arg(name, tr(format.Said), text);
 }
 
 } // namespace skerrow

@@ -19,16 +19,27 @@ namespace {
 
 enum TColumn { cNumber, cName, cSize, cFleet, cGrade, cState, cTime, ColumnCount };
 
-constexpr std::array<const char*, ColumnCount> Headers = {"No.", "Name", "Size", "Fleet", "Grade", "State", "Time"};
+constexpr std::array<const char*, ColumnCount> Headers = {
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "No."),   QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Name"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Size"),  QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Fleet"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Grade"), QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "State"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Time")};
+
+// The grades as the list shows them (GradeShown), for the translators.
+[[maybe_unused]] constexpr const char* GradesShown[] = {
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Easy"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Medium"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Hard"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Expert"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Search"),    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "More than one solution"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "No solution"), QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Undecided")};
 
 QString StateText(const TKeptPosition* Kept)
 {
     switch (Kept ? Kept->State() : TPlayState::Untouched) {
     case TPlayState::Untouched: break;
-    case TPlayState::InProgress: return QStringLiteral("In progress");
-    case TPlayState::Solved: return QStringLiteral("Solved");
+    case TPlayState::InProgress: return TPuzzleChooser::tr("In progress");
+    case TPlayState::Solved: return TPuzzleChooser::tr("Solved");
     }
-    return QStringLiteral("Untouched");
+    return TPuzzleChooser::tr("Untouched");
 }
 
 } // namespace
@@ -51,7 +62,7 @@ public:
     {
         if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
             return {};
-        return QString::fromLatin1(Headers[static_cast<std::size_t>(Section)]);
+        return TPuzzleChooser::tr(Headers[static_cast<std::size_t>(Section)]);
     }
 
     QVariant data(const QModelIndex& Index, int Role) const override
@@ -70,7 +81,7 @@ public:
         case cName: return QString::fromStdString(def.Name());
         case cSize: return QStringLiteral("%1 \u00d7 %2").arg(def.Width()).arg(def.Height());
         case cFleet: return QString::fromStdString(FleetShown(def.Fleet()));
-        case cGrade: return QString::fromStdString(GradeShown(Puzzles.Grade(row)));
+        case cGrade: return TPuzzleChooser::tr(GradeShown(Puzzles.Grade(row)).c_str());
         case cState: return StateText(Kept(Index.row()));
         case cTime: {
             const TKeptPosition* kept = Kept(Index.row());
@@ -97,7 +108,7 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
       Table(new QTableView(this)), Summary(new QLabel(this)), Note(new QLabel(this))
 {
     setObjectName(QStringLiteral("PuzzleChooser"));
-    setWindowTitle(QStringLiteral("Choose puzzle"));
+    setWindowTitle(tr("Choose puzzle"));
     Summary->setObjectName(QStringLiteral("ChooserSummary"));
     Summary->setTextFormat(Qt::PlainText);
     Note->setObjectName(QStringLiteral("ChooserNote"));
@@ -106,7 +117,7 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     Note->hide();
 
     Table->setObjectName(QStringLiteral("PuzzleTable"));
-    Table->setAccessibleName(QStringLiteral("Puzzles"));
+    Table->setAccessibleName(tr("Puzzles"));
     Table->setModel(Rows);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -138,7 +149,7 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     header->resizeSection(cTime, widest({"Time", "10:00:00"}));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* play = buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::AcceptRole);
+    QPushButton* play = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
     play->setObjectName(QStringLiteral("PlayButton"));
     play->setDefault(true);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -178,8 +189,8 @@ void TPuzzleChooser::ShowSummary()
             solved += kept->State() == TPlayState::Solved;
             started += kept->State() == TPlayState::InProgress;
         }
-    const QString count = Puzzles.Size() == 1 ? QStringLiteral("1 puzzle") : QStringLiteral("%1 puzzles").arg(Puzzles.Size());
-    Summary->setText(QStringLiteral("%1: %2, %3 solved, %4 in progress")
+    const QString count = Puzzles.Size() == 1 ? tr("1 puzzle") : tr("%1 puzzles").arg(Puzzles.Size());
+    Summary->setText(tr("%1: %2, %3 solved, %4 in progress")
                          .arg(QString::fromStdString(Puzzles.Title()), count)
                          .arg(solved)
                          .arg(started));

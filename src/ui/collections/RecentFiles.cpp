@@ -25,7 +25,7 @@ QString Shown(const QString& Path)
 } // namespace
 
 TRecentFiles::TRecentFiles(QWidget& Window, TSettings& Kept, std::function<void(const QString&)> OpenFile)
-    : QObject(&Window), Settings(Kept), Open(std::move(OpenFile)), List(new QMenu(QStringLiteral("Open &recent"), &Window))
+    : QObject(&Window), Settings(Kept), Open(std::move(OpenFile)), List(new QMenu(tr("Open &recent"), &Window))
 {
     List->setObjectName(QStringLiteral("RecentMenu"));
     List->menuAction()->setObjectName(QStringLiteral("RecentMenuAction"));
