@@ -280,6 +280,31 @@ private slots:
         chooser->reject();
     }
 
+    void APuzzleOfAnotherSizeComesBackAsItWasLeft()
+    {
+        QTemporaryDir dir;
+        const QString file = Write(dir, "mixed.txt",
+                                   "6x6f3,3,2,1:-,1,2,-,-,2,-,3,0,-,3,-,eWlL\n"
+                                   "10x10:2423201141/5112030512/tTzkM\n");
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        QVERIFY(driver.Main()->OpenPuzzleFile(file));
+        QVERIFY(ClickRow(WaitForChooser(), 0));
+        QCOMPARE(driver.BoardGrid()->ColCount(), 7);
+        QVERIFY(driver.Activate());
+        QVERIFY(driver.Place(driver.Form().Game().SolutionMoves().front()));
+        const TPosition left = driver.Form().Game().Position();
+
+        QVERIFY(ClickRow(ChoosePuzzle(driver), 1));
+        QCOMPARE(driver.BoardGrid()->ColCount(), 11);
+        QVERIFY(ClickRow(ChoosePuzzle(driver), 0));
+        QCOMPARE(driver.BoardGrid()->ColCount(), 7);
+        QCOMPARE(driver.Form().Game().Position(), left);
+        // The undo goes back to the 10 x 10 board, grids and all.
+        driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(driver.NameLbl()->text(), QString("mixed (2)"));
+        QCOMPARE(driver.BoardGrid()->ColCount(), 11);
+    }
+
     void TheCommandLineOpensTheChooser()
     {
         QTemporaryDir dir;
