@@ -56,6 +56,18 @@ void TGame::Load(TPuzzleDefPtr Def)
     LoadAsStep([&Def](TPuzzle& Next) { Next.Load(Def); });
 }
 
+void TGame::Load(const TPosition& At)
+{
+    CheckShown(At.Def);
+    TPuzzle Next = Board;
+    const TPencilNotes NextNotes = Rebuild(Next, At);
+    Next.SetShowMeCount(0);
+    TPosition Before = Position();
+    if (Before.Def && !(Before == At))
+        Record(TLoadStep{std::move(Before), At});
+    Commit(std::move(Next), NextNotes);
+}
+
 void TGame::Restart()
 {
     if (!Board.Definition())
@@ -270,6 +282,12 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
     }
     if (OnChanged && Changes.Any())
         OnChanged(Changes);
+}
+
+void TGame::SetAidCounts(int HintCount, int CheckCount)
+{
+    Hints = HintCount;
+    Checks = CheckCount;
 }
 
 // --- "Show me" ----------------------------------------------------------------------------------
