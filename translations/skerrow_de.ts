@@ -569,10 +569,6 @@ says.</source>
         <source>the puzzle has no solution</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>the fleet has no ships</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Reasoning</name>
@@ -1470,10 +1466,6 @@ says.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The %1 oldest steps are no longer kept: a kept game holds at most %2 MB, and undo no longer reaches them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The game cannot be kept (%1): later steps are lost when Skerrow ends.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1571,10 +1563,6 @@ says.</source>
     </message>
     <message>
         <source>Cannot play the puzzle from %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is of another version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1689,6 +1677,26 @@ says.</source>
         <source>%1 is %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the %1 cannot be loaded (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 of this Skerrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>records module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand-over module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print module</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Techniques</name>
@@ -1750,6 +1758,261 @@ says.</source>
     </message>
     <message>
         <source>One assumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::TCollectionRoom</name>
+    <message>
+        <source>C&amp;hoose puzzle…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the puzzles of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 puzzles: choose one to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, as you left it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot play the puzzle from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions of the collections&apos; puzzles cannot be kept (%1): they last for this run only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions of the collections&apos; puzzles are kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions of the %1 puzzles played longest ago are no longer kept: at most %2 are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection cannot be kept (%1): Game ▸ Choose puzzle… offers it in this run only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection is kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::TCollectionStore</name>
+    <message>
+        <source>%1 could not be read (%2); </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be set aside either (%1), so it stays as it is, and nothing is kept over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was set aside as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection you chose from last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions of your collections&apos; puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read nor set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would be larger than the %1 MB a kept collection may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::TGameFiles</name>
+    <message>
+        <source>&amp;puzz.link URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a puzz.link URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Boats ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Boats game ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skerrow code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Skerrow code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;game as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy puzzle &amp;as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skerrow games (*.skerrow-game);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2; a file there stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved the game of %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, without its %1 oldest steps: a game holds at most 8 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the game from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, as saved in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied as %2: %3; the clipboard is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1 as %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::TPuzzleChooser</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fleet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undecided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 solved, %4 in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::TRecentFiles</name>
+    <message>
+        <source>Open &amp;recent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,6 +56,18 @@ void TGame::Load(TPuzzleDefPtr Def)
     LoadAsStep([&Def](TPuzzle& Next) { Next.Load(Def); });
 }
 
+void TGame::Load(const TPosition& At)
+{
+    CheckShown(At.Def);
+    TPuzzle Next = Board;
+    const TPencilNotes NextNotes = Rebuild(Next, At);
+    Next.SetShowMeCount(0);
+    TPosition Before = Position();
+    if (Before.Def && !(Before == At))
+        Record(TLoadStep{std::move(Before), At});
+    Commit(std::move(Next), NextNotes);
+}
+
 void TGame::Restart()
 {
     if (!Board.Definition())
@@ -114,8 +126,9 @@ bool TGame::Apply(const TMove& Move)
 
 void TGame::MakeRoomForStep()
 {
-    if (!Replaying())
-        History.reserve(History.size() + 1);
+    // Half as much again when full, so that a step costs the same however long the history is.
+    if (!Replaying() && History.size() == History.capacity())
+        History.reserve(History.size() + History.size() / 2 + 1);
 }
 
 void TGame::Record(TStep Step)
@@ -269,6 +282,12 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
     }
     if (OnChanged && Changes.Any())
         OnChanged(Changes);
+}
+
+void TGame::SetAidCounts(int HintCount, int CheckCount)
+{
+    Hints = HintCount;
+    Checks = CheckCount;
 }
 
 // --- "Show me" ----------------------------------------------------------------------------------

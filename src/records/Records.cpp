@@ -4,7 +4,6 @@
 #include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
 
-#include <QStandardPaths>
 #include <QThread>
 
 #include <memory>
@@ -59,13 +58,11 @@ TRecords::~TRecords()
     Thread->wait();
 }
 
-QString TRecords::DefaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
-
 QString TRecords::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW_RECORDS_MODULE_NAME)); }
 
 IRecordsModule* TRecords::Module(const QString& ModulePath, QString* Why)
 {
-    return LoadModule<IRecordsModule>(ModulePath, QStringLiteral("records module"), Why);
+    return LoadModule<IRecordsModule>(ModulePath, Tr("Status", "records module"), Why);
 }
 
 void TRecords::OnThread(std::function<void(IRecordBook*)> Job)

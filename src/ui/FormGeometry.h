@@ -30,6 +30,9 @@ struct TBoardShape {
     bool operator==(const TBoardShape&) const = default;
 };
 
+// The window's stored place on the desktop, where it opens when it fits there.
+inline constexpr QPoint StoredPlace(335, 65);
+
 // The zoom's steps, in percent of the actual size.
 inline constexpr std::array<int, 10> ZoomSteps = {67, 75, 80, 90, 100, 110, 125, 150, 175, 200};
 inline constexpr int ActualSizeStep = 4;

@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/Language.h"
 
 #include "engine/Generator.h"
 #include "ui/Application.h"
@@ -7,14 +8,16 @@
 #include "ui/GameStore.h"
 #include "ui/FormGeometry.h"
 #include "ui/Help.h"
-#include "ui/Language.h"
 #include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
+#include "ui/StandardKeys.h"
 #include "ui/WhenFree.h"
+#include "ui/ZoomRoom.h"
+#include "ui/collections/CollectionRoom.h"
 #include "ui/print/Printing.h"
 
 #include <QActionGroup>
@@ -38,7 +41,6 @@ namespace skerrow {
 namespace {
 
 constexpr int StatusSeconds = 6;
-const QPoint StoredPlace(335, 65);
 constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
 
 // For each grade, in the order above: its item, the news of a new puzzle of it, of one of another
@@ -62,38 +64,7 @@ constexpr std::array<TGradeTexts, 4> GradeTexts = {{
 
 const TGradeTexts& TextsOf(TGrade Grade) { return GradeTexts.at(static_cast<std::size_t>(Grade) - 1); }
 
-// The desktop's own keys for a standard action, or the usual ones where the desktop names none.
-QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequence& Usual)
-{
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(Key);
-    return keys.isEmpty() ? QList<QKeySequence>{Usual} : keys;
-}
-
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
-
-// Zoom in also on Ctrl+=, the key under Ctrl++ that needs no Shift.
-QList<QKeySequence> ZoomInKeys()
-{
-    QList<QKeySequence> keys = StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    if (const QKeySequence equals(Qt::CTRL | Qt::Key_Equal); !keys.contains(equals))
-        keys << equals;
-    return keys;
-}
-
-// A window's frame as desktops commonly draw it, for as long as the desktop has not framed this
-// one yet: a title bar and thin borders.
-constexpr QMargins UsualFrame(2, 36, 2, 2);
-
-// The zoom step nearest to Percent.
-int StepOf(int Percent)
-{
-    const auto nearest = std::min_element(ZoomSteps.begin(), ZoomSteps.end(), [Percent](int A, int B) {
-        return std::abs(A - Percent) < std::abs(B - Percent);
-    });
-    return static_cast<int>(nearest - ZoomSteps.begin());
-}
-
-constexpr int LastStep = static_cast<int>(ZoomSteps.size()) - 1;
 
 } // namespace
 
@@ -129,14 +100,15 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     statusBar()->addPermanentWidget(AidCounts);
     Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
     Records = new TRecordsRoom(*this, *Form1, World);
+    Zoom = new TZoomRoom(*this, *Form1, Settings);
+    Collections = new TCollectionRoom(*this, *Form1, *Clock, Settings, Store->Path());
     CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
     SetLastGrade(Settings.LastGrade());
-    Chosen = StepOf(Settings.Zoom());
     Form1->SetBoardFollowsSize(true);
-    FollowTheBoard();
+    Zoom->FollowTheBoard();
 
     const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
     if (!screen)
@@ -152,7 +124,8 @@ void TMainWindow::ConnectParts()
     connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
-    connect(Form1, &TForm1::ShapeChanged, this, &TMainWindow::FollowTheBoard);
+    connect(Zoom, &TZoomRoom::Status, this, &TMainWindow::Tell);
+    connect(Zoom, &TZoomRoom::SettingsProblem, this, &TMainWindow::TellSettingsProblem);
     connect(Form1, &TForm1::GameChanged, this, [this] {
         Store->Keep();
         ShowAidCounts();
@@ -175,6 +148,9 @@ void TMainWindow::ConnectParts()
             Records->Record(Clock->Clock().Seconds(), Clock->Shows());
     });
     connect(Records, &TRecordsRoom::News, this, &TMainWindow::Tell);
+    connect(Collections, &TCollectionRoom::News, this, &TMainWindow::Tell);
+    connect(Collections, &TCollectionRoom::SettingsProblem, this, &TMainWindow::TellSettingsProblem);
+    connect(Collections, &TCollectionRoom::OpenFile, this, &TMainWindow::OpenPuzzleFile);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -184,6 +160,8 @@ void TMainWindow::ConnectParts()
         Tell(Tr("Status", "No new puzzle: %1").arg(Why));
     });
 }
+
+int TMainWindow::ZoomStep() const { return Zoom->Step(); }
 
 QPoint TMainWindow::OpeningPlace(QSize Window, const QRect& Available)
 {
@@ -217,13 +195,7 @@ void TMainWindow::CreateMenus()
     ViewMenu->addAction(Clock->ShowTimerAction());
     CreateThemeMenu();
     ViewMenu->addSeparator();
-    ZoomInAction = AddAction(ViewMenu, QStringLiteral("ZoomInAction"), Tr("Menus", "Zoom &in"), &TMainWindow::ZoomIn);
-    ZoomInAction->setShortcuts(ZoomInKeys());
-    ZoomOutAction = AddAction(ViewMenu, QStringLiteral("ZoomOutAction"), Tr("Menus", "Zoom &out"), &TMainWindow::ZoomOut);
-    ZoomOutAction->setShortcuts(StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
-    ActualSizeAction = AddAction(ViewMenu, QStringLiteral("ActualSizeAction"), Tr("Menus", "&Actual size"),
-                                 &TMainWindow::ActualSize);
-    ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ViewMenu->addActions(Zoom->Actions());
 
     HelpMenu = menuBar()->addMenu(Tr("Menus", "&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -260,9 +232,13 @@ void TMainWindow::CreateGameMenu()
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("OpenAction"), Tr("Menus", "&Open puzzle…"), &TMainWindow::OpenPuzzle)
         ->setShortcuts(StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    GameMenu->addMenu(Collections->RecentMenu());
+    GameMenu->addAction(Collections->ChooseAction());
     AddAction(GameMenu, QStringLiteral("SaveAsAction"), Tr("Menus", "&Save puzzle as…"), &TMainWindow::SavePuzzleAs)
         ->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    GameMenu->addAction(Collections->SaveGameAction());
     AddAction(GameMenu, QStringLiteral("CopyCodeAction"), Tr("Menus", "&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
+    GameMenu->addMenu(Collections->CopyAsMenu());
     AddAction(GameMenu, QStringLiteral("PasteCodeAction"), Tr("Menus", "&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
@@ -305,6 +281,7 @@ void TMainWindow::ShowKeeping()
 void TMainWindow::KeepNothing(const QString& Why)
 {
     Store->KeepNothing(Why);
+    Collections->KeepNothing();
 }
 
 void TMainWindow::OpenFromElsewhere(const QString& Argument)
@@ -360,6 +337,7 @@ void TMainWindow::AfterFirstPaint()
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     CloseFilter = std::make_unique<TCloseWhileBlocked>(*this, [this] { LeaveNow(); });
     Records->FirstPainted();
+    Collections->FirstPainted();
 }
 
 void TMainWindow::SetLastGrade(TGrade Grade)
@@ -398,72 +376,6 @@ void TMainWindow::NewPuzzleOfChoice()
         return;
     TellSettingsProblem(Settings.SetNewPuzzleChoice(dialog.Choice()));
     NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
-}
-
-void TMainWindow::ZoomIn() { ChooseZoom(std::min(Zoomed + 1, LastStep)); }
-
-void TMainWindow::ZoomOut() { ChooseZoom(std::max(Zoomed - 1, 0)); }
-
-void TMainWindow::ActualSize() { ChooseZoom(ActualSizeStep); }
-
-void TMainWindow::ChooseZoom(int Step)
-{
-    Chosen = Step;
-    ShowZoom(Step);
-    FitToForm();
-    Tell(Tr("Status", "Zoom %1%").arg(ZoomSteps[static_cast<std::size_t>(Step)]));
-    TellSettingsProblem(Settings.SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]));
-}
-
-void TMainWindow::ShowZoom(int Step)
-{
-    Zoomed = Step;
-    Form1->SetZoom(ZoomSteps[static_cast<std::size_t>(Step)]);
-    ZoomInAction->setEnabled(Step < LastStep);
-    ZoomOutAction->setEnabled(Step > 0);
-    ActualSizeAction->setEnabled(Step != ActualSizeStep);
-}
-
-void TMainWindow::FollowTheBoard()
-{
-    ShowZoom(OpeningStep(Form1->BoardShape(), Chosen, RoomForForm()));
-    FitToForm();
-}
-
-QSize TMainWindow::RoomForForm() const
-{
-    const QScreen* shown = isVisible() ? screen() : QGuiApplication::screenAt(StoredPlace);
-    if (!shown)
-        shown = QGuiApplication::primaryScreen();
-    if (!shown)
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(0, chrome);
-}
-
-QMargins TMainWindow::Frame() const
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? UsualFrame : frame;
-}
-
-void TMainWindow::FitToForm()
-{
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const QSize full = Form1->minimumSize() + QSize(0, chrome);
-    setMinimumSize(full);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    resize(full);
-    if (!isVisible())
-        return;
-    // Grown, the window stays on its screen: moved up and left as far as it must.
-    const QRect available = screen()->availableGeometry();
-    const QRect framed(pos(), full.grownBy(Frame()));
-    if (available.contains(framed))
-        return;
-    move(std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width())),
-         std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
 }
 
 void TMainWindow::DailyPuzzle(TGrade Grade)
@@ -519,12 +431,15 @@ void TMainWindow::Start()
 
 bool TMainWindow::Open(const TOpened& Opened)
 {
+    if (TCollectionRoom::Takes(Opened))
+        return Collections->Open(Opened);
     if (!Opened.Puzzle) {
         Tell(Opened.Why);
         return false;
     }
     try {
         Form1->PlayPuzzle(*Opened.Puzzle);
+        Collections->Opened(Opened);
         return true;
     } catch (const TBadPuzzle& Error) {
         Tell(Tr("Status", "Cannot play the puzzle from %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
@@ -542,7 +457,7 @@ void TMainWindow::RestartPuzzle()
 void TMainWindow::OpenPuzzle()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, Tr("Dialogs", "Open puzzle"), QString(), TPuzzleFiles::FileFilter());
+        QFileDialog::getOpenFileName(this, Tr("Dialogs", "Open puzzle"), QString(), TPuzzleFiles::OpenFilter());
     if (!path.isEmpty())
         OpenPuzzleFile(path);
 }
@@ -587,6 +502,7 @@ void TMainWindow::LeaveNow()
 {
     Store->Keep();     // the clock's time, at least
     Store->KeepNow();
+    Collections->KeepNow();
     LeaveProgram();
 }
 

@@ -9,8 +9,9 @@
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
 // (Settings.h), the theme follows the player's choice or the desktop (ThemeSwitch.h), the help is
-// shown (Help.h), puzzles go to paper (print/Printing.h), and a close request is heard while a box
-// blocks the window (Platform.h).
+// shown (Help.h), puzzles go to paper (print/Printing.h), collections, recent files and games
+// saved to files are offered (collections/CollectionRoom.h), and a close request is heard while a
+// box blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Generator.h"
@@ -33,6 +34,7 @@ namespace skerrow {
 
 class TClockRoom;
 class TCloseWhileBlocked;
+class TCollectionRoom;
 class TForm1;
 class TGameStore;
 class TPrinting;
@@ -40,6 +42,7 @@ class TPuzzleMaker;
 class TRecordsRoom;
 class TThemeSwitch;
 class TWhenFree;
+class TZoomRoom;
 struct TOpened;
 
 class TMainWindow : public QMainWindow {
@@ -63,8 +66,9 @@ public:
     bool MakingPuzzle() const;
     // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
     void DailyPuzzle(TGrade Grade);
-    // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
-    // with the reason on the status line, and the current one stays. True when it was opened.
+    // Opens the puzzle of a file, the chooser over a file of several, or a saved game. A puzzle
+    // that cannot be read or played is refused with the reason on the status line, and the
+    // current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
     // Another start of the program handed its argument over (a file, a code, a name, or nothing):
     // the window comes to the front and opens it once it is free.
@@ -78,7 +82,7 @@ public:
     static QPoint OpeningPlace(QSize Window, const QRect& Available);
 
     // The zoom's step (an index of ZoomSteps) the window shows.
-    int ZoomStep() const { return Zoomed; }
+    int ZoomStep() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -107,22 +111,6 @@ private:
     void CreateThemeMenu();
     // Game ▸ New puzzle…: the dialog, then the puzzle it asks for.
     void NewPuzzleOfChoice();
-    // View ▸ Zoom in, Zoom out and Actual size: the step chosen is kept for the next run.
-    void ZoomIn();
-    void ZoomOut();
-    void ActualSize();
-    void ChooseZoom(int Step);
-    // The form at a zoom step, the zoom's menu items greyed at its ends.
-    void ShowZoom(int Step);
-    // The zoom to show the form's board at, from the step chosen and the room on the screen.
-    void FollowTheBoard();
-    // The window the size of the form, and on its screen.
-    void FitToForm();
-    // What the screen leaves for the form: its available area less the window's frame, the menu
-    // bar and the status line.
-    QSize RoomForForm() const;
-    // The window's frame, as the desktop draws it or, until it has, as desktops commonly do.
-    QMargins Frame() const;
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.
@@ -149,6 +137,8 @@ private:
     TOutside World;
     TClockRoom* Clock = nullptr;
     TRecordsRoom* Records = nullptr;
+    TZoomRoom* Zoom = nullptr;
+    TCollectionRoom* Collections = nullptr;
     QString StartNews;  // the news of the start, while it may still be on the status line
 
     QLabel* AidCounts = nullptr;
@@ -158,11 +148,6 @@ private:
     QMenu* ViewMenu = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* LineMarksAction = nullptr;
-    QAction* ZoomInAction = nullptr;
-    QAction* ZoomOutAction = nullptr;
-    QAction* ActualSizeAction = nullptr;
-    int Chosen = 0;   // the zoom step chosen last
-    int Zoomed = 0;   // the zoom step shown: the chosen one, or less while the board would not fit
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
     TPrinting* Printing = nullptr;

@@ -46,57 +46,24 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
 {
     setWindowTitle(Tr("New puzzle dialog", "New puzzle"));
     setObjectName(QStringLiteral("NewPuzzleDialog"));
-    WidthBox = SizeBox("WidthBox", Last.Width, this);
-    HeightBox = SizeBox("HeightBox", Last.Height, this);
-    auto* size = new QHBoxLayout;
-    size->addWidget(WidthBox);
-    size->addWidget(new QLabel(Tr("New puzzle dialog", "across,"), this));
-    size->addWidget(HeightBox);
-    size->addWidget(new QLabel(Tr("New puzzle dialog", "down"), this));
-    size->addStretch();
 
-    UsualFleet = new QRadioButton(Tr("New puzzle dialog", "&Usual for the size"), this);
-    UsualFleet->setObjectName(QStringLiteral("UsualFleetButton"));
-    OwnFleet = new QRadioButton(Tr("New puzzle dialog", "My &own:"), this);
-    OwnFleet->setObjectName(QStringLiteral("OwnFleetButton"));
-    auto* fleetChoice = new QButtonGroup(this);
-    fleetChoice->addButton(UsualFleet);
-    fleetChoice->addButton(OwnFleet);
-    (Last.OwnFleet ? OwnFleet : UsualFleet)->setChecked(true);
-    auto* ships = new QHBoxLayout;
-    for (std::size_t k = 0; k < ShipBoxes.size(); ++k) {
-        OwnCounts[k] = std::clamp(Last.Counts[k], 0, MostShipsOfALength);
-        ShipBoxes[k] = new QSpinBox(this);
-        ShipBoxes[k]->setObjectName(QStringLiteral("ShipsOf%1Box").arg(k + 1));
-        ShipBoxes[k]->setRange(0, MostShipsOfALength);
-        ShipBoxes[k]->setToolTip((k == 0 ? Tr("New puzzle dialog", "Ships of 1 square") : Tr("New puzzle dialog", "Ships of %1 squares").arg(k + 1)));
-        ships->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), this));
-        ships->addWidget(ShipBoxes[k]);
-    }
-    ships->addStretch();
-    auto* fleet = new QVBoxLayout;
-    fleet->addWidget(UsualFleet);
-    fleet->addWidget(OwnFleet);
-    fleet->addWidget(new QLabel(Tr("New puzzle dialog", "Ships of 1, 2, 3, 4 and 5 squares:"), this));
-    fleet->addLayout(ships);
-
+    auto* form = new QFormLayout;
+    QLayout* size = NewSizeRow(Last);
+    auto* board = new QLabel(Tr("New puzzle dialog", "&Board:"), this);
+    board->setBuddy(WidthBox);
+    form->addRow(board, size);
+    form->addRow(Tr("New puzzle dialog", "Fleet:"), NewFleetChoice(Last));
     GradeBox = new QComboBox(this);
     GradeBox->setObjectName(QStringLiteral("GradeBox"));
     for (TGrade grade : Grades)
-        GradeBox->addItem(Tr("Grades", GradeName(grade)), static_cast<int>(grade));
+        GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
     GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
+    form->addRow(Tr("New puzzle dialog", "&Grade:"), GradeBox);
 
     Problem = new QLabel(this);
     Problem->setObjectName(QStringLiteral("Problem"));
     Problem->setWordWrap(true);
     Problem->hide();
-
-    auto* form = new QFormLayout;
-    auto* board = new QLabel(Tr("New puzzle dialog", "&Board:"), this);
-    board->setBuddy(WidthBox);
-    form->addRow(board, size);
-    form->addRow(Tr("New puzzle dialog", "Fleet:"), fleet);
-    form->addRow(Tr("New puzzle dialog", "&Grade:"), GradeBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TNewPuzzleDialog::accept);
@@ -117,6 +84,49 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
                 Problem->hide();
             }
         });
+}
+
+QLayout* TNewPuzzleDialog::NewSizeRow(const TNewPuzzleChoice& Last)
+{
+    WidthBox = SizeBox("WidthBox", Last.Width, this);
+    HeightBox = SizeBox("HeightBox", Last.Height, this);
+    auto* size = new QHBoxLayout;
+    size->addWidget(WidthBox);
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "across,"), this));
+    size->addWidget(HeightBox);
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "down"), this));
+    size->addStretch();
+    return size;
+}
+
+QLayout* TNewPuzzleDialog::NewFleetChoice(const TNewPuzzleChoice& Last)
+{
+    UsualFleet = new QRadioButton(Tr("New puzzle dialog", "&Usual for the size"), this);
+    UsualFleet->setObjectName(QStringLiteral("UsualFleetButton"));
+    OwnFleet = new QRadioButton(Tr("New puzzle dialog", "My &own:"), this);
+    OwnFleet->setObjectName(QStringLiteral("OwnFleetButton"));
+    auto* fleetChoice = new QButtonGroup(this);
+    fleetChoice->addButton(UsualFleet);
+    fleetChoice->addButton(OwnFleet);
+    (Last.OwnFleet ? OwnFleet : UsualFleet)->setChecked(true);
+    auto* ships = new QHBoxLayout;
+    for (std::size_t k = 0; k < ShipBoxes.size(); ++k) {
+        OwnCounts[k] = std::clamp(Last.Counts[k], 0, MostShipsOfALength);
+        ShipBoxes[k] = new QSpinBox(this);
+        ShipBoxes[k]->setObjectName(QStringLiteral("ShipsOf%1Box").arg(k + 1));
+        ShipBoxes[k]->setRange(0, MostShipsOfALength);
+        ShipBoxes[k]->setToolTip((k == 0 ? Tr("New puzzle dialog", "Ships of 1 square")
+                                         : Tr("New puzzle dialog", "Ships of %1 squares").arg(k + 1)));
+        ships->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), this));
+        ships->addWidget(ShipBoxes[k]);
+    }
+    ships->addStretch();
+    auto* fleet = new QVBoxLayout;
+    fleet->addWidget(UsualFleet);
+    fleet->addWidget(OwnFleet);
+    fleet->addWidget(new QLabel(Tr("New puzzle dialog", "Ships of 1, 2, 3, 4 and 5 squares:"), this));
+    fleet->addLayout(ships);
+    return fleet;
 }
 
 void TNewPuzzleDialog::ShowFleet()
@@ -150,7 +160,7 @@ void TNewPuzzleDialog::accept()
     try {
         const TBoardPlan plan = Plan();
         if (plan.Fleet.empty())
-            throw std::invalid_argument(Words("Puzzle", "the fleet has no ships"));
+            throw std::invalid_argument("the fleet has no ships");
         CheckBoardPlan(plan);
     } catch (const std::invalid_argument& Why) {
         Problem->setText(Tr("New puzzle dialog", "No puzzle: %1.").arg(QString::fromStdString(Why.what())));

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QRadioButton;
 class QSpinBox;
 
@@ -33,6 +34,9 @@ public:
     void accept() override;
 
 private:
+    // The rows of the form that set the size and the fleet, with their boxes.
+    QLayout* NewSizeRow(const TNewPuzzleChoice& Last);
+    QLayout* NewFleetChoice(const TNewPuzzleChoice& Last);
     // The counts follow the size while the usual fleet is chosen; the player's own stay as typed.
     void ShowFleet();
 

@@ -30,17 +30,16 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/icons/hicolor/48x48/apps/$id.png" \
          "./usr/share/icons/hicolor/256x256/apps/$id.png" \
          "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow.svg" \
+         "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow-game.svg" \
          "./usr/share/mime/packages/$id.xml" \
          ./usr/lib/skerrow/libskerrow-records.so \
          ./usr/lib/skerrow/libskerrow-print.so \
+         ./usr/lib/skerrow/libskerrow-handover.so \
          ./usr/share/doc/skerrow/copyright; do
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
-# The hand-over library lies in a folder of the program's own under the library folder.
-grep -qE '^\./usr/lib/([^/]+/)?skerrow/libskerrow-handover\.so$' <<<"$contents" ||
-  fail "the hand-over library is not in the package:"$'\n'"$contents"
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/([^/]+/)?skerrow/libskerrow-(handover|records|print)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/skerrow/libskerrow-(records|print|handover)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
 for program in skerrow skerrow-puzzle; do

@@ -9,6 +9,7 @@
 #include "ui/Application.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
+#include "ui/StandardKeys.h"
 #include "ui/print/PrintChoiceDialog.h"
 #include "ui/print/PrintModule.h"
 
@@ -78,7 +79,7 @@ struct TPrinting::TJob {
             if (!PdfPath.isEmpty())
                 WriteWholeFile(QFile::encodeName(PdfPath).toStdString(), paper::PuzzlesPdf(Pages));
             else
-                Module = LoadModule<IPrintModule>(ModuleFile, QStringLiteral("print module"), &Fault);
+                Module = LoadModule<IPrintModule>(ModuleFile, Tr("Status", "print module"), &Fault);
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }
@@ -106,8 +107,7 @@ void TPrinting::AddActions(QMenu* Menu)
 {
     QAction* PrintItem = Menu->addAction(Tr("Menus", "Pr&int…"));
     PrintItem->setObjectName(QStringLiteral("PrintAction"));
-    const QList<QKeySequence> Keys = QKeySequence::keyBindings(QKeySequence::Print);
-    PrintItem->setShortcuts(Keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)} : Keys);
+    PrintItem->setShortcuts(StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     connect(PrintItem, &QAction::triggered, this, Guarded([this] { Print(); }));
     QAction* PdfItem = Menu->addAction(Tr("Menus", "&Export PDF…"));
     PdfItem->setObjectName(QStringLiteral("ExportPdfAction"));
