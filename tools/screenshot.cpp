@@ -6,6 +6,7 @@
 //   screenshot OUTPUT.png [dark | PUZZLE]
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     skerrow::TApplication app(argc, argv);
+    skerrow::UseDesktopLanguage();
     const QString puzzle = dark ? QStringLiteral("Hard #48213") : argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     skerrow::TMainWindow form(skerrow::SampleCases(), {}, puzzle);
     if (dark)
