@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace skerrow {
 namespace {
@@ -200,6 +201,36 @@ TEST(LogicSolver, OneAssumptionTakesTheSameStepsWhateverSolutionThePuzzleCarries
         ASSERT_FALSE(Moved.empty()) << Def->Name();
         EXPECT_EQ(StepsOf(Grade(WithSolution(*Def, Moved))), Steps) << Def->Name();
     }
+}
+
+// The ways of a line are remembered by what they depend on, for every solve on the thread: a line
+// of one puzzle and one of the next that look alike but differ in a shape shown or a total must not
+// share them. Expert puzzles, each after itself with its shapes given only as ship parts and before
+// itself with a part of its largest row total moved to its smallest, graded one after the other on
+// one thread take the steps each takes alone on a thread of its own.
+TEST(LogicSolver, GradesOneAfterAnotherTakeTheStepsEachTakesAlone)
+{
+    std::vector<TPuzzleDef> Puzzles;
+    for (std::uint64_t Seed = 1; Seed <= 4; ++Seed) {
+        const TPuzzleDefPtr Def = Generate(TGrade::Expert, Seed);
+        TPuzzleData Data = Def->Data();
+        for (TPlacement& Given : Data.Givens)
+            if (Given.Kind != pkWater)
+                Given.Kind = pkShipPart;
+        Puzzles.push_back(TPuzzleDef(Data));
+        Puzzles.push_back(*Def);
+        Data = Def->Data();
+        const auto Most = std::max_element(Data.RowTotals.begin(), Data.RowTotals.end());
+        --*Most;
+        ++*std::min_element(Data.RowTotals.begin(), Data.RowTotals.end());
+        Puzzles.push_back(TPuzzleDef(Data));
+    }
+    std::vector<std::string> Alone;
+    for (const TPuzzleDef& Def : Puzzles)
+        std::thread([&] { Alone.push_back(StepsOf(Grade(Def))); }).join();
+    for (int Round = 0; Round < 2; ++Round)
+        for (std::size_t i = 0; i < Puzzles.size(); ++i)
+            EXPECT_EQ(StepsOf(Grade(Puzzles[i])), Alone[i]) << Puzzles[i].Name() << ", variant " << i % 3;
 }
 
 } // namespace
