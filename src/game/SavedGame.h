@@ -26,6 +26,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/WholeGame.h"
 
 #include <optional>
 #include <stdexcept>
@@ -35,12 +36,6 @@
 namespace skerrow {
 
 inline constexpr int SaveFormatVersion = 1;
-
-// A kept game that cannot be read: what is wrong, and on which line.
-class TBadSave : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The puzzle's clock as the game keeps it. Shows counts the "Show me" presses since the puzzle came
 // on the board, which the game's own count forgets when the puzzle starts again.

@@ -2,7 +2,7 @@
 #include "ui/Form1.h"
 #include "ui/Language.h"
 
-#include "game/KeptGame.h"
+#include "game/WholeGame.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
