@@ -12,6 +12,7 @@
 #include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
 #include "ui/WhenFree.h"
+#include "ui/hints/HintsRoom.h"
 #include "ui/print/Printing.h"
 
 #include <QActionGroup>
@@ -91,6 +92,8 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     move(OpeningPlace(full, screen ? screen->availableGeometry() : QRect(QPoint(0, 0), full)));
+    Hints = new THintsRoom(*this, *Form1, Settings, [this](const QString& Problem) { TellSettingsProblem(Problem); });
+    ViewMenu->insertActions(Clock->ShowTimerAction(), Hints->ViewActions());
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -372,6 +375,7 @@ void TMainWindow::Start()
     ShowKeeping();
     if (!StartWith.isEmpty())
         Open(TPuzzleFiles::FromCommandLine(StartWith));
+    Form1->FocusBoard();
 }
 
 bool TMainWindow::Open(const TOpened& Opened)

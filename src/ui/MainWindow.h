@@ -31,6 +31,7 @@ class TClockRoom;
 class TCloseWhileBlocked;
 class TForm1;
 class TGameStore;
+class THintsRoom;
 class TPrinting;
 class TPuzzleMaker;
 class TRecordsRoom;
@@ -134,6 +135,7 @@ private:
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
     TPrinting* Printing = nullptr;
+    THintsRoom* Hints = nullptr;
 };
 
 } // namespace skerrow
