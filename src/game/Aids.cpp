@@ -210,7 +210,10 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown, cons
                 "Every step left is on the board or in the hints shown: place the ships they show.", {}, {}};
     TSquares Known = Right;
     Known.insert(Known.end(), Shown.begin(), Shown.end());
-    if (Solve(*Def, Known, 2, Bound).Count > 1)
+    const TSolveResult Ways = Solve(*Def, Known, 2, Bound);
+    if (Ways.Undecided)  // one solution or several: the solver did not settle it within its bound
+        return {THint::TKind::Stuck, "Reasoning alone finds nothing more here.", {}, {}};
+    if (Ways.Count > 1)
         return {THint::TKind::Several,
                 "From here the puzzle has more than one solution, so reasoning cannot decide the rest: place a "
                 "ship where one fits, and the hints go on from it.",

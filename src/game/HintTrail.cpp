@@ -106,7 +106,10 @@ bool THintTrail::Several(const TPuzzle& Puzzle)
     const TPuzzleDefPtr& Def = Puzzle.Definition();
     if (Def != SeveralOf) {
         SeveralOf = Def;
-        Many = Def && Solve(*Def, 2, AidSolveBound).Count > 1;
+        // A count the bounded solver left open may be more than one: the hints then rest on the
+        // ships placed, which is right in either case.
+        const TSolveResult Found = Def ? Solve(*Def, 2, AidSolveBound) : TSolveResult{};
+        Many = Found.Count > 1 || Found.Undecided;
     }
     return Many;
 }
