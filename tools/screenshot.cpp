@@ -1,8 +1,10 @@
 // Renders the main window into a PNG file (headless): as it looks after start-up, or with "dark",
 // in the dark theme with a game under way: "Hard #48213" with its given water and part of unknown
 // kind, three ships placed from the keyboard (one of them wrong, so that its row holds too many
-// parts), two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor.
-//   screenshot OUTPUT.png [dark]
+// parts), two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor. With
+// "hints", the hint pane beside the board: three hints, the first written down in pencil, the
+// second concluded, the third at its reasoning.
+//   screenshot OUTPUT.png [dark | hints]
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/MainWindow.h"
@@ -55,13 +57,25 @@ void PlayAWhile(skerrow::TMainWindow& Window)
     form.findChild<QWidget*>(QStringLiteral("BoardGrid"))->setFocus();
 }
 
+// Through the actions, as the keys H and Shift+H do, so that the first hint shows the pane.
+void AskHints(skerrow::TForm1& Form)
+{
+    QAction* hint = Form.findChild<QAction*>(QStringLiteral("HintAction"));
+    for (int press = 0; press < 3; ++press)
+        hint->trigger();
+    Form.findChild<QAction*>(QStringLiteral("ApplyHintAction"))->trigger();
+    for (int press = 0; press < 5; ++press)
+        hint->trigger();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool dark = argc == 3 && std::strcmp(argv[2], "dark") == 0;
-    if (argc != 2 && !dark) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [dark]\n", argv[0]);
+    const bool hints = argc == 3 && std::strcmp(argv[2], "hints") == 0;
+    if (argc != 2 && !dark && !hints) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [dark | hints]\n", argv[0]);
         return 2;
     }
     skerrow::TApplication app(argc, argv);
@@ -72,6 +86,10 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QCoreApplication::processEvents();
+    if (hints) {
+        AskHints(form.Form());
+        QCoreApplication::processEvents();
+    }
     if (dark) {
         PlayAWhile(form);
         form.activateWindow();
