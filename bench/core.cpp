@@ -1,9 +1,11 @@
 // How long the rules and the game take, for what a person waits on: the menu decision at a click,
 // one recomputation of the marks, a whole "Show me" replay (without its pause), a move with its
-// change set, undo and redo; and what the history of a long game costs in memory.
+// change set, undo and redo, a kept game read back at start-up; and what the history of a long
+// game costs in memory.
 //
 //   build-core/bench/bench_core --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "game/Game.h"
+#include "game/KeptGame.h"
 #include "game/SavedGame.h"
 #include "model/Puzzle.h"
 
@@ -20,27 +22,27 @@ using skerrow::TGame;
 using skerrow::TMove;
 using skerrow::TPuzzle;
 
-// A 15 x 15 puzzle with the fleet such boards commonly have (two ships of 5 squares, three of 4,
-// four of 3, five of 2, six of 1), laid out by a fixed sequence of draws, every total told.
-skerrow::TPuzzleDefPtr Board15x15()
+// A puzzle of Side x Side squares with the ships of Fleet laid out by a fixed sequence of draws from
+// Seed, every total told.
+skerrow::TPuzzleDefPtr LaidOut(int Side, std::vector<int> Fleet, std::uint32_t Seed, std::string Name)
 {
     using namespace skerrow;
-    constexpr int Side = 15;
     TPuzzleData Data;
-    Data.Name = "15 x 15";
+    Data.Name = std::move(Name);
     Data.Width = Data.Height = Side;
-    Data.Fleet = {5, 5, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
-    Data.ColTotals.assign(Side, 0);
-    Data.RowTotals.assign(Side, 0);
-    bool Near[Side + 2][Side + 2] = {};  // a part on the square or beside it, with a margin
-    std::uint32_t Draw = 20240611;
+    Data.Fleet = std::move(Fleet);
+    Data.ColTotals.assign(static_cast<std::size_t>(Side), 0);
+    Data.RowTotals.assign(static_cast<std::size_t>(Side), 0);
+    bool Near[MaxBoardSize + 2][MaxBoardSize + 2] = {};  // a part on the square or beside it, with a margin
+    std::uint32_t Draw = Seed;
     for (const int Length : Data.Fleet) {
         for (int Tries = 0;; ++Tries) {
             if (Tries > 100000)
-                throw std::logic_error("the 15 x 15 fleet found no layout");
+                throw std::logic_error("the fleet found no layout");
             Draw = Draw * 1664525u + 1013904223u;
             const bool Across = (Draw >> 8) & 1;
-            const int Col = 1 + static_cast<int>((Draw >> 9) % Side), Row = 1 + static_cast<int>((Draw >> 17) % Side);
+            const int Col = 1 + static_cast<int>((Draw >> 9) % static_cast<std::uint32_t>(Side));
+            const int Row = 1 + static_cast<int>((Draw >> 17) % static_cast<std::uint32_t>(Side));
             const TShipSquares Ship = ShipSquares(Col, Row, Length, Across);
             bool Fits = true;
             for (const TPlacement Square : Ship)
@@ -59,6 +61,13 @@ skerrow::TPuzzleDefPtr Board15x15()
         }
     }
     return MakePuzzle(std::move(Data));
+}
+
+// A 15 x 15 puzzle with the fleet such boards commonly have (two ships of 5 squares, three of 4,
+// four of 3, five of 2, six of 1).
+skerrow::TPuzzleDefPtr Board15x15()
+{
+    return LaidOut(15, {5, 5, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1}, 20240611, "15 x 15");
 }
 
 // BoardGridClick's seven questions: each class 'H', and 'V' for the longer ones.
@@ -157,6 +166,13 @@ void BM_UndoAndRedo(benchmark::State& State)
 }
 BENCHMARK(BM_UndoAndRedo)->Arg(10)->Arg(15);
 
+// The bytes allocated now, those of the large blocks the allocator maps on their own too.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+}
+
 // The heap a history of 1,000 moves takes (placements and removals of a Cruiser, turn about),
 // reported as the counter history_bytes.
 void BM_HistoryOf1000Moves(benchmark::State& State)
@@ -165,12 +181,12 @@ void BM_HistoryOf1000Moves(benchmark::State& State)
     for (auto _ : State) {
         TGame Game;
         Game.LoadCase(0);
-        const std::size_t Before = mallinfo2().uordblks;
+        const std::size_t Before = HeapInUse();
         for (int k = 0; k < 500; ++k) {
             Game.Apply(TMove::Place(2, 4, 4, 'H'));
             Game.Apply(TMove::Remove(4, 4));
         }
-        Bytes = mallinfo2().uordblks - Before;
+        Bytes = HeapInUse() - Before;
         if (Game.UndoCount() != 1000) {
             State.SkipWithError("the moves did not all enter the history");
             return;
@@ -198,6 +214,74 @@ void BM_RestoreKeptGameOf1000Moves(benchmark::State& State)
     State.counters["kept_bytes"] = static_cast<double>(Text.size());
 }
 BENCHMARK(BM_RestoreKeptGameOf1000Moves)->Unit(benchmark::kMicrosecond);
+
+// The kinds of step a long history is made of, the cheapest to restore first.
+enum TLongHistory {
+    CruiserOnAndOff,             // case 0: a Cruiser placed and taken off again, turn about
+    ShipOnAndOff15,              // the 15 x 15 board, every square noted and all ships but one
+                                 // placed: the last one placed and taken off again
+    OneNewPuzzleAfterAnother,    // a new 10 x 10 puzzle at every step, as Ctrl+N makes them
+    OneNewPuzzleAfterAnother15,  // a new 15 x 15 puzzle at every step
+};
+
+// A game of Steps steps of the kind Kind, all of them done.
+TGame LongHistory(TLongHistory Kind, int Steps)
+{
+    using skerrow::TPencil;
+    TGame Game(skerrow::TCaseList{skerrow::SampleCases()[0], Board15x15()});
+    switch (Kind) {
+    case CruiserOnAndOff:
+        Game.LoadCase(0);
+        for (int k = 0; k < Steps; ++k)
+            Game.Apply(k % 2 ? TMove::Remove(4, 4) : TMove::Place(2, 4, 4, 'H'));
+        break;
+    case ShipOnAndOff15: {
+        Game.LoadCase(1);
+        for (int c = 1; c <= 15; ++c)
+            for (int r = 1; r <= 15; ++r)
+                Game.Apply(TMove::Pencil(c, r, (c + r) % 2 ? TPencil::Water : TPencil::Ship));
+        const std::vector<TMove> Solution = Game.SolutionMoves();
+        for (std::size_t k = 0; k + 1 < Solution.size(); ++k)
+            Game.Apply(Solution[k]);
+        const int Before = static_cast<int>(Game.UndoCount());
+        for (int k = Before; k < Steps; ++k)
+            Game.Apply(k % 2 == Before % 2 ? Solution.back() : TMove::Remove(Solution.back().Col, Solution.back().Row));
+        break;
+    }
+    case OneNewPuzzleAfterAnother:
+    case OneNewPuzzleAfterAnother15: {
+        const bool Large = Kind == OneNewPuzzleAfterAnother15;
+        Game.LoadCase(0);  // the first puzzle of a game is no step: nothing comes before it
+        for (int k = 0; k < Steps; ++k)
+            Game.Load(LaidOut(Large ? 15 : 10, Large ? Board15x15()->Fleet() : skerrow::StandardFleet(),
+                              1000u + static_cast<std::uint32_t>(k), "Hard #" + std::to_string(1000 + k)));
+        break;
+    }
+    }
+    if (Game.UndoCount() != static_cast<std::size_t>(Steps))
+        throw std::logic_error("the steps did not all enter the history");
+    return Game;
+}
+
+// Reading back a kept game of a long history and putting it on the board, as at start-up. Args:
+// the kind of its steps (TLongHistory) and how many there are.
+void BM_RestoreLongHistory(benchmark::State& State)
+{
+    const std::string Text =
+        skerrow::SaveGame(LongHistory(static_cast<TLongHistory>(State.range(0)), static_cast<int>(State.range(1))));
+    for (auto _ : State) {
+        TGame Game(skerrow::TCaseList{skerrow::SampleCases()[0], Board15x15()});
+        skerrow::RestoreGame(Game, Text);
+        benchmark::DoNotOptimize(Game.UndoCount());
+    }
+    State.counters["kept_bytes"] = static_cast<double>(Text.size());
+}
+// The longest history kept, and one ten times as long, which a game kept before that bound or
+// written elsewhere may hold: it is still read.
+BENCHMARK(BM_RestoreLongHistory)
+    ->ArgsProduct({{CruiserOnAndOff, ShipOnAndOff15, OneNewPuzzleAfterAnother, OneNewPuzzleAfterAnother15},
+                   {static_cast<long>(skerrow::MaxKeptGameSteps), 10 * static_cast<long>(skerrow::MaxKeptGameSteps)}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,8 +30,6 @@ configure_file(${_skerrow_pkg_src}/skerrow.mime.xml.in
                ${_skerrow_pkg_out}/${SKERROW_APP_ID}.xml @ONLY)
 
 install(TARGETS skerrow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Loaded by the program when one start hands its argument to another (src/ui/OneProgram.h).
-install(TARGETS skerrow_handover LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/skerrow)
 install(FILES ${_skerrow_pkg_out}/${SKERROW_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_skerrow_pkg_out}/${SKERROW_APP_ID}.metainfo.xml

@@ -1,6 +1,7 @@
 # The program's modules: shared libraries of its own that the program loads with QPluginLoader at
 # their first use, so that what they need (Qt's SQL library for the records, Qt Print Support for
-# printing) does not load while the window starts up. The loader is src/modules/ProgramModule.h.
+# printing, Qt Network for the hand-over to a running window) does not load while the window
+# starts up. The loader is src/modules/ProgramModule.h.
 #
 # A module lies beside the program in a build and in the program's library folder installed; the
 # program finds it from its own folder. Its plugin id carries the program's version, so that a

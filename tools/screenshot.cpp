@@ -1,10 +1,11 @@
-// Renders the main window into a PNG file (headless): as it looks after start-up, or with "dark",
-// in the dark theme with a game under way: "Hard #48213" with its given water and part of unknown
-// kind, three ships placed from the keyboard (one of them wrong, so that its row holds too many
-// parts), two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor. With
-// "hints", the hint pane beside the board: three hints, the first written down in pencil, the
-// second concluded, the third at its reasoning.
-//   screenshot OUTPUT.png [dark | hints]
+// Renders the main window into a PNG file (headless): as it looks after start-up, with the first
+// case or with the puzzle a code, a generated puzzle's name or a file gives; or with "dark", in the
+// dark theme with a game under way: "Hard #48213" with its given water and part of unknown kind,
+// three ships placed from the keyboard (one of them wrong, so that its row holds too many parts),
+// two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor; or with "hints",
+// the first case with the hint pane beside the board: three hints, the first written down in
+// pencil, the second concluded, the third at its reasoning.
+//   screenshot OUTPUT.png [dark | hints | PUZZLE]
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/MainWindow.h"
@@ -74,12 +75,16 @@ int main(int argc, char* argv[])
 {
     const bool dark = argc == 3 && std::strcmp(argv[2], "dark") == 0;
     const bool hints = argc == 3 && std::strcmp(argv[2], "hints") == 0;
-    if (argc != 2 && !dark && !hints) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [dark | hints]\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [dark | hints | PUZZLE]\n", argv[0]);
         return 2;
     }
     skerrow::TApplication app(argc, argv);
-    skerrow::TMainWindow form(skerrow::SampleCases(), {}, dark ? QStringLiteral("Hard #48213") : QString());
+    const QString puzzle = dark    ? QStringLiteral("Hard #48213")
+                           : hints ? QString()
+                           : argc == 3 ? QString::fromLocal8Bit(argv[2])
+                                       : QString();
+    skerrow::TMainWindow form(skerrow::SampleCases(), {}, puzzle);
     if (dark)
         form.findChild<QAction*>(QStringLiteral("DarkThemeAction"))->trigger();
     form.show();

@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     }
 
     TMainWindow Window(SampleCases(), kept, start, TSettings::DefaultPath(),
-                       TOutside{.RecordsFolder = kept.isEmpty() ? QString() : QFileInfo(kept).absolutePath(), .RecordsModule = {}});
+                       TOutside{.RecordsFolder = RecordsFolder(), .RecordsModule = {}});
     if (!notKept.isEmpty())
         Window.KeepNothing(notKept);
     if (one && one->Claim() == TOneProgram::TClaim::Ours)

@@ -257,13 +257,17 @@ std::pair<int, int> ShowOneOf(const TSquares& Squares, TDraft& Draft, TRandom& R
     return {c, r};
 }
 
-// Adds givens where two solutions differ until only the layout is left.
-void MakeUnique(TDraft& Draft, TRandom& R)
+// Adds givens where two solutions differ until only the layout is left, or until a solve reaches
+// Bound: then it has told nothing, not even that two solutions remain, and the reasoning that
+// follows (BringWithin) adds the givens that make the puzzle unique.
+void MakeUnique(TDraft& Draft, TRandom& R, const TSolveBound& Bound)
 {
     for (;;) {
-        const TSolveResult Found = Solve(Draft.Def(), 2);
-        if (Found.Count == 1)
+        const TSolveResult Found = Solve(Draft.Def(), 2, Bound);
+        if (Found.Undecided || Found.Count == 1)
             return;
+        if (Found.Count == 0)
+            throw std::logic_error("a draft without a solution, though laid out from one");
         const TGrid a = PartsOf(Found.Solutions[0], Draft.Fleet()), b = PartsOf(Found.Solutions[1], Draft.Fleet());
         TSquares Differ;
         for (int r = 0; r < Draft.H(); ++r)
@@ -312,8 +316,9 @@ TGrade BringWithin(TDraft& Draft, TGrade Grade, TRandom& R)
 enum class TCheck { GraderAlone, SolverFirst };
 
 // Takes away, in random order, each given the puzzle can do without: still unique, still within
-// Grade. Now is the puzzle's grade before; returns its grade after.
-TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TCheck Check, TRandom& R)
+// Grade. Now is the puzzle's grade before; returns its grade after. The solver, where asked first,
+// only rules a removal out, by two solutions found within Bound; the grader decides the rest.
+TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TCheck Check, TRandom& R, const TSolveBound& Bound)
 {
     TSquares Givens;
     for (int r = 0; r < Draft.H(); ++r)
@@ -326,7 +331,7 @@ TGrade TakeAwaySpare(TDraft& Draft, TGrade Grade, TGrade Now, TCheck Check, TRan
         Draft.Set(c, r, pkNone);
         const TPuzzleDef Def = Draft.Def();
         const TGrade Without =
-            Check == TCheck::GraderAlone || Solve(Def, 2).Count == 1 ? QuickGrade(Def, Grade) : TGrade::Search;
+            Check == TCheck::GraderAlone || Solve(Def, 2, Bound).Count < 2 ? QuickGrade(Def, Grade) : TGrade::Search;
         if (Without <= Grade)
             Now = Without;
         else
@@ -355,19 +360,19 @@ bool IsFirstBoard(const TBoard& Board) { return Board.W == 10 && Board.H == 10 &
 // square, interchangeable, it can take seconds to show that a puzzle has one solution, so there
 // the grader alone decides.
 std::optional<TPuzzleDefPtr> Attempt(const std::string& Name, const TBoard& Board, TGrade Grade,
-                                     const std::vector<TPlacement>& Ships, TRandom& R)
+                                     const std::vector<TPlacement>& Ships, TRandom& R, const TSolveBound& Bound)
 {
     TDraft Draft(Name, Board, Ships);
     const bool First = IsFirstBoard(Board);
     if (First)
-        MakeUnique(Draft, R);
+        MakeUnique(Draft, R, Bound);
     // Expert is reached from Hard (see the design note).
     const TGrade Start = std::min(Grade, TGrade::Hard);
     TGrade Now = TakeAwaySpare(Draft, Start, BringWithin(Draft, Start, R),
-                               First ? TCheck::SolverFirst : TCheck::GraderAlone, R);
+                               First ? TCheck::SolverFirst : TCheck::GraderAlone, R, Bound);
     if (Grade != Start) {
         const bool Usual = Board.Fleet == DefaultFleet(Board.W, Board.H);
-        Now = TakeAwaySpare(Draft, Grade, Now, Usual ? TCheck::SolverFirst : TCheck::GraderAlone, R);
+        Now = TakeAwaySpare(Draft, Grade, Now, Usual ? TCheck::SolverFirst : TCheck::GraderAlone, R, Bound);
     }
     if (Now != Grade)
         return std::nullopt;
@@ -413,7 +418,7 @@ void CheckBoardPlan(const TBoardPlan& Plan)
         RefuseFleet(Board);
 }
 
-TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan)
+TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan, const TSolveBound& Bound)
 {
     if (std::find(std::begin(Grades), std::end(Grades), Grade) == std::end(Grades))
         throw std::invalid_argument(std::string("puzzles are made Easy, Medium, Hard or Expert, not ") + GradeName(Grade));
@@ -430,7 +435,7 @@ TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan)
                 RefuseFleet(Board);
             continue;
         }
-        if (std::optional<TPuzzleDefPtr> Def = Attempt(Name, Board, Grade, *Ships, R))
+        if (std::optional<TPuzzleDefPtr> Def = Attempt(Name, Board, Grade, *Ships, R, Bound))
             return *Def;
     }
     if (Unlaid == MaxAttempts)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Logic.h"
+#include "engine/Solver.h"
 #include "model/PuzzleDef.h"
 
 #include <cstdint>
@@ -52,7 +53,9 @@ void CheckBoardPlan(const TBoardPlan& Board);
 // leaves more than one solution or a harder grade. Named GeneratedName(Grade, Seed, Board); the
 // same for the same grade, seed and board on every machine. Throws std::invalid_argument for
 // TGrade::Search and for a board TPuzzleDef refuses, or whose fleet turns out to have no layout.
-TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board);
+// Bound is that of each exact solve on the way: a solve that reaches it proves nothing, and the
+// reasoning alone then makes the puzzle unique. Names stand for puzzles made with the default.
+TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board, const TSolveBound& Bound = {});
 // The 10 x 10 puzzle with the standard fleet: "Hard #48213".
 TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed);
 

@@ -138,8 +138,9 @@ bool TGame::ApplyNotes(const std::vector<TMove>& Made)
 
 void TGame::MakeRoomForStep()
 {
-    if (!Replaying())
-        History.reserve(History.size() + 1);
+    // Half as much again when full, so that a step costs the same however long the history is.
+    if (!Replaying() && History.size() == History.capacity())
+        History.reserve(History.size() + History.size() / 2 + 1);
 }
 
 void TGame::Record(TStep Step)

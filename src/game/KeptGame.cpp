@@ -1,11 +1,13 @@
 #include "game/KeptGame.h"
 
 #include "engine/PuzzleCode.h"
+#include "game/PuzzleNumbers.h"
 #include "game/SavedGame.h"
 #include "model/Checked.h"
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace skerrow {
@@ -20,30 +22,21 @@ public:
     {
         std::uint64_t Hash = 14695981039346656037u;
         const auto Add = [&Hash](std::uint64_t Value) { Hash = (Hash ^ Value) * 1099511628211u; };
-        Add(PuzzleNumber(Position.Def));
+        Add(Puzzles.Number(Position.Def));
+        // A move in one number: each of its fields takes a byte, enough for any square and ship.
         for (const std::vector<TMove>* Moves : {&Position.Ships, &Position.Notes})
-            for (const TMove& Move : *Moves) {
-                Add(static_cast<std::uint64_t>(Move.Kind));
-                Add(static_cast<std::uint64_t>(Move.ShipIndex));
-                Add(static_cast<std::uint64_t>(Move.Col));
-                Add(static_cast<std::uint64_t>(Move.Row));
-                Add(static_cast<std::uint64_t>(Move.Dir));
-                Add(static_cast<std::uint64_t>(Move.Note));
-            }
+            for (const TMove& Move : *Moves)
+                Add(static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Kind)) |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.ShipIndex)) << 8 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Col)) << 16 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Row)) << 24 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Dir)) << 32 |
+                    static_cast<std::uint64_t>(static_cast<std::uint8_t>(Move.Note)) << 40);
         return Hash;
     }
 
 private:
-    std::uint64_t PuzzleNumber(const TPuzzleDefPtr& Def)
-    {
-        for (std::size_t i = 0; i < Defs.size(); ++i)
-            if (Defs[i] == Def || (Defs[i] && Def && *Defs[i] == *Def))
-                return i;
-        Defs.push_back(Def);
-        return Defs.size() - 1;
-    }
-
-    std::vector<TPuzzleDefPtr> Defs;
+    TPuzzleNumbers Puzzles;
 };
 
 std::string PuzzleNamed(const TPuzzleDef& Def)
@@ -53,11 +46,10 @@ std::string PuzzleNamed(const TPuzzleDef& Def)
 
 void CheckSolutions(const TPosition& Current, const std::vector<TGame::TStep>& Steps)
 {
-    std::vector<TPuzzleDefPtr> Checked;
+    std::unordered_set<const TPuzzleDef*> Checked;
     const auto Check = [&Checked](const TPuzzleDefPtr& Def) {
-        if (!Def || std::find(Checked.begin(), Checked.end(), Def) != Checked.end())
+        if (!Def || !Checked.insert(Def.get()).second)
             return;
-        Checked.push_back(Def);
         if (const std::vector<std::string> Problems = SolutionProblems(*Def); !Problems.empty())
             throw TBadSave("the solution kept for " + PuzzleNamed(*Def) + " is wrong: " + Problems.front());
     };
@@ -160,18 +152,24 @@ void CheckWholeGame(const TCaseList& Cases, const TPosition& Current, const std:
 }
 
 std::string TextForKeeping(TGame& Game, std::size_t& Dropped, const std::optional<TKeptClock>& Clock,
-                           std::size_t MaxBytes)
+                           std::size_t MaxBytes, std::size_t MaxSteps)
 {
     Dropped = 0;
     std::string Text = SaveGame(Game, Clock);
-    if (Text.size() <= MaxBytes)
+    const std::size_t Steps = Game.UndoCount() + Game.RedoCount();
+    if (Text.size() <= MaxBytes && Steps <= MaxSteps)
         return Text;
     Require(!Game.Replaying(), "a game trimmed while \"Show me\" shows the solution");
     const std::size_t Room = MaxBytes / 4 * 3;
-    // The fewest steps left out, at one end, for the text to fit in Room: the text grows with
-    // the steps kept, so halving the range finds it.
-    const auto Fewest = [&](std::size_t Most, const std::function<std::size_t(std::size_t)>& SizeWithout) {
-        std::size_t Low = 0, High = Most;
+    // The steps beyond three quarters of MaxSteps go, whatever the text's length.
+    const std::size_t Beyond = Steps - std::min(Steps, MaxSteps / 4 * 3);
+    // The fewest steps left out, at one end, at least Least of them, for the text to fit in Room:
+    // the text grows with the steps kept, so halving the range finds it.
+    const auto Fewest = [&](std::size_t Least, std::size_t Most,
+                            const std::function<std::size_t(std::size_t)>& SizeWithout) {
+        std::size_t Low = std::min(Least, Most), High = Most;
+        if (Low > 0 && Low < High && SizeWithout(Low) <= Room)
+            return Low;  // mostly so when the steps were too many
         while (Low < High) {
             const std::size_t Middle = Low + (High - Low) / 2;
             if (SizeWithout(Middle) <= Room)
@@ -187,11 +185,11 @@ std::string TextForKeeping(TGame& Game, std::size_t& Dropped, const std::optiona
         return SaveGame(Trial, Clock).size();
     };
     const std::size_t Oldest =
-        Fewest(Game.UndoCount(), [&](std::size_t Count) { return SizeWithout(Count, 0); });
+        Fewest(Beyond, Game.UndoCount(), [&](std::size_t Count) { return SizeWithout(Count, 0); });
     const std::size_t Newest =
         Oldest < Game.UndoCount()
             ? 0
-            : Fewest(Game.RedoCount(), [&](std::size_t Count) { return SizeWithout(Oldest, Count); });
+            : Fewest(Beyond - Oldest, Game.RedoCount(), [&](std::size_t Count) { return SizeWithout(Oldest, Count); });
     Resume(Game, Game, Oldest, Newest);
     Dropped = Oldest + Newest;
     Text = SaveGame(Game, Clock);

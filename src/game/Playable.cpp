@@ -2,7 +2,6 @@
 
 #include "engine/Logic.h"
 #include "engine/Solver.h"
-#include "model/Puzzle.h"
 
 namespace skerrow {
 
@@ -16,28 +15,10 @@ std::string TPlayable::Summary() const
     return Name + ": " + Grade;
 }
 
-std::string WindowRefuses(const TPuzzleDef& Def)
-{
-    if (Def.Width() != BoardSize || Def.Height() != BoardSize)
-        return "the board plays 10 x 10 puzzles, and this one is " + std::to_string(Def.Width()) + " x " +
-               std::to_string(Def.Height());
-    for (int Total : Def.ColTotals())
-        if (Total == UnknownTotal)
-            return "the board plays puzzles that tell every column's total";
-    for (int Total : Def.RowTotals())
-        if (Total == UnknownTotal)
-            return "the board plays puzzles that tell every row's total";
-    if (!Def.HasStandardFleet())
-        return "the board plays the fleet of one Carrier, two Battleships, three Cruisers and four Destroyers";
-    return {};
-}
-
 TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name, const TSolveBound& Bound)
 {
     if (!Def)
         throw TBadPuzzle("there is no puzzle");
-    if (std::string Why = WindowRefuses(*Def); !Why.empty())
-        throw TBadPuzzle(Why);
     TPlayable Playable{std::move(Def)};
     TPuzzleData Data = Playable.Def->Data();
     bool Changed = false;

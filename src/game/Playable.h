@@ -1,7 +1,6 @@
-// A puzzle made ready for the window's board. The game takes a board of any size, but the window
-// shows 10 x 10 puzzles with the standard fleet whose line totals are all told; "Show me" needs a
-// solution, which the exact solver finds when the definition brings none; and the player is told
-// how hard the puzzle is.
+// A puzzle made ready for the window's board, of any size and fleet: "Show me" needs a solution,
+// which the exact solver finds when the definition brings none; and the player is told how hard
+// the puzzle is.
 #pragma once
 
 #include "engine/Solver.h"
@@ -20,16 +19,12 @@ struct TPlayable {
     std::string Summary() const;
 };
 
-// Why the window cannot show Def yet (its size, a total not told, its fleet), or empty when it can.
-// The window's game refuses such puzzles through TGame::CannotShow.
-std::string WindowRefuses(const TPuzzleDef& Def);
-
 // The bound of the solve MakePlayable waits for, when the definition brings no solution.
 inline constexpr TSolveBound PlayableBound{.Time = std::chrono::milliseconds(1000)};
 
 // Def ready for the board, named Name when it has no name of its own. Throws TBadPuzzle saying
-// why the window cannot play it: WindowRefuses, no solution at all, or a solver that reached
-// Bound before it could tell.
+// why the window cannot play it: no solution at all, or a solver that reached Bound before it
+// could tell.
 TPlayable MakePlayable(TPuzzleDefPtr Def, const std::string& Name = "Puzzle", const TSolveBound& Bound = PlayableBound);
 
 } // namespace skerrow

@@ -2,6 +2,7 @@
 
 #include "engine/PuzzleCode.h"
 #include "game/KeptGame.h"
+#include "game/PuzzleNumbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,16 +42,10 @@ std::string ShipText(const TPlacement& Ship)
 // Numbers the puzzles of the game, each once.
 class TPuzzleTable {
 public:
-    int Number(const TPuzzleDefPtr& Def)
-    {
-        for (std::size_t i = 0; i < Defs.size(); ++i)
-            if (Defs[i] == Def || *Defs[i] == *Def)
-                return static_cast<int>(i);
-        Defs.push_back(Def);
-        return static_cast<int>(Defs.size()) - 1;
-    }
+    int Number(const TPuzzleDefPtr& Def) { return static_cast<int>(Numbers.Number(Def)); }
     void Write(std::ostringstream& Out) const
     {
+        const std::vector<TPuzzleDefPtr>& Defs = Numbers.Defs();
         for (std::size_t i = 0; i < Defs.size(); ++i) {
             const TPuzzleDef& Def = *Defs[i];
             Out << "puzzle " << i << ' ' << PuzzleCode(Def) << '\n';
@@ -66,7 +61,7 @@ public:
     }
 
 private:
-    std::vector<TPuzzleDefPtr> Defs;
+    TPuzzleNumbers Numbers;
 };
 
 std::string PositionText(TPuzzleTable& Table, const TPosition& Position)

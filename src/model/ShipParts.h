@@ -6,7 +6,7 @@
 // walks along a ship from its front goes through ShipSquares.
 #pragma once
 
-#include "model/PuzzleDef.h"
+#include "model/Squares.h"
 
 #include <cstddef>
 #include <iterator>

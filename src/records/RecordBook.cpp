@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace skerrow {
 
@@ -169,6 +170,150 @@ void TRecordBook::Close()
     QSqlDatabase::removeDatabase(Connection);
 }
 
+// One opening of the file, in steps: each answers what stops the opening, or nothing to go on.
+class TRecordBook::TOpening {
+public:
+    TOpening(const QSqlDatabase& Db, QString& Why) : Query(Db), Why(Why) {}
+
+    // SQLite's own check of the whole file.
+    std::optional<TOpened> CheckWhole()
+    {
+        if (!Run(QStringLiteral("PRAGMA quick_check")))
+            return Failure();
+        if (!Query.next() || Query.value(0).toString() != QLatin1String("ok")) {
+            Why = QStringLiteral("its own check finds it damaged");
+            return TOpened::Damaged;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TOpened> CheckVersion()
+    {
+        if (!ReadVersion())
+            return Failure();
+        if (Found < 0) {
+            Why = QStringLiteral("its version is none Skerrow knows");
+            return TOpened::Damaged;
+        }
+        if (Found > Version)
+            return TOpened::Newer;
+        if (Found == 0 && !Empty)
+            return Foreign();
+        return std::nullopt;
+    }
+
+    // Nothing is written before the file is known to be of this program: a file set aside is
+    // left as it was found. A step that fails is taken back whole.
+    std::optional<TOpened> BringUp()
+    {
+        if (Found == Version)
+            return std::nullopt;
+        // Another Skerrow may be doing the same at this moment: look again once the file is ours.
+        if (!Run(QStringLiteral("BEGIN IMMEDIATE")))
+            return Failure();
+        bool Done = ReadVersion();
+        if (Done && Found == 0 && !Empty) {
+            Query.exec(QStringLiteral("ROLLBACK"));
+            return Foreign();
+        }
+        if (Done && Found < Version)
+            Done = Migrate();
+        Done = Done && Run(QStringLiteral("COMMIT"));
+        if (!Done) {
+            Query.exec(QStringLiteral("ROLLBACK"));
+            return Failure(TOpened::Damaged);
+        }
+        if (Found > Version)
+            return TOpened::Newer;
+        return std::nullopt;
+    }
+
+    std::optional<TOpened> CheckColumns()
+    {
+        if (!Run(QStringLiteral("PRAGMA table_info(solves)")))
+            return Failure();
+        QStringList Have;
+        while (Query.next())
+            Have.append(Query.value(1).toString() + QLatin1Char(' ') + Query.value(2).toString().toUpper());
+        if (Have != Columns()) {
+            Why = QStringLiteral("its table is not the one Skerrow lays out");
+            return TOpened::Damaged;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TOpened> Tune()
+    {
+        // Written rows survive a crash of the program in this mode; the file stays whole after a
+        // power cut, when the last solves may be lost.
+        if (!Run(QStringLiteral("PRAGMA journal_mode = WAL")) || !Run(QStringLiteral("PRAGMA synchronous = NORMAL")))
+            return Failure();
+        // The best time of a size and grade, looked up at every write, without reading every row.
+        if (!Run(QLatin1String(BestIndex)))
+            return Failure();
+        return std::nullopt;
+    }
+
+private:
+    // Runs one statement; false when it fails, with Why, and in Failed what that makes of the
+    // file: damaged, or not to be opened now (locked, unreadable, no room). Left empty for a
+    // statement SQLite refuses as such, which only the caller can judge.
+    bool Run(const QString& Statement)
+    {
+        if (Query.exec(Statement))
+            return true;
+        Why = Words(Query.lastError());
+        const int Code = ResultCode(Query.lastError());
+        if (Code != SqliteError)
+            Failed = Code == Corrupt || Code == NotADatabase ? TOpened::Damaged : TOpened::Cannot;
+        return false;
+    }
+
+    TOpened Failure(TOpened Otherwise = TOpened::Cannot) const { return Failed.value_or(Otherwise); }
+
+    TOpened Foreign()
+    {
+        Why = QStringLiteral("it holds tables Skerrow did not make");
+        return TOpened::Damaged;
+    }
+
+    // The file's version, and whether it holds any table at all.
+    bool ReadVersion()
+    {
+        if (!Run(QStringLiteral("PRAGMA user_version")) || !Query.next())
+            return false;
+        Found = Query.value(0).toInt();
+        if (!Run(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !Query.next())
+            return false;
+        Empty = Query.value(0).toInt() == 0;
+        return true;
+    }
+
+    // The layout of this version on a fresh file, or the steps after the file's version.
+    bool Migrate()
+    {
+        bool Done = true;
+        if (Found == 0) {
+            Done = Run(QLatin1String(Layout));
+        } else {
+            for (const TStep& Step : Steps())
+                if (Step.To > Found)
+                    for (const QString& Statement : Step.Statements)
+                        Done = Done && Run(Statement);
+            // A step that cannot be made finds a table that is not the one of its version.
+            if (!Done && !Failed.has_value())
+                Why = QStringLiteral("it cannot be brought up from version %1: %2").arg(Found).arg(Why);
+        }
+        return Done && Run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+    }
+
+    QSqlQuery Query;
+    QString& Why;
+    std::optional<TOpened> Failed;
+    int Found = 0;
+    bool Empty = true;
+};
+
 TRecordBook::TOpened TRecordBook::Open(QString& Why)
 {
     if (!QSqlDatabase::isDriverAvailable(QLatin1String(Driver))) {
@@ -184,104 +329,11 @@ TRecordBook::TOpened TRecordBook::Open(QString& Why)
         return Code == Corrupt || Code == NotADatabase ? TOpened::Damaged : TOpened::Cannot;
     }
 
-    QSqlQuery Query(Db);
-    // Runs one statement; false when it fails, with Why, and in Failed what that makes of the
-    // file: damaged, or not to be opened now (locked, unreadable, no room). Left empty for a
-    // statement SQLite refuses as such, which only the caller can judge.
-    std::optional<TOpened> Failed;
-    const auto Run = [&](const QString& Statement) {
-        if (Query.exec(Statement))
-            return true;
-        Why = Words(Query.lastError());
-        const int Code = ResultCode(Query.lastError());
-        if (Code != SqliteError)
-            Failed = Code == Corrupt || Code == NotADatabase ? TOpened::Damaged : TOpened::Cannot;
-        return false;
-    };
-
-    if (!Run(QStringLiteral("PRAGMA quick_check")))
-        return Failed.value_or(TOpened::Cannot);
-    if (!Query.next() || Query.value(0).toString() != QLatin1String("ok")) {
-        Why = QStringLiteral("its own check finds it damaged");
-        return TOpened::Damaged;
-    }
-    int Found = 0;
-    bool Empty = true;
-    const auto ReadVersion = [&] {
-        if (!Run(QStringLiteral("PRAGMA user_version")) || !Query.next())
-            return false;
-        Found = Query.value(0).toInt();
-        if (!Run(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !Query.next())
-            return false;
-        Empty = Query.value(0).toInt() == 0;
-        return true;
-    };
-    if (!ReadVersion())
-        return Failed.value_or(TOpened::Cannot);
-    if (Found < 0) {
-        Why = QStringLiteral("its version is none Skerrow knows");
-        return TOpened::Damaged;
-    }
-    if (Found > Version)
-        return TOpened::Newer;
-
-    if (Found == 0 && !Empty) {
-        Why = QStringLiteral("it holds tables Skerrow did not make");
-        return TOpened::Damaged;
-    }
-
-    // Nothing is written before the file is known to be of this program: a file set aside is
-    // left as it was found. A step that fails is taken back whole.
-    if (Found < Version) {
-        // Another Skerrow may be doing the same at this moment: look again once the file is ours.
-        if (!Run(QStringLiteral("BEGIN IMMEDIATE")))
-            return Failed.value_or(TOpened::Cannot);
-        bool Done = ReadVersion();
-        if (Done && Found == 0 && !Empty) {
-            Query.exec(QStringLiteral("ROLLBACK"));
-            Why = QStringLiteral("it holds tables Skerrow did not make");
-            return TOpened::Damaged;
-        }
-        if (Done && Found < Version) {
-            if (Found == 0) {
-                Done = Run(QLatin1String(Layout));
-            } else {
-                for (const TStep& Step : Steps())
-                    if (Step.To > Found)
-                        for (const QString& Statement : Step.Statements)
-                            Done = Done && Run(Statement);
-                // A step that cannot be made finds a table that is not the one of its version.
-                if (!Done && !Failed.has_value())
-                    Why = QStringLiteral("it cannot be brought up from version %1: %2").arg(Found).arg(Why);
-            }
-            Done = Done && Run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
-        }
-        Done = Done && Run(QStringLiteral("COMMIT"));
-        if (!Done) {
-            Query.exec(QStringLiteral("ROLLBACK"));
-            return Failed.value_or(TOpened::Damaged);
-        }
-        if (Found > Version)
-            return TOpened::Newer;
-    }
-
-    if (!Run(QStringLiteral("PRAGMA table_info(solves)")))
-        return Failed.value_or(TOpened::Cannot);
-    QStringList Have;
-    while (Query.next())
-        Have.append(Query.value(1).toString() + QLatin1Char(' ') + Query.value(2).toString().toUpper());
-    if (Have != Columns()) {
-        Why = QStringLiteral("its table is not the one Skerrow lays out");
-        return TOpened::Damaged;
-    }
-
-    // Written rows survive a crash of the program in this mode; the file stays whole after a
-    // power cut, when the last solves may be lost.
-    if (!Run(QStringLiteral("PRAGMA journal_mode = WAL")) || !Run(QStringLiteral("PRAGMA synchronous = NORMAL")))
-        return Failed.value_or(TOpened::Cannot);
-    // The best time of a size and grade, looked up at every write, without reading every row.
-    if (!Run(QLatin1String(BestIndex)))
-        return Failed.value_or(TOpened::Cannot);
+    TOpening Opening(Db, Why);
+    for (const auto Step : {&TOpening::CheckWhole, &TOpening::CheckVersion, &TOpening::BringUp, &TOpening::CheckColumns,
+                            &TOpening::Tune})
+        if (const std::optional<TOpened> Stop = (Opening.*Step)())
+            return *Stop;
     IsReady = true;
     return TOpened::Fine;
 }

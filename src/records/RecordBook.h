@@ -41,6 +41,7 @@ public:
 
 private:
     enum class TOpened { Fine, Damaged, Newer, Cannot };
+    class TOpening;
 
     TOpened Open(QString& Why);
     void Close();

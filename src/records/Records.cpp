@@ -3,7 +3,6 @@
 #include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
 
-#include <QStandardPaths>
 #include <QThread>
 
 #include <memory>
@@ -57,8 +56,6 @@ TRecords::~TRecords()
     QMetaObject::invokeMethod(Writer, [Records = Thread] { Records->quit(); });
     Thread->wait();
 }
-
-QString TRecords::DefaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 QString TRecords::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW_RECORDS_MODULE_NAME)); }
 

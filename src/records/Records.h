@@ -33,14 +33,12 @@ class TRecords : public QObject {
     Q_OBJECT
 
 public:
-    // The records in Folder (the folder of the kept game; empty keeps none), written by the module
-    // at ModulePath. Nothing is loaded, opened or started yet.
-    explicit TRecords(QString Folder = DefaultFolder(), QString ModulePath = DefaultModulePath(), QObject* Parent = nullptr);
+    // The records in Folder (the folder of the kept game, RecordsFolder in ui/PlayerFiles.h; empty
+    // keeps none), written by the module at ModulePath. Nothing is loaded, opened or started yet.
+    explicit TRecords(QString Folder, QString ModulePath = DefaultModulePath(), QObject* Parent = nullptr);
     // Waits for the writes asked for to end.
     ~TRecords() override;
 
-    // The player's data folder for the program, where the kept game is too.
-    static QString DefaultFolder();
     // The module beside the program (a build), or in the program's library folder (installed).
     static QString DefaultModulePath();
 

@@ -166,14 +166,24 @@ void TSolveChart::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
     Painter.setRenderHint(QPainter::Antialiasing);
-    const QColor Ground = palette().color(QPalette::Base);
-    const QColor Ink = palette().color(QPalette::Text);
-    const QColor Faint = palette().color(QPalette::Mid);
-    Painter.fillRect(rect(), Ground);
+    Painter.fillRect(rect(), palette().color(QPalette::Base));
+    DrawTimeAxis(Painter);
+    DrawDays(Painter);
+    if (Series.isEmpty()) {
+        Painter.setPen(palette().color(QPalette::Text));
+        Painter.drawText(PlotArea(), Qt::AlignCenter, QStringLiteral("No puzzle solved in the last %1 days").arg(ChartDays));
+    }
+    DrawLegend(Painter);
+    DrawSolves(Painter);
+}
+
+// The time axis: a line at each step, labelled.
+void TSolveChart::DrawTimeAxis(QPainter& Painter) const
+{
     const QRectF Plot = PlotArea();
     const QFontMetricsF Metrics(font());
-
-    // The time axis: a line at each step, labelled.
+    const QColor Ink = palette().color(QPalette::Text);
+    const QColor Faint = palette().color(QPalette::Mid);
     for (double At = 0; At <= Top + 0.5; At += Step) {
         const qreal Y = Plot.bottom() - At / Top * Plot.height();
         Painter.setPen(QPen(At == 0 ? Ink : Faint, At == 0 ? 1.2 : 0.6));
@@ -182,13 +192,19 @@ void TSolveChart::paintEvent(QPaintEvent*)
         Painter.drawText(QRectF(0, Y - Metrics.height() / 2, Plot.left() - 6, Metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
                          AxisTime(At));
     }
-    // The days: a tick each, a date every week back from today.
+}
+
+// The days: a tick each, a date every week back from today.
+void TSolveChart::DrawDays(QPainter& Painter) const
+{
+    const QRectF Plot = PlotArea();
+    const QFontMetricsF Metrics(font());
     const qint64 Days = First.daysTo(Last) + 1;
     const QLocale Locale;
+    Painter.setPen(QPen(palette().color(QPalette::Text), 0.8));
     for (qint64 Day = 0; Day <= Days; ++Day) {
         const qreal X = Plot.left() + Plot.width() * static_cast<qreal>(Day) / static_cast<qreal>(Days);
         const bool Labelled = (Days - 1 - Day) % 7 == 0 && Day < Days;
-        Painter.setPen(QPen(Ink, 0.8));
         Painter.drawLine(QPointF(X, Plot.bottom()), QPointF(X, Plot.bottom() + (Labelled ? 5 : 3)));
         if (Labelled) {
             const QString Date = Locale.toString(First.addDays(Day), QStringLiteral("d MMM"));
@@ -198,13 +214,17 @@ void TSolveChart::paintEvent(QPaintEvent*)
             Painter.drawText(QPointF(Left, Plot.bottom() + 5 + Metrics.ascent()), Date);
         }
     }
+}
 
-    if (Series.isEmpty()) {
-        Painter.setPen(Ink);
-        Painter.drawText(Plot, Qt::AlignCenter, QStringLiteral("No puzzle solved in the last %1 days").arg(ChartDays));
-    }
-
-    // The legend, one entry per grade shown.
+// The legend, one entry per grade shown, and what a hollow mark means.
+void TSolveChart::DrawLegend(QPainter& Painter) const
+{
+    if (Series.isEmpty())
+        return;
+    const QRectF Plot = PlotArea();
+    const QFontMetricsF Metrics(font());
+    const QColor Ground = palette().color(QPalette::Base);
+    const QColor Ink = palette().color(QPalette::Text);
     qreal X = Plot.left();
     const qreal LegendY = Metrics.height() * 0.5 + 2;
     for (const TChartSeries& Line : Series) {
@@ -214,16 +234,17 @@ void TSolveChart::paintEvent(QPaintEvent*)
         Painter.drawText(QPointF(X + 16, LegendY + Metrics.ascent()), Name);
         X += 16 + Metrics.horizontalAdvance(Name) + 18;
     }
-    if (!Series.isEmpty()) {
-        const QString Note = QStringLiteral("hollow: with help");
-        const qreal Width = Metrics.horizontalAdvance(Note);
-        Painter.setPen(Ink);
-        Painter.drawText(QPointF(std::max(X + 12, Plot.right() - Width), LegendY + Metrics.ascent()), Note);
-    }
+    const QString Note = QStringLiteral("hollow: with help");
+    const qreal Width = Metrics.horizontalAdvance(Note);
+    Painter.drawText(QPointF(std::max(X + 12, Plot.right() - Width), LegendY + Metrics.ascent()), Note);
+}
 
-    // The solves: first the lines, then the marks over them.
+// The solves: first the lines, then the marks over them.
+void TSolveChart::DrawSolves(QPainter& Painter) const
+{
+    const QColor Ground = palette().color(QPalette::Base);
     Painter.save();
-    Painter.setClipRect(Plot.adjusted(-8, -8, 8, 8));
+    Painter.setClipRect(PlotArea().adjusted(-8, -8, 8, 8));
     for (const TChartSeries& Line : Series) {
         // Opaque segments, paler than the marks: a translucent polyline costs many times as much
         // to paint, since its overlaps must not darken.

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace skerrow {
 
 class TSolveChart : public QWidget {
@@ -31,6 +33,10 @@ protected:
 
 private:
     void Describe();
+    void DrawTimeAxis(QPainter& Painter) const;
+    void DrawDays(QPainter& Painter) const;
+    void DrawLegend(QPainter& Painter) const;
+    void DrawSolves(QPainter& Painter) const;
 
     QList<TChartSeries> Series;
     QDate First;

@@ -106,7 +106,23 @@ TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZ
 
     auto* Tables = new QHBoxLayout;
     Layout->addLayout(Tables);
+    Tables->addWidget(NewGroupsBox(Statistics), 2);
+    Tables->addWidget(NewLastBox(Statistics, Zone), 3);
+    // Rarely more than a few sizes and grades; a long list scrolls past the height of the last solves.
+    FitTable(GroupTable, std::clamp(static_cast<int>(GroupTable->rowCount()), 3, LastSolvesShown));
+    FitTable(LastTable, LastSolvesShown);
+    Layout->addWidget(NewChartBox(Statistics, Zone), 1);
 
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Layout->addWidget(Buttons);
+    // The focus on Close, not on a table's first cell: Enter and Escape close, Tab reaches the tables.
+    Buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    Buttons->button(QDialogButtonBox::Close)->setFocus();
+}
+
+QGroupBox* TStatisticsDialog::NewGroupsBox(const TStatistics& Statistics)
+{
     auto* GroupBox = new QGroupBox(QStringLiteral("By size and grade"), this);
     auto* GroupLayout = new QVBoxLayout(GroupBox);
     GroupTable = NewTable({QStringLiteral("Puzzles"), QStringLiteral("Solved"), QStringLiteral("Unassisted"), QStringLiteral("Best"),
@@ -124,8 +140,11 @@ TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZ
     }
     GroupLayout->addWidget(GroupTable);
     GroupLayout->addStretch();
-    Tables->addWidget(GroupBox, 2);
+    return GroupBox;
+}
 
+QGroupBox* TStatisticsDialog::NewLastBox(const TStatistics& Statistics, const QTimeZone& Zone)
+{
     auto* LastBox = new QGroupBox(QStringLiteral("Last %1 solves").arg(LastSolvesShown), this);
     auto* LastLayout = new QVBoxLayout(LastBox);
     LastTable = NewTable({QStringLiteral("Finished"), QStringLiteral("Puzzle"), QStringLiteral("Size"), QStringLiteral("Time"),
@@ -144,25 +163,17 @@ TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZ
     }
     LastLayout->addWidget(LastTable);
     LastLayout->addStretch();
-    Tables->addWidget(LastBox, 3);
+    return LastBox;
+}
 
-    // Rarely more than a few sizes and grades; a long list scrolls past the height of the last solves.
-    FitTable(GroupTable, std::clamp(static_cast<int>(GroupTable->rowCount()), 3, LastSolvesShown));
-    FitTable(LastTable, LastSolvesShown);
-
+QGroupBox* TStatisticsDialog::NewChartBox(const TStatistics& Statistics, const QTimeZone& Zone)
+{
     auto* ChartBox = new QGroupBox(QStringLiteral("Solve times, last %1 days").arg(ChartDays), this);
     auto* ChartLayout = new QVBoxLayout(ChartBox);
     SolveChart = new TSolveChart(ChartBox);
     SolveChart->SetSeries(Statistics.Chart, Statistics.ChartFirst, Statistics.ChartLast, Zone);
     ChartLayout->addWidget(SolveChart);
-    Layout->addWidget(ChartBox, 1);
-
-    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    Layout->addWidget(Buttons);
-    // The focus on Close, not on a table's first cell: Enter and Escape close, Tab reaches the tables.
-    Buttons->button(QDialogButtonBox::Close)->setDefault(true);
-    Buttons->button(QDialogButtonBox::Close)->setFocus();
+    return ChartBox;
 }
 
 QDialog* OpenStatisticsWindow(const QString& Folder, QWidget* Parent)

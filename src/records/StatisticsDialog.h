@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QTableWidget;
 
@@ -26,6 +27,11 @@ public:
     TSolveChart* Chart() const { return SolveChart; }
 
 private:
+    // The three parts of the window, each setting its table or chart.
+    QGroupBox* NewGroupsBox(const TStatistics& Statistics);
+    QGroupBox* NewLastBox(const TStatistics& Statistics, const QTimeZone& Zone);
+    QGroupBox* NewChartBox(const TStatistics& Statistics, const QTimeZone& Zone);
+
     QLabel* NewsLine;
     QLabel* StreakLine;
     QTableWidget* GroupTable;

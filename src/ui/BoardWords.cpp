@@ -28,10 +28,11 @@ QString DescribeBoardCell(const TGame& Game, int ACol, int ARow)
     if (ACol == 0 || ARow == 0) {
         const bool column = ARow == 0;
         const int k = column ? ACol : ARow;
-        return QStringLiteral("%1 %2: %3 ship parts, %4 placed")
+        const std::int32_t total = column ? state.ColTotal[k] : state.RowTotal[k];
+        return QStringLiteral("%1 %2: %3, %4 placed")
             .arg(column ? QStringLiteral("column") : QStringLiteral("row"))
             .arg(k)
-            .arg(column ? state.ColTotal[k] : state.RowTotal[k])
+            .arg(total == UnknownTotal ? QStringLiteral("ship parts not told") : QStringLiteral("%1 ship parts").arg(total))
             .arg(column ? state.ColPlaced[k] : state.RowPlaced[k]);
     }
     const std::string& code = Game.Puzzle().Cell(ACol, ARow);

@@ -9,7 +9,7 @@
 
 namespace skerrow {
 
-// A board cell (0-10 both ways), with the square's pencil note.
+// A board cell (0 to the board's width and height), with the square's pencil note.
 QString DescribeBoardCell(const TGame& Game, int ACol, int ARow);
 // A fleet cell: a class's name, its total, how many are left to place, or its length.
 QString DescribeFleetCell(const std::vector<TShiprec>& Ships, int ACol, int ARow);

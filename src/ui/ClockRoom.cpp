@@ -53,6 +53,10 @@ TClockRoom::TClockRoom(QMainWindow& Shell, TForm1& Played, TSettings& Kept, TGam
 
     connect(&Form, &TForm1::GameChanged, this, [this] { GameChanged(); });
     connect(&Form, &TForm1::AidsCounted, this, [this] { SetPaused(false); });
+    connect(&Form, &TForm1::LaidOut, this, [this] {
+        if (Cover && Cover->isVisible())
+            Cover->setGeometry(BoardOf(Form)->geometry());  // the board zoomed or grew
+    });
     Window.installEventFilter(this);
 }
 

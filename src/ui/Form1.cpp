@@ -122,12 +122,11 @@ void TForm1::ConnectControls()
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
     connect(ShowMeBtn, &QPushButton::clicked, this, Guarded([this] { ShowMeBtnClick(); }));
     Play.OnChanged = [this](const TChanges& Changes) { ShowChanges(Changes); };
-    Play.CannotShow = WindowRefuses;  // until the grids follow the board's size
 }
 
 void TForm1::BoardGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
 {
-    const TPencil note = IsSquare(ACol, ARow) ? Play.Note(ACol, ARow) : TPencil::None;
+    const TPencil note = Puzzle().IsSquare(ACol, ARow) ? Play.Note(ACol, ARow) : TPencil::None;
     skerrow::BoardGridDrawCell(Canvas, Puzzle().State(), CheckBox1->isChecked(), ACol, ARow, Rect);
     BoardGridDrawExtras(Canvas, Puzzle().State(), ACol, ARow, Rect, View.ExtrasAt(ACol, ARow, note));
 }
@@ -139,8 +138,12 @@ void TForm1::ShipGridDrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect)
 
 void TForm1::ShowChanges(const TChanges& Changes)
 {
-    for (int c = 0; c < GridSize; ++c)
-        for (int r = 0; r < GridSize; ++r)
+    // Another puzzle may bring another board and fleet: the grids take its size before its cells
+    // are painted.
+    if (Changes.Puzzle)
+        FollowPuzzleShape();
+    for (int c = 0; c < BoardGrid->ColCount(); ++c)
+        for (int r = 0; r < BoardGrid->RowCount(); ++r)
             if (Changes.Cell(c, r) || Changes.Note(c, r))
                 BoardGrid->InvalidateCell(c, r);
     FollowHints(Changes.Puzzle);
@@ -152,10 +155,25 @@ void TForm1::ShowChanges(const TChanges& Changes)
     emit GameChanged();
 }
 
+void TForm1::FollowPuzzleShape()
+{
+    ShowView(View.SetBoard(Puzzle().Width(), Puzzle().Height()));
+    const TBoardShape shape = ShapeOfPuzzle();
+    if (shape == Shape)
+        return;
+    const bool moves = LayOut(shape, ZoomPercent) != LayOut(Shape, ZoomPercent);
+    Shape = shape;
+    if (!moves)
+        return;
+    BoardCell = BoardFollowsSize ? FittingBoardCell(Shape, ZoomPercent, size()) : CellAt(ZoomPercent);
+    LayOutControls();
+    emit ShapeChanged();
+}
+
 void TForm1::ShowView(const TBoardChanges& Changes)
 {
-    for (int c = 0; c < GridSize; ++c)
-        for (int r = 0; r < GridSize; ++r)
+    for (int c = 0; c < BoardGrid->ColCount(); ++c)
+        for (int r = 0; r < BoardGrid->RowCount(); ++r)
             if (Changes.Cell(c, r))
                 BoardGrid->InvalidateCell(c, r);
     if (Changes.CursorMoved)
@@ -197,16 +215,17 @@ void TForm1::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     PlaceFooter();
+    if (!BoardFollowsSize)
+        return;
+    if (const int cell = FittingBoardCell(Shape, ZoomPercent, size()); cell != BoardCell) {
+        BoardCell = cell;
+        LayOutControls();
+    }
 }
 
 void TForm1::FormActivate()
 {
-    QFont fleetFont(QStringLiteral("Arial"), 12);
-    fleetFont.setBold(true);
-    ShipGrid->SetCanvasFont(fleetFont);
-    ShipGrid->SetColWidth(0, 90);
-    ShipGrid->SetColWidth(1, 50);
-    ShipGrid->SetColWidth(2, 50);
+    LayOutFleet(Placed);
     emit Starting();
     if (!Puzzle().Definition())
         LoadCase(0);

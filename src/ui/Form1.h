@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/HintTrail.h"
 #include "game/Playable.h"
+#include "ui/FormGeometry.h"
 #include "ui/board/BoardView.h"
 #include "ui/draw/Canvas.h"
 #include "ui/draw/StringGrid.h"
@@ -21,7 +22,10 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -43,8 +47,9 @@ public:
     explicit TForm1(TCaseList Cases = SampleCases(), QWidget* Parent = nullptr);
     ~TForm1() override;
 
-    // The ship menu, built the first time it is needed. Items 2i and 2i + 1 place ship class i
-    // horizontally and vertically; the Destroyer has only item 6.
+    // The ship menu, built the first time it is needed and again for a fleet of other classes.
+    // Items 2i and 2i + 1 place ship class i horizontally and vertically; a one-square class, the
+    // last, has only its item 2i (the Destroyer's item 6 in the standard fleet).
     QMenu* ShipsMenu();
 
     // Event handlers.
@@ -116,6 +121,16 @@ public:
     // "Show me" is under way: the solution is on the board, or the press is not over yet.
     bool ShowingSolution() const { return SolutionShown > 0; }
 
+    // The board and the fleet follow the puzzle's size and fleet; the form is never smaller than
+    // they need at the zoom (its minimum size), and as the form alone it takes that size.
+    const TBoardShape& BoardShape() const { return Shape; }
+    // The zoom, in percent: the fleet, its heads and the board with their fonts.
+    int Zoom() const { return ZoomPercent; }
+    void SetZoom(int Percent);
+    // When set, a form larger than it needs gives the board the room: its squares grow to fit.
+    // Unset, as the form alone, every control keeps its place when the form grows.
+    void SetBoardFollowsSize(bool Follows);
+
 signals:
     // Once, after the window's first paint: for work the first picture does not need.
     void FirstPainted();
@@ -134,6 +149,10 @@ signals:
     void Starting();
     // After every change of the game.
     void GameChanged();
+    // A puzzle of another board or fleet is shown, and the form's minimum size changed with it.
+    void ShapeChanged();
+    // The board, the fleet and their labels were placed again: for another puzzle, a zoom, a size.
+    void LaidOut();
     // A ship the player placed solved the puzzle; the congratulation comes next.
     void Solved();
 
@@ -150,6 +169,15 @@ private:
     void CreateAidActions();
     void ConnectControls();
     void PlaceFooter();
+    // Places the right-hand column's controls for the puzzle's shape and the zoom, and sizes the
+    // grids' cells and fonts.
+    void LayOutControls();
+    // The fleet's font and its column widths; from the first activation on.
+    void LayOutFleet(const TFormGeometry& Layout);
+    // The shape of the puzzle on the board.
+    TBoardShape ShapeOfPuzzle() const;
+    // Lays the controls out again when the puzzle on the board has another shape.
+    void FollowPuzzleShape();
     // Repaints what a change of the game touched.
     void ShowChanges(const TChanges& Changes);
     // Repaints what a change of the board's own state touched.
@@ -186,6 +214,7 @@ private:
     QPushButton* ShowMeBtn = nullptr;
     QLabel* Label2 = nullptr;
     QMenu* Menu = nullptr;
+    std::vector<std::pair<std::string, int>> MenuFleet;  // the classes (name, length) the menu was built for
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
     QAction* HintAction = nullptr;
@@ -194,6 +223,12 @@ private:
     THintTrail Trail;
     int Shown = 0;              // the hint the board outlines, 0 for the last
     bool CheckOutlined = false; // the board shows a check's outlines instead
+
+    TBoardShape Shape;
+    TFormGeometry Placed;  // as the controls were placed last
+    int ZoomPercent = 100;
+    int BoardCell = 30;
+    bool BoardFollowsSize = false;
 
     int SolutionShown = 0;  // presses of "Show me" under way (one may wait in another's pause)
     bool Activated = false;

@@ -65,7 +65,7 @@ bool TForm1::BoardGridKey(const QKeyEvent& Key)
     case Qt::Key_Up: MoveCursor(col, row - 1); return true;
     case Qt::Key_Down: MoveCursor(col, row + 1); return true;
     case Qt::Key_Home: MoveCursor(1, row); return true;
-    case Qt::Key_End: MoveCursor(BoardSize, row); return true;
+    case Qt::Key_End: MoveCursor(Puzzle().Width(), row); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {

@@ -1,14 +1,19 @@
-// The window's controls at their stored places, sizes and texts (client pixels at 96 dpi).
+// The window's controls at their stored places, sizes and texts (client pixels at 96 dpi); the
+// fleet, its heads, the name, the note and the board where the puzzle's shape and the zoom put them.
 #include "ui/Form1.h"
 
 #include "AppInfo.h"
 #include "ui/Controls.h"
+#include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/Theme.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace skerrow {
 
@@ -28,6 +33,23 @@ T* Place(T* Control, int Left, int Top, int Width, int Height)
     return Control;
 }
 
+// The fleet's names and numbers: Arial, 12 points and bold at actual size.
+QFont FleetFont(int Percent)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12.0 * Percent / 100);
+    font.setBold(true);
+    return font;
+}
+
+// The board's headers: the desktop's face at 8 points when the squares are 30 pixels.
+QFont BoardFont(int Cell)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(8.0 * Cell / 30);
+    return font;
+}
+
 } // namespace
 
 void TForm1::CreateControls()
@@ -38,14 +60,12 @@ void TForm1::CreateControls()
     move(335, 65);
     resize(854, 604);
 
-    Label1 = Place(new QLabel(QStringLiteral("Name                  Total      Available"), this),
-                   416, 24, 209, 16);
+    Label1 = new QLabel(QStringLiteral("Name                  Total      Available"), this);
 
     NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
     NameLbl->setTextFormat(Qt::PlainText);  // a puzzle's name comes from its file, and is shown as it is
 
-    Label2 = Place(new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this),
-                   584, 184, 177, 40);
+    Label2 = new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this);
     Label2->setTextFormat(Qt::PlainText);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,8 +84,9 @@ void TForm1::CreateControls()
     CreateInstructions();
     ApplyTheme();
 
-    BoardGrid = Place(new TStringGrid(11, 11, 1, 1, 30, 30, this), 416, 224, 345, 345);
-    ShipGrid = Place(new TStringGrid(7, 4, 0, 0, 30, 30, this), 416, 40, 385, 129);
+    BoardGrid = new TStringGrid(11, 11, 1, 1, 30, 30, this);
+    ShipGrid = new TStringGrid(7, 4, 0, 0, 30, 30, this);
+    LayOutControls();
 
     CheckBox1 = Place(new QCheckBox(QStringLiteral("Show unavailable squares. "), this), 160, 488, 177, 17);
     CheckBox1->setChecked(true);
@@ -148,6 +169,77 @@ void TForm1::CreateInstructions()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on to the board instead of typing a tab into the instructions.
     Memo1->setTabChangesFocus(true);
+}
+
+TBoardShape TForm1::ShapeOfPuzzle() const
+{
+    TBoardShape shape;
+    const std::vector<TShiprec>& ships = Puzzle().Ships();
+    if (ships.empty())
+        return shape;  // nothing loaded yet: the standard board
+    shape.Width = Puzzle().Width();
+    shape.Height = Puzzle().Height();
+    shape.ShipClasses = static_cast<int>(ships.size());
+    shape.LongestShip = 0;
+    for (const TShiprec& ship : ships)
+        shape.LongestShip = std::max(shape.LongestShip, ship.Size);
+    return shape;
+}
+
+void TForm1::LayOutControls()
+{
+    const TFormGeometry g = LayOut(Shape, ZoomPercent, BoardCell);
+    Label1->setFont(ArialPixels(g.Label1PixelSize));
+    Label1->setGeometry(g.Label1);
+    ShipGrid->setGeometry(g.ShipGrid);
+    if (Activated)
+        LayOutFleet(g);
+    else
+        ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, g.FleetCell, g.FleetCell);
+    NameLbl->move(g.NameLbl);
+    Label2->setGeometry(g.Label2);
+    BoardGrid->setGeometry(g.BoardGrid);
+    BoardGrid->SetCells(Shape.Width + 1, Shape.Height + 1, g.BoardCell, g.BoardCell);
+    BoardGrid->SetCanvasFont(BoardFont(g.BoardCell));
+    Placed = g;
+    setMinimumSize(LayOut(Shape, ZoomPercent).Form);
+    if (isWindow())
+        resize(g.Form);
+    emit LaidOut();
+}
+
+void TForm1::LayOutFleet(const TFormGeometry& Layout)
+{
+    const QFont font = FleetFont(ZoomPercent);
+    ShipGrid->SetCanvasFont(font);
+    ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, Layout.FleetCell, Layout.FleetCell);
+    for (int col = 0; col < 3; ++col)
+        ShipGrid->SetColWidth(col, Layout.FleetColumns[static_cast<std::size_t>(col)]);
+    // The names get the room they take (a Dreadnought more than the others), now rather than while
+    // they are painted.
+    for (const TShiprec& ship : Puzzle().Ships())
+        if (const int needed = FleetNameWidth(font, QString::fromStdString(ship.Name), Layout.FleetCell);
+            needed > ShipGrid->ColWidth(0))
+            ShipGrid->SetColWidth(0, needed);
+}
+
+void TForm1::SetZoom(int Percent)
+{
+    if (Percent == ZoomPercent)
+        return;
+    ZoomPercent = Percent;
+    BoardCell = BoardFollowsSize ? FittingBoardCell(Shape, ZoomPercent, size()) : CellAt(ZoomPercent);
+    LayOutControls();
+}
+
+void TForm1::SetBoardFollowsSize(bool Follows)
+{
+    BoardFollowsSize = Follows;
+    const int cell = Follows ? FittingBoardCell(Shape, ZoomPercent, size()) : CellAt(ZoomPercent);
+    if (cell != BoardCell) {
+        BoardCell = cell;
+        LayOutControls();
+    }
 }
 
 void TForm1::ApplyTheme()

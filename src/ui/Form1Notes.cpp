@@ -22,7 +22,7 @@ const char NoNoteHere[] = "A pencil note goes on a square without a ship part.";
 void TForm1::BoardGridRightClick()
 {
     const auto [col, row] = SquareUnderPointer();
-    if (!IsSquare(col, row))
+    if (!Puzzle().IsSquare(col, row))
         return;
     MoveCursor(col, row);
     if (!Play.Apply(TMove::Pencil(col, row, NextNote(Play.Note(col, row)))))

@@ -24,37 +24,63 @@ int MenuTag(int ACol, int ARow, int ItemIndex) { return ACol * 1000 + ARow * 10 
 // Items 2i and 2i + 1 place ship class i running right and running down.
 int MenuItemIndex(const TMove& Offer) { return 2 * Offer.ShipIndex + (Offer.Dir == 'H' ? 0 : 1); }
 
+// The menu's items for a fleet, in its order: for each class its item running right, and, for a
+// class of two or more squares, its item running down. Each has a name and a caption.
+std::vector<std::pair<QString, QString>> ShipMenuItems(const std::vector<std::pair<std::string, int>>& Fleet)
+{
+    std::vector<std::pair<QString, QString>> items;
+    for (const auto& [name, length] : Fleet) {
+        const QString ship = QString::fromStdString(name);
+        if (length < 2) {
+            items.emplace_back(ship + QStringLiteral("1"), ship);
+            continue;
+        }
+        // The Carrier's two items keep the names they were first given.
+        const bool carrier = ship == QLatin1String("Carrier");
+        items.emplace_back(carrier ? QStringLiteral("Ship1Horizontal1") : ship + QStringLiteral("Horizontal1"),
+                           ship + QStringLiteral(" (Horizontal)"));
+        items.emplace_back(carrier ? QStringLiteral("etc1") : ship + QStringLiteral("Vertical1"),
+                           ship + QStringLiteral(" (Vertical)"));
+    }
+    return items;
+}
+
 } // namespace
 
 QMenu* TForm1::ShipsMenu()
 {
-    if (Menu)
+    std::vector<std::pair<std::string, int>> fleet;
+    for (const TShiprec& ship : Puzzle().Ships())
+        fleet.emplace_back(ship.Name, ship.Size);
+    if (fleet.empty())  // nothing loaded yet: the standard fleet's menu
+        for (int length = 4; length >= 1; --length)
+            fleet.emplace_back(ClassName(length), length);
+    if (Menu && fleet == MenuFleet)
         return Menu;
-    static const char* const Items[][2] = {
-        {"Ship1Horizontal1", "Carrier (Horizontal)"},
-        {"etc1", "Carrier (Vertical)"},
-        {"BattleshipHorizontal1", "Battleship (Horizontal)"},
-        {"BattleshipVertical1", "Battleship (Vertical)"},
-        {"CruiserHorizontal1", "Cruiser (Horizontal)"},
-        {"CruiserVertical1", "Cruiser (Vertical)"},
-        {"Destroyer1", "Destroyer"},
-    };
-    Menu = new QMenu(this);
-    Menu->setObjectName(QStringLiteral("ShipsMenu"));
-    for (const auto& [name, caption] : Items) {
-        QAction* item = Menu->addAction(QString::fromLatin1(caption));
-        item->setObjectName(QString::fromLatin1(name));
+    if (!Menu) {
+        Menu = new QMenu(this);
+        Menu->setObjectName(QStringLiteral("ShipsMenu"));
+    }
+    const QList<QAction*> old = Menu->actions();
+    for (QAction* item : old) {
+        Menu->removeAction(item);
+        delete item;
+    }
+    for (const auto& [name, caption] : ShipMenuItems(fleet)) {
+        QAction* item = Menu->addAction(caption);
+        item->setObjectName(name);
         connect(item, &QAction::triggered, this, Guarded([this, item] { PlaceShipClick(item); }));
     }
+    MenuFleet = std::move(fleet);
     return Menu;
 }
 
 void TForm1::BoardGridClick()
 {
     const auto [col, row] = SquareUnderPointer();
-    if (IsSquare(col, row))
+    if (Puzzle().IsSquare(col, row))
         MoveCursor(col, row);
-    if (!ShowShipMenu(col, row, std::nullopt, false) && IsSquare(col, row))
+    if (!ShowShipMenu(col, row, std::nullopt, false) && Puzzle().IsSquare(col, row))
         emit Status(TCellCode::Read(Puzzle().Cell(col, row)).IsPlaced()
                  ? QStringLiteral("Double-click a ship to take it off the board.")
                  : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <cerrno>
@@ -147,11 +148,14 @@ void TGameStore::Save()
             problem = QString::fromStdString(Error.Cause());
         }
     }
-    if (dropped > 0)
-        emit Problem(QStringLiteral("The %1 oldest steps are no longer kept: a kept game holds at most %2 MB, "
-                                    "and undo no longer reaches them.")
-                         .arg(dropped)
+    if (dropped > 0) {
+        const QLocale english(QLocale::English);
+        emit Problem(QStringLiteral("The %1 oldest steps are no longer kept: a kept game holds at most %2 steps "
+                                    "and %3 MB, and undo no longer reaches them.")
+                         .arg(english.toString(static_cast<qulonglong>(dropped)),
+                              english.toString(static_cast<qulonglong>(MaxKeptGameSteps)))
                          .arg(MaxKeptGameBytes >> 20));
+    }
     const bool wasFailing = !NotKeptWhy.isEmpty();
     SetNotKept(problem);
     if (!problem.isEmpty() && !wasFailing)

@@ -14,6 +14,9 @@ const char HowToPlay[] =
     "say how many ship parts each line holds. Ships lie across or down and never touch, not even "
     "at a corner. A given part must be covered by a ship's part of that shape; given water stays "
     "empty.</p>"
+    "<p>Other puzzles have boards of 6 to 15 squares each way and fleets of their own, listed "
+    "above the board, the five-square Dreadnought among them. A line whose total the puzzle does "
+    "not tell shows \"?\" and the parts it holds.</p>"
     "<p><b>Mouse:</b> click a square to choose a ship that starts there and runs right or down; "
     "double-click a ship to take it off again; right-click a square to note in pencil that it is "
     "water, then a ship part, then nothing again.</p>"
@@ -21,10 +24,11 @@ const char HowToPlay[] =
     "End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); "
     "Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.</p>"
     "<p><b>Keys:</b> H gives a hint, the next step and why; P pauses the game and hides the board, "
-    "and P again goes on; Ctrl+N makes a new puzzle of the grade "
-    "chosen last; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O "
+    "and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the "
+    "size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O "
     "opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; "
-    "Ctrl+Q quits.</p>"
+    "Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q "
+    "quits.</p>"
     "<p>The game is kept as you play, its time too: start Skerrow again and it goes on where you "
     "left it.</p>";
 
@@ -42,7 +46,7 @@ void ShowAbout(QWidget* Parent)
 {
     const QString page = QString::fromUtf8(appinfo::HomePage);
     QMessageBox::about(Parent, QStringLiteral("About Skerrow"),
-                       QStringLiteral("<p><b>%1 %2</b></p><p>Battleship solitaire on a 10 × 10 board.</p>"
+                       QStringLiteral("<p><b>%1 %2</b></p><p>Battleship solitaire on boards of 6 × 6 to 15 × 15.</p>"
                                       "<p>Copyright © 2026 The Skerrow developers.<br>Free software under "
                                       "the MIT licence.</p><p><a href=\"%3\">%3</a></p>")
                            .arg(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), page));

@@ -5,13 +5,17 @@
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
+#include "ui/FormGeometry.h"
 #include "ui/Help.h"
+#include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
+#include "ui/StandardKeys.h"
 #include "ui/WhenFree.h"
+#include "ui/ZoomRoom.h"
 #include "ui/hints/HintsRoom.h"
 #include "ui/print/Printing.h"
 
@@ -26,21 +30,17 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace skerrow {
 
 namespace {
 
 constexpr int StatusSeconds = 6;
-const QPoint StoredPlace(335, 65);
 constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
-
-// The desktop's own keys for a standard action, or the usual ones where the desktop names none.
-QList<QKeySequence> StandardKeys(QKeySequence::StandardKey Key, const QKeySequence& Usual)
-{
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(Key);
-    return keys.isEmpty() ? QList<QKeySequence>{Usual} : keys;
-}
 
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
 
@@ -65,7 +65,6 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     // The menus and the status line in the form's own face: no second font to load at start-up.
     setFont(Form1->font());
     setCentralWidget(Form1);
-    Form1->setMinimumSize(Form1->size());
     statusBar()->setSizeGripEnabled(true);
     KeepNote = new QLabel(this);
     KeepNote->setObjectName(QStringLiteral("KeepNote"));
@@ -79,19 +78,19 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     statusBar()->addPermanentWidget(AidCounts);
     Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
     Records = new TRecordsRoom(*this, *Form1, World);
+    Zoom = new TZoomRoom(*this, *Form1, Settings);
     CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
     LineMarksAction->setChecked(Form1->LineMarks());
     SetLastGrade(Settings.LastGrade());
+    Form1->SetBoardFollowsSize(true);
+    Zoom->FollowTheBoard();
 
-    const QSize full(Form1->width(), Form1->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    setMinimumSize(full);
-    resize(full);
     const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    move(OpeningPlace(full, screen ? screen->availableGeometry() : QRect(QPoint(0, 0), full)));
+    move(OpeningPlace(size(), screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size())));
     Hints = new THintsRoom(*this, *Form1, Settings, [this](const QString& Problem) { TellSettingsProblem(Problem); });
     ViewMenu->insertActions(Clock->ShowTimerAction(), Hints->ViewActions());
 }
@@ -104,6 +103,8 @@ void TMainWindow::ConnectParts()
     connect(Printing, &TPrinting::Status, this, &TMainWindow::Tell);
     connect(Form1, &TForm1::Starting, this, &TMainWindow::Start);
     connect(Form1, &TForm1::FirstPainted, this, &TMainWindow::AfterFirstPaint);
+    connect(Zoom, &TZoomRoom::Status, this, &TMainWindow::Tell);
+    connect(Zoom, &TZoomRoom::SettingsProblem, this, &TMainWindow::TellSettingsProblem);
     connect(Form1, &TForm1::GameChanged, this, [this] {
         Store->Keep();
         ShowAidCounts();
@@ -136,6 +137,8 @@ void TMainWindow::ConnectParts()
     });
 }
 
+int TMainWindow::ZoomStep() const { return Zoom->Step(); }
+
 QPoint TMainWindow::OpeningPlace(QSize Window, const QRect& Available)
 {
     if (Available.contains(QRect(StoredPlace, Window)))
@@ -167,6 +170,8 @@ void TMainWindow::CreateMenus()
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
     ViewMenu->addAction(Clock->ShowTimerAction());
     CreateThemeMenu();
+    ViewMenu->addSeparator();
+    ViewMenu->addActions(Zoom->Actions());
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -189,6 +194,7 @@ void TMainWindow::CreateGameMenu()
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
+    AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), QStringLiteral("&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
     QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
     daily->setObjectName(QStringLiteral("DailyMenu"));
     for (const TGrade grade : Grades) {
@@ -319,11 +325,28 @@ void TMainWindow::NewPuzzle(TGrade Grade)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 {
-    if (!StartMaking(QStringLiteral("Making a new %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+    NewPuzzle(Grade, Seed, DefaultPlan(Form1->Puzzle().Width(), Form1->Puzzle().Height()));
+}
+
+void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board)
+{
+    const QString grade = QString::fromLatin1(GradeName(Grade));
+    const bool standard = Board.Width == BoardSize && Board.Height == BoardSize;
+    if (!StartMaking(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
+                              : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height)))
         return;
     SetLastGrade(Grade);
     TellSettingsProblem(Settings.SetLastGrade(Grade));
-    Maker->Make(Grade, Seed);
+    Maker->Make(Grade, Seed, Board);
+}
+
+void TMainWindow::NewPuzzleOfChoice()
+{
+    TNewPuzzleDialog dialog(Settings.NewPuzzleChoice(), Settings.LastGrade(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TellSettingsProblem(Settings.SetNewPuzzleChoice(dialog.Choice()));
+    NewPuzzle(dialog.Grade(), TPuzzleMaker::FreshSeed(), dialog.Plan());
 }
 
 void TMainWindow::DailyPuzzle(TGrade Grade)

@@ -1,7 +1,10 @@
 // The program's window: the form, unchanged, with a menu bar above it and a status line below.
 //
 // The form keeps its own layout pixel for pixel; the window is as much larger as the menu bar and
-// the status line are high, and cannot be made smaller than that. The window holds the menus and
+// the status line are high, and cannot be made smaller than that. The form follows the board's
+// size and the zoom, and the window follows the form: it takes the form's size whenever that
+// changes, opens at a smaller zoom when the board would not fit on the screen, and gives the
+// board the room when it is enlarged by hand. The window holds the menus and
 // wires the parts together, each of which does one job: the form plays (Form1.h), puzzles come in
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
@@ -10,6 +13,7 @@
 // blocks the window (Platform.h).
 #pragma once
 
+#include "engine/Generator.h"
 #include "engine/Logic.h"
 #include "model/Cases.h"
 #include "ui/Outside.h"
@@ -37,6 +41,7 @@ class TPuzzleMaker;
 class TRecordsRoom;
 class TThemeSwitch;
 class TWhenFree;
+class TZoomRoom;
 struct TOpened;
 
 class TMainWindow : public QMainWindow {
@@ -51,10 +56,12 @@ public:
     TForm1& Form() const { return *Form1; }
 
     // Makes a new puzzle of the grade, with a fresh seed, away from the window's thread; the
-    // window goes on painting meanwhile. A request while a puzzle is being made is ignored.
+    // window goes on painting meanwhile. A request while a puzzle is being made is ignored. The
+    // board is the size of the one on the window's board, with its usual fleet, unless told.
     void NewPuzzle(TGrade Grade);
     // The same, with the seed given: "Hard #48213" comes back.
     void NewPuzzle(TGrade Grade, std::uint64_t Seed);
+    void NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board);
     bool MakingPuzzle() const;
     // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
     void DailyPuzzle(TGrade Grade);
@@ -71,6 +78,9 @@ public:
     // Where the window first opens: its stored place when the whole window fits on the screen
     // there, else the middle of the screen's available area.
     static QPoint OpeningPlace(QSize Window, const QRect& Available);
+
+    // The zoom's step (an index of ZoomSteps) the window shows.
+    int ZoomStep() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -97,6 +107,8 @@ private:
     // View ▸ Theme ▸ Light, Dark, Follow the desktop; the choice kept from the last run is shown at
     // once.
     void CreateThemeMenu();
+    // Game ▸ New puzzle…: the dialog, then the puzzle it asks for.
+    void NewPuzzleOfChoice();
     // Plays what was opened, or tells why not; true when it plays.
     bool Open(const TOpened& Opened);
     // Gives Ctrl+N to the grade's menu item.
@@ -123,6 +135,7 @@ private:
     TOutside World;
     TClockRoom* Clock = nullptr;
     TRecordsRoom* Records = nullptr;
+    TZoomRoom* Zoom = nullptr;
     QString StartNews;  // the news of the start, while it may still be on the status line
 
     QLabel* AidCounts = nullptr;

@@ -1,14 +1,12 @@
 #include "ui/OneProgram.h"
 
-#include "ui/handover/HandOverApi.h"
+#include "modules/ProgramModule.h"
+#include "ui/handover/HandOverModule.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include <sys/un.h>
 
@@ -47,29 +45,11 @@ TOneProgram::TOneProgram(const QString& Folder)
 
 TOneProgram::~TOneProgram() = default;
 
-QString TOneProgram::InstalledLibrary()
-{
-    const QString name = QStringLiteral("libskerrow-handover.so");
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString beside = dir + QChar('/') + name;
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(dir + QStringLiteral("/" SKERROW_HANDOVER_FROM_BIN "/") + name);
-}
+QString TOneProgram::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW_HANDOVER_MODULE_NAME)); }
 
-const handover::TApi* TOneProgram::Load(QString& Why)
+IHandOverModule* TOneProgram::Module(const QString& ModulePath, QString* Why)
 {
-    if (!Library) {
-        Library = std::make_unique<QLibrary>(InstalledLibrary());
-        Library->setLoadHints(QLibrary::PreventUnloadHint);
-    }
-    const auto entry = reinterpret_cast<handover::TEntry>(Library->resolve(handover::EntryName));
-    const handover::TApi* api = entry ? entry() : nullptr;
-    if (!api || api->Version != handover::ApiVersion) {
-        Why = entry ? QStringLiteral("%1 is of another version").arg(Library->fileName()) : Library->errorString();
-        return nullptr;
-    }
-    return api;
+    return LoadModule<IHandOverModule>(ModulePath, QStringLiteral("hand-over module"), Why);
 }
 
 bool TOneProgram::Listen(QObject* Parent, std::function<void(const QString&)> Received, QString& Why)
@@ -78,19 +58,19 @@ bool TOneProgram::Listen(QObject* Parent, std::function<void(const QString&)> Re
         Why = QStringLiteral("another program keeps the game");
         return false;
     }
-    const handover::TApi* api = Load(Why);
-    return api && api->Listen(Socket, Parent, std::move(Received), Why);
+    IHandOverModule* module = Module(DefaultModulePath(), &Why);
+    return module && module->Listen(Socket, Parent, std::move(Received), Why);
 }
 
 bool TOneProgram::HandOver(const QString& Argument, int Milliseconds, QString& Why)
 {
-    const handover::TApi* api = Load(Why);
-    if (!api)
+    IHandOverModule* module = Module(DefaultModulePath(), &Why);
+    if (!module)
         return false;
     // In short tries, so that a program that ends meanwhile hands the game over to this one.
     const QDeadlineTimer deadline(Milliseconds);
     for (;;) {
-        if (api->Send(Socket, Argument, static_cast<int>(qMin<qint64>(500, qMax<qint64>(1, deadline.remainingTime()))), Why))
+        if (module->Send(Socket, Argument, static_cast<int>(qMin<qint64>(500, qMax<qint64>(1, deadline.remainingTime()))), Why))
             return true;
         if (Lock.tryLock(0)) {
             Claimed = TClaim::Ours;

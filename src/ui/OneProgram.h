@@ -3,25 +3,21 @@
 // its argument (a file, a code, a name, or nothing) to the window that has it, and ends. A lock
 // left by a program that was killed does not count: the lock is taken again.
 //
-// The lock is the toolkit's core (QLockFile) and decides at start-up; the talking is a library of
-// its own (handover/HandOverApi.h), loaded only by a window after its first paint, or by a later
-// start, so that it costs the first window's start-up nothing.
+// The lock is the toolkit's core (QLockFile) and decides at start-up; the talking is a module of
+// the program's (handover/HandOverModule.h), loaded only by a window after its first paint, or by
+// a later start, so that it costs the first window's start-up nothing.
 #pragma once
 
 #include <QLockFile>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QLibrary;
 class QObject;
 
 namespace skerrow {
 
-namespace handover {
-struct TApi;
-}
+class IHandOverModule;
 
 class TOneProgram {
 public:
@@ -47,16 +43,15 @@ public:
     // game over: Claim() is Ours then, and HandOver false with an empty Why.
     bool HandOver(const QString& Argument, int Milliseconds, QString& Why);
 
-    // Where the program's own hand-over library lies: beside the program in a build, under the
-    // library folder once installed.
-    static QString InstalledLibrary();
+    // The hand-over module beside the program (a build), or in the program's library folder
+    // (installed).
+    static QString DefaultModulePath();
+    // The module, loaded now if it was not. Null when it cannot be, and Why says why.
+    static IHandOverModule* Module(const QString& ModulePath, QString* Why = nullptr);
 
 private:
-    const handover::TApi* Load(QString& Why);
-
     QLockFile Lock;
     QString Socket;
-    std::unique_ptr<QLibrary> Library;
     TClaim Claimed = TClaim::NoLock;
 };
 

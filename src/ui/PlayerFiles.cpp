@@ -32,6 +32,8 @@ TPlayerFolder DataFolder() { return Folder("XDG_DATA_HOME", ".local/share"); }
 
 TPlayerFolder ConfigFolder() { return Folder("XDG_CONFIG_HOME", ".config"); }
 
+QString RecordsFolder() { return DataFolder().Path; }
+
 QString ReadFault(const TFileReadError& Error)
 {
     const QString reason = QString::fromStdString(Error.Reason());

@@ -1,10 +1,10 @@
-// The player's own folders, where the game and the settings are kept, and the wording of a file
-// of theirs that cannot be read. The folders are found as the XDG base directory rules say:
-// $XDG_DATA_HOME, else $HOME/.local/share, for the game; $XDG_CONFIG_HOME, else $HOME/.config,
-// for the settings; each with a folder "Skerrow" in it. A relative value of an XDG variable is
-// ignored, as the rules say. A HOME that is not set, not an absolute path or no folder is no home:
-// then there is no such folder, and nothing is kept (never under the root folder or the current
-// one).
+// The player's own folders, where the game, the records and the settings are kept, and the
+// wording of a file of theirs that cannot be read. The folders are found as the XDG base directory
+// rules say: $XDG_DATA_HOME, else $HOME/.local/share, for the game and the records;
+// $XDG_CONFIG_HOME, else $HOME/.config, for the settings; each with a folder "Skerrow" in it. A
+// relative value of an XDG variable is ignored, as the rules say. A HOME that is not set, not an
+// absolute path or no folder is no home: then there is no such folder, and nothing is kept (never
+// under the root folder or the current one).
 #pragma once
 
 #include <QString>
@@ -18,6 +18,10 @@ struct TPlayerFolder {
 
 TPlayerFolder DataFolder();
 TPlayerFolder ConfigFolder();
+
+// The folder of the records of solves: the data folder, where the game is kept too; empty when
+// there is none, and then no records are kept.
+QString RecordsFolder();
 
 class TFileReadError;
 

@@ -31,9 +31,9 @@ std::uint64_t TPuzzleMaker::FreshSeed()
     return (static_cast<std::uint64_t>(entropy()) << 32 | entropy()) % SeedsShown;
 }
 
-bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed)
+bool TPuzzleMaker::Make(TGrade Grade, std::uint64_t Seed, TBoardPlan Board)
 {
-    return MakeBy([Grade, Seed] { return Generate(Grade, Seed); });
+    return MakeBy([Grade, Seed, Board = std::move(Board)] { return Generate(Grade, Seed, Board); });
 }
 
 bool TPuzzleMaker::Make(const TPuzzleName& Name)

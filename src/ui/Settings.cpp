@@ -34,6 +34,17 @@ constexpr TSetting<int> PrintPerPageSetting{"print/per-page", PrintDefaults.PerP
 constexpr TSetting<bool> PrintSolutionsSetting{"print/solutions", PrintDefaults.Solutions};
 // "letter" or "a4"; the locale's paper until one is chosen.
 constexpr const char* PrintPaperKey = "print/paper";
+constexpr TSetting<int> ZoomSetting{"view/zoom", 100};
+constexpr TSetting<int> NewWidthSetting{"new-puzzle/width", TNewPuzzleChoice{}.Width};
+constexpr TSetting<int> NewHeightSetting{"new-puzzle/height", TNewPuzzleChoice{}.Height};
+constexpr TSetting<bool> NewOwnFleetSetting{"new-puzzle/own-fleet", TNewPuzzleChoice{}.OwnFleet};
+constexpr std::array<TSetting<int>, 5> NewShipsSettings = {{
+    {"new-puzzle/ships-of-1", TNewPuzzleChoice{}.Counts[0]},
+    {"new-puzzle/ships-of-2", TNewPuzzleChoice{}.Counts[1]},
+    {"new-puzzle/ships-of-3", TNewPuzzleChoice{}.Counts[2]},
+    {"new-puzzle/ships-of-4", TNewPuzzleChoice{}.Counts[3]},
+    {"new-puzzle/ships-of-5", TNewPuzzleChoice{}.Counts[4]},
+}};
 
 // Far more than the settings take.
 constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
@@ -211,6 +222,31 @@ QString TSettings::SetPrintChoice(const TPrintChoice& Choice)
     Set(PrintPerPageSetting.Key, Choice.PerPage);
     Set(PrintSolutionsSetting.Key, Choice.Solutions);
     Set(PrintPaperKey, Choice.Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
+    return Save();
+}
+
+int TSettings::Zoom() const { return Read(ZoomSetting.Key, ZoomSetting.Default); }
+
+QString TSettings::SetZoom(int Percent) { return Write(ZoomSetting.Key, Percent); }
+
+TNewPuzzleChoice TSettings::NewPuzzleChoice() const
+{
+    TNewPuzzleChoice choice;
+    choice.Width = Read(NewWidthSetting.Key, NewWidthSetting.Default);
+    choice.Height = Read(NewHeightSetting.Key, NewHeightSetting.Default);
+    choice.OwnFleet = Read(NewOwnFleetSetting.Key, NewOwnFleetSetting.Default);
+    for (std::size_t k = 0; k < choice.Counts.size(); ++k)
+        choice.Counts[k] = Read(NewShipsSettings[k].Key, NewShipsSettings[k].Default);
+    return choice;
+}
+
+QString TSettings::SetNewPuzzleChoice(const TNewPuzzleChoice& Choice)
+{
+    Set(NewWidthSetting.Key, Choice.Width);
+    Set(NewHeightSetting.Key, Choice.Height);
+    Set(NewOwnFleetSetting.Key, Choice.OwnFleet);
+    for (std::size_t k = 0; k < Choice.Counts.size(); ++k)
+        Set(NewShipsSettings[k].Key, Choice.Counts[k]);
     return Save();
 }
 

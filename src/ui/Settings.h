@@ -12,10 +12,22 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 
 namespace skerrow {
+
+// What Game ▸ New puzzle… asks for: the board's size, and its fleet: the size's usual one, or
+// Counts[i] ships of i + 1 squares.
+struct TNewPuzzleChoice {
+    int Width = 10;
+    int Height = 10;
+    bool OwnFleet = false;
+    std::array<int, 5> Counts = {4, 3, 2, 1, 0};
+
+    bool operator==(const TNewPuzzleChoice&) const = default;
+};
 
 class TSettings {
 public:
@@ -50,6 +62,13 @@ public:
     // to a page, no solutions, on the locale's paper. All of them are kept at once.
     TPrintChoice PrintChoice() const;
     QString SetPrintChoice(const TPrintChoice& Choice);
+    // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
+    int Zoom() const;
+    QString SetZoom(int Percent);
+    // The board and the fleet chosen last in Game ▸ New puzzle…; 10 x 10 with its usual fleet at
+    // first.
+    TNewPuzzleChoice NewPuzzleChoice() const;
+    QString SetNewPuzzleChoice(const TNewPuzzleChoice& Choice);
 
 private:
     template <typename T>

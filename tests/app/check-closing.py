@@ -216,20 +216,19 @@ def run(program, server, home, scenario, leave):
 
 
 def start_server():
-    number = 50 + os.getpid() % 200
-    while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-        number += 1
-    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    name = f":{number}"
-    for _ in range(100):
-        try:
-            display.Display(name).close()
-            return server, name
-        except Exception:
-            time.sleep(0.05)
-    server.kill()
-    raise AssertionError("no X server")
+    """A private X server on a display number it chooses itself (so that test runs side by side
+    never share one), once it takes connections."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as told:
+        number = told.readline().strip()
+    if not number.isdigit():
+        server.kill()
+        server.wait()
+        raise AssertionError("no X server")
+    return server, f":{number}"
 
 
 def run_checks(checks):

@@ -14,9 +14,9 @@ import signal
 import subprocess
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("closing", os.path.join(here, "check-closing.py"))
-closing = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(closing)
+source = importlib.util.spec_from_file_location("closing", os.path.join(here, "check-closing.py"))
+closing = importlib.util.module_from_spec(source)
+source.loader.exec_module(closing)
 
 PROMPT = 20  # seconds a second start may take, waiting for the first window under a sanitizer
 PUZZLE_202 = ("    2 4 2 3 2 0 1 1 4 1\n 5  . . . . . . . . . .\n 1  . . . . . . . . . .\n"

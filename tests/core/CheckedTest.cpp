@@ -90,7 +90,7 @@ TEST(Checked, LoadRefusesAPuzzleTheBoardCannotPlayBeforeAnythingChanges)
     Small.ColTotals[0] += 1;
     Small.Solution.clear();
     TGame Game(TCaseList{SampleCases()[0], MakePuzzle(Small)});
-    Game.CannotShow = WindowRefuses;
+    Game.CannotShow = test::OnlyTenByTen;
     Game.LoadCase(0);
     ASSERT_TRUE(Game.Apply(TMove::Place(3, 1, 1, 'H')));
     const TPuzzleState Before = Game.Puzzle().State();

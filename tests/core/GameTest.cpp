@@ -333,7 +333,7 @@ void GameWalk(TCaseList Cases, TPuzzleDefPtr Stranger, std::function<std::string
 }
 
 // The samples, on a game that refuses what the window cannot show (a 9 x 10 puzzle).
-TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact) { GameWalk(SampleCases(), Narrow(), WindowRefuses); }
+TEST(Game, RandomWalkKeepsTheRulesAndTheHistoryExact) { GameWalk(SampleCases(), Narrow(), test::OnlyTenByTen); }
 
 // Boards of other sizes and fleets, and totals not told, in one history with a sample: loads,
 // undo and redo change the board's size too. The game refuses only the stranger.

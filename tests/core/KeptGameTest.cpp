@@ -92,6 +92,34 @@ TEST(KeptGame, TheGameAsKeptAndAShowMeCountAtTheMostAreRead)
     }
 }
 
+// A kept game may hold one puzzle under two numbers: reached both ways, it is the same puzzle, and
+// it is kept again under one.
+TEST(KeptGame, OnePuzzleUnderTwoNumbersIsOnePuzzle)
+{
+    const std::string Mine = "10x10:2423201141/5112030512/tTzkM\nname {} My 202\n"
+                             "solution {} H2,1 V2,8 H8,6 V1,3 H4,8 V9,1 S3,4 S4,10 S7,8 S9,8\n";
+    const auto Numbered = [&Mine](char Number) {
+        std::string Text = "puzzle " + std::string(1, Number) + " " + Mine;
+        for (std::size_t At; (At = Text.find("{}")) != std::string::npos;)
+            Text.replace(At, 2, std::string(1, Number));
+        return Text;
+    };
+    const std::string Text = "skerrow-game 1\n" + Numbered('0') +
+                             "puzzle 1 10x10:2132224211/4160131211/qTzgLzdT\n"
+                             "solution 1 V7,5 H4,1 H4,3 H2,6 V3,9 V8,2 S1,1 S1,3 S10,3 S9,8\n" +
+                             Numbered('2') +
+                             "board 1\nshows 0\ndone 2\n"
+                             "load 1 | 2\n"   // to the puzzle as number 2
+                             "load 0 | 1\n"   // and from it as number 0
+                             "end\n";
+    TGame Game;
+    ASSERT_NO_THROW(RestoreGame(Game, Text));
+    EXPECT_EQ(Game.UndoCount(), 2u);
+    const std::string Kept = SaveGame(Game);
+    EXPECT_EQ(Kept.find("puzzle 2 "), std::string::npos) << Kept;
+    EXPECT_NE(Kept.find("load 0 | 1\nload 1 | 0\n"), std::string::npos) << Kept;
+}
+
 // Games as a player makes them: moves, removals, notes, undo and redo, other puzzles, "Show me".
 class TRandomGame {
 public:
@@ -213,6 +241,94 @@ TEST(KeptGame, AGameTooLongToKeepLosesItsOldestStepsAndIsReadBack)
     EXPECT_EQ(Game.UndoCount(), 0u);
     EXPECT_EQ(Game.RedoCount(), Ahead - Dropped);
     EXPECT_EQ(Game.ShowMeCount(), 3);
+}
+
+// A game of case 0 with Steps pencil notes, on each open square of a row and off again, row after
+// row, the last Ahead of them taken back: no two positions near each other are the same.
+TGame NotesOnAndOff(std::size_t Steps, std::size_t Ahead)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    for (std::size_t k = 0; Game.UndoCount() < Steps; ++k) {
+        const int Col = 1 + static_cast<int>(k % 10), Row = 1 + static_cast<int>(k / 20 % 10);
+        Game.Apply(TMove::Pencil(Col, Row, k / 10 % 2 ? TPencil::None : TPencil::Water));  // not on a given
+    }
+    for (std::size_t k = 0; k < Ahead; ++k)
+        Game.Undo();
+    return Game;
+}
+
+struct TStepLimit {
+    const char* Name;
+    std::size_t Done, Ahead;          // the game's steps done and to redo
+    std::size_t MaxSteps;
+    std::size_t KeptDone, KeptAhead;  // what is kept of them
+};
+
+std::ostream& operator<<(std::ostream& Out, const TStepLimit& Case) { return Out << Case.Name; }
+
+// A game of more steps than a kept game holds loses its oldest ones, down to three quarters of the
+// most, and is read back as it was kept; one of the most steps stays whole.
+class StepLimit : public testing::TestWithParam<TStepLimit> {};
+
+TEST_P(StepLimit, KeepsTheNewestSteps)
+{
+    const TStepLimit& Case = GetParam();
+    TGame Game = NotesOnAndOff(Case.Done + Case.Ahead, Case.Ahead);
+    Game.SetShowMeCount(2);
+    Game.CountHint();
+    for (int k = 0; k < 3; ++k)
+        Game.CountCheck();
+    const TKeptClock Clock{.Seconds = 754.25, .Stopped = false, .Shows = 2};
+    const TGame Whole = Game;
+    std::size_t Dropped = 0;
+    const std::string Text = TextForKeeping(Game, Dropped, Clock, MaxKeptGameBytes, Case.MaxSteps);
+    EXPECT_EQ(Game.UndoCount(), Case.KeptDone);
+    EXPECT_EQ(Game.RedoCount(), Case.KeptAhead);
+    EXPECT_EQ(Dropped, Case.Done + Case.Ahead - Case.KeptDone - Case.KeptAhead);
+    EXPECT_EQ(SaveGame(Game, Clock), Text);
+    TGame Restored;
+    std::optional<TKeptClock> RestoredClock;
+    RestoreGame(Restored, Text, &RestoredClock);
+    EXPECT_EQ(SaveGame(Restored, RestoredClock), Text);
+    // What the player sees stays: the board, the notes, the clock and the counts.
+    EXPECT_TRUE(Restored.Puzzle().State() == Whole.Puzzle().State());
+    EXPECT_TRUE(Restored.PencilNotes() == Whole.PencilNotes());
+    EXPECT_TRUE(RestoredClock == Clock);
+    EXPECT_EQ(Restored.ShowMeCount(), 2);
+    EXPECT_EQ(Restored.HintsGiven(), 1);
+    EXPECT_EQ(Restored.ChecksMade(), 3);
+    // Back from the board as far as the kept steps go, and ahead over those to redo, the
+    // positions are the whole game's.
+    if (Case.KeptDone < Case.Done)
+        ExpectTheNewestStepsKept(Restored, Whole);
+    TGame WholeAhead = Whole;
+    while (Restored.Redo()) {
+        ASSERT_TRUE(WholeAhead.Redo());
+        ASSERT_TRUE(Restored.PencilNotes() == WholeAhead.PencilNotes());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepLimit, testing::Values(
+    TStepLimit{"AtTheMostStaysWhole", 40, 0, 40, 40, 0},
+    TStepLimit{"OneMoreLosesAQuarter", 41, 0, 40, 30, 0},
+    TStepLimit{"StepsToRedoAreNewerThanAnyLeftOut", 35, 6, 40, 24, 6},
+    TStepLimit{"TooFewDoneLosesTheFurthestAheadToo", 5, 36, 40, 0, 30},
+    TStepLimit{"ALongerOneTheSame", 4 * MaxKeptGameSteps, 0, MaxKeptGameSteps, MaxKeptGameSteps / 4 * 3, 0}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The most steps kept bound only what is kept: a kept game of more is read whole, as a game kept
+// before that bound may be, and loses its oldest steps only when it is kept again.
+TEST(KeptGame, AGameOfMoreStepsThanTheMostKeptIsReadWhole)
+{
+    const std::string Text = SaveGame(NotesOnAndOff(MaxKeptGameSteps + 10, 0));
+    TGame Restored;
+    RestoreGame(Restored, Text);
+    EXPECT_EQ(Restored.UndoCount(), MaxKeptGameSteps + 10);
+    std::size_t Dropped = 0;
+    TextForKeeping(Restored, Dropped);
+    EXPECT_EQ(Restored.UndoCount(), MaxKeptGameSteps / 4 * 3);
+    EXPECT_EQ(Dropped, MaxKeptGameSteps + 10 - MaxKeptGameSteps / 4 * 3);
 }
 
 } // namespace

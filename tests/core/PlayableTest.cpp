@@ -1,7 +1,8 @@
 // Puzzles made ready for the board: refused with the reason the board cannot play them, else
-// named, given a solution when they brought none, and graded.
+// named, given a solution when they brought none, and graded, on boards of any size and fleet.
 #include "game/Playable.h"
 
+#include "Support.h"
 #include "engine/Solver.h"
 #include "model/Cases.h"
 
@@ -84,28 +85,6 @@ TEST_P(NotForTheBoard, IsRefusedWithItsReason)
     }
 }
 
-TPuzzleData Narrow()
-{
-    TPuzzleData Data = Unsolved(1);
-    Data.Width = 9;
-    Data.ColTotals = {3, 1, 3, 2, 2, 2, 4, 2, 1};
-    return Data;
-}
-
-TPuzzleData OtherFleet()
-{
-    TPuzzleData Data = Unsolved(0);
-    Data.Fleet = {4, 3, 3, 2, 2, 2, 2, 2};
-    return Data;
-}
-
-TPuzzleData UnknownTotal()
-{
-    TPuzzleData Data = Unsolved(0);
-    Data.RowTotals[4] = skerrow::UnknownTotal;
-    return Data;
-}
-
 TPuzzleData NoSolution()
 {
     TPuzzleData Data = Unsolved(0);
@@ -114,12 +93,28 @@ TPuzzleData NoSolution()
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotForTheBoard, testing::Values(
-    TRefusal{"NotTenByTen", Narrow(), "the board plays 10 x 10 puzzles, and this one is 9 x 10"},
-    TRefusal{"AnotherFleet", OtherFleet(),
-             "the board plays the fleet of one Carrier, two Battleships, three Cruisers and four Destroyers"},
-    TRefusal{"ATotalNotTold", UnknownTotal(), "the board plays puzzles that tell every row's total"},
     TRefusal{"NoSolution", NoSolution(), "the puzzle has no solution"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Every size, fleet and total not told: the board takes them all, and finds their solution.
+class AnyBoard : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(AnyBoard, IsPlayedWithASolutionOfItsOwn)
+{
+    const TPuzzleDefPtr& Drawn = test::OtherSizeCases()[GetParam()];
+    TPuzzleData Data = Drawn->Data();
+    Data.Solution.clear();
+    const TPlayable Ready = MakePlayable(MakePuzzle(Data));
+    ASSERT_TRUE(Ready.Def->HasSolution());
+    EXPECT_EQ(SolutionProblems(*Ready.Def), std::vector<std::string>{});
+    EXPECT_EQ(Ready.Def->Width(), Drawn->Width());
+    EXPECT_EQ(Ready.Def->Height(), Drawn->Height());
+    EXPECT_EQ(Ready.Def->Fleet(), Drawn->Fleet());
+    EXPECT_FALSE(Ready.Grade.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherSizes, AnyBoard, testing::Range<std::size_t>(0, 3),
+                         [](const auto& Info) { return test::OtherSizeCases()[Info.param]->Name(); });
 
 } // namespace
 } // namespace skerrow

@@ -131,7 +131,7 @@ TEST(SavedGame, BoardsOfOtherSizesReadBackWithTheirHistory)
 
     // A game whose view shows only what the window can refuses it whole, and stays as it was.
     TGame Window;
-    Window.CannotShow = WindowRefuses;
+    Window.CannotShow = test::OnlyTenByTen;
     Window.LoadCase(1);
     const TPuzzleState Before = Window.Puzzle().State();
     EXPECT_THROW(RestoreGame(Window, Text), TBadSave);

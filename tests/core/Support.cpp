@@ -243,6 +243,14 @@ const TCaseList& OtherSizeCases()
     return Cases;
 }
 
+std::string OnlyTenByTen(const TPuzzleDef& Def)
+{
+    if (Def.Width() == 10 && Def.Height() == 10)
+        return {};
+    return "this view shows 10 x 10 boards, and this one is " + std::to_string(Def.Width()) + " x " +
+           std::to_string(Def.Height());
+}
+
 std::string MarksMap(const TPuzzle& Puzzle)
 {
     std::string Map;

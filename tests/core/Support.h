@@ -33,6 +33,10 @@ TPuzzleDefPtr FromLayout(const std::string& Name, const std::string& Layout, con
 // at (6,9) and a part of unknown kind at (1,10), rows below its width.
 const TCaseList& OtherSizeCases();
 
+// What a view that shows only 10 x 10 boards refuses, for the games of the tests that refuse a
+// puzzle through TGame::CannotShow: the reason for any other size, else empty.
+std::string OnlyTenByTen(const TPuzzleDef& Def);
+
 // A puzzle whose first two hints are plain to see: the south end at (6,3) goes on into (6,2), the
 // one part of row 2, which that completes; the west end at (9,3) goes on into (10,3), the one part
 // of column 10.

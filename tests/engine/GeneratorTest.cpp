@@ -124,6 +124,20 @@ const TBoardCase Boards[] = {
 INSTANTIATE_TEST_SUITE_P(Boards, GeneratedBoard, testing::ValuesIn(Boards),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A solve that stops at its bound proves nothing, not even that two solutions remain: with solves
+// that all stop at once, on the board where the solver leads, the reasoning makes the puzzles, and
+// they are as sound as ever.
+TEST(Generator, MakesSoundPuzzlesWhenTheSolverDecidesNothing)
+{
+    const TSolveBound AtOnce{.Nodes = 1};
+    ASSERT_TRUE(Solve(*Generate(TGrade::Easy, 1), 2, AtOnce).Undecided) << "a bound that stops no solve";
+    for (TGrade Grade : Grades)
+        for (std::uint64_t Seed : {1u, 2u, 3u}) {
+            const TPuzzleDefPtr Def = Generate(Grade, Seed, TBoardPlan{}, AtOnce);
+            EXPECT_EQ(Faults(*Def, Grade, Seed), std::vector<std::string>{}) << WritePuzzle(*Def);
+        }
+}
+
 TEST(Generator, MakesTheSamePuzzleForAGradeAndSeed)
 {
     for (TGrade Grade : Grades)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program starts without its modules: the dynamic loader brings in none of them with it, nor
 # the library of Qt's that each needs (Qt's SQL library for the records, Qt Print Support for
-# printing), nor SQLite, directly or through another library. Each module is checked to load its
+# printing, Qt Network for the hand-over to a running window), nor SQLite, directly or through
+# another library. Each module is checked to load its
 # library, so the check would see it if the program linked either.
 # Usage: check-start-libraries.sh PROGRAM MODULE=LIBRARY...   (LIBRARY: a library's file name)
 set -euo pipefail

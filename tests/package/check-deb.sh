@@ -33,14 +33,12 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/mime/packages/$id.xml" \
          ./usr/lib/skerrow/libskerrow-records.so \
          ./usr/lib/skerrow/libskerrow-print.so \
+         ./usr/lib/skerrow/libskerrow-handover.so \
          ./usr/share/doc/skerrow/copyright; do
   grep -qxF -- "$f" <<<"$contents" || fail "$f not in the package:"$'\n'"$contents"
 done
-# The hand-over library lies in a folder of the program's own under the library folder.
-grep -qE '^\./usr/lib/([^/]+/)?skerrow/libskerrow-handover\.so$' <<<"$contents" ||
-  fail "the hand-over library is not in the package:"$'\n'"$contents"
 # Nothing but the program's own files, and nothing outside /usr.
-if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/([^/]+/)?skerrow/libskerrow-(handover|records|print)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
+if grep -v '/$' <<<"$contents" | grep -vqE '^\./usr/(bin/skerrow(-puzzle)?$|lib/skerrow/libskerrow-(records|print|handover)\.so$|share/(applications|metainfo|icons|mime/packages)/|share/doc/skerrow/copyright$)'; then
   fail "unexpected files in the package:"$'\n'"$(grep -v '/$' <<<"$contents")"
 fi
 for program in skerrow skerrow-puzzle; do

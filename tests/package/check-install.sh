@@ -99,7 +99,7 @@ for e in errors:
 sys.exit(1 if errors else 0)
 PY
 
-# The installed program finds its hand-over library where it was installed: once its window is
+# The installed program finds its hand-over module where it was installed: once its window is
 # up, it listens for later starts, and the socket it listens at appears in its data folder.
 mkdir -p "$stage/home"
 HOME="$stage/home" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen "$root/bin/skerrow" >"$stage/run.log" 2>&1 &

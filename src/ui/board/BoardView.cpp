@@ -4,9 +4,23 @@
 
 namespace skerrow {
 
+TBoardChanges TBoardView::SetBoard(int Across, int Down)
+{
+    if (Across == Width && Down == Height)
+        return {};
+    TBoardChanges changes = Outline({});
+    Width = Across;
+    Height = Down;
+    changes.Add(CursorSquare.Col, CursorSquare.Row);
+    const TBoardChanges moved = MoveCursor(CursorSquare.Col, CursorSquare.Row);
+    changes.Cells |= moved.Cells;
+    changes.CursorMoved = moved.CursorMoved;
+    return changes;
+}
+
 TBoardChanges TBoardView::MoveCursor(int Col, int Row)
 {
-    const TGridCell next{std::clamp(Col, 1, BoardSize), std::clamp(Row, 1, BoardSize)};
+    const TGridCell next{std::clamp(Col, 1, Width), std::clamp(Row, 1, Height)};
     TBoardChanges changes;
     if (next == CursorSquare)
         return changes;
@@ -53,10 +67,10 @@ TBoardChanges TBoardView::SetLineMarks(bool Shown)
     TBoardChanges changes;
     if (std::exchange(LineMarksShown, Shown) == Shown)
         return changes;
-    for (int k = 1; k <= BoardSize; ++k) {
-        changes.Add(k, 0);
-        changes.Add(0, k);
-    }
+    for (int c = 1; c <= Width; ++c)
+        changes.Add(c, 0);
+    for (int r = 1; r <= Height; ++r)
+        changes.Add(0, r);
     return changes;
 }
 
@@ -86,7 +100,7 @@ TBoardChanges TBoardView::Outline(const std::vector<TOutlinedCell>& Cells)
 TCellExtras TBoardView::ExtrasAt(int Col, int Row, TPencil Note) const
 {
     TCellExtras extras;
-    if (IsSquare(Col, Row)) {
+    if (Col >= 1 && Col <= Width && Row >= 1 && Row <= Height) {
         extras.Note = Note == TPencil::Water ? 'w' : Note == TPencil::Ship ? 's' : 0;
         extras.Cursor = CursorShown() && CursorSquare == TGridCell{Col, Row};
         extras.GivenMarks = GivenMarksShown;

@@ -35,6 +35,10 @@ struct TOutlinedCell {
 
 class TBoardView {
 public:
+    // The board's squares across and down, 10 x 10 to start with. Another size keeps the cursor
+    // on the board; the outlines and the hints' marks go.
+    TBoardChanges SetBoard(int Width, int Height);
+
     // The cursor square, (1,1) to start with; shown while the board has the keyboard's focus,
     // unless the focus came without the player (at start-up): then from the first key or click
     // on the board, or the Tab key that reaches it.
@@ -63,6 +67,8 @@ public:
 private:
     bool CursorShown() const { return Focused && CursorWanted; }
 
+    int Width = BoardSize;
+    int Height = BoardSize;
     TGridCell CursorSquare{1, 1};
     bool Focused = false;
     bool CursorWanted = true;

@@ -11,7 +11,9 @@ namespace skerrow {
 
 namespace {
 
-constexpr int TextInset = 4;
+// Text starts 4 pixels in from a cell's corner when the cell is 30 high, and as much more or less
+// as the cell is higher or lower.
+int TextInset(TRect Rect) { return std::max(1, (Rect.Height() * 4 + 15) / 30); }
 
 void DrawPart(TCellCode Code, TCanvas& Canvas, TRect Rect)
 {
@@ -51,18 +53,33 @@ void DrawHeaderText(TCanvas& Canvas, const TPuzzleState& State, int ACol, int AR
     const bool columnHeader = ARow == 0;
     const std::int32_t total = columnHeader ? State.ColTotal[ACol] : State.RowTotal[ARow];
     const std::int32_t placed = columnHeader ? State.ColPlaced[ACol] : State.RowPlaced[ARow];
+    const QString text = QString::fromStdString(State.Cells[ACol][ARow]);
+    const int inset = TextInset(Rect);
     Canvas.SetFontStyle({.Bold = true});
     Canvas.SetFontColor(HeaderColor(total, placed));
-    Canvas.TextOut(Rect.Left + TextInset, Rect.Top + TextInset,
-                   QString::fromStdString(State.Cells[ACol][ARow]));
+    // Lines of more than 10 squares may have totals of two digits ("13/12"), as wide as a header:
+    // there the text moves left, and narrows when even that is not enough.
+    const QFont font = Canvas.Font();
+    int left = inset;
+    if (State.Width() > BoardSize || State.Height() > BoardSize) {
+        const int room = Rect.Width() - 2;
+        if (const int wide = Canvas.TextWidth(text); wide > room && font.pointSizeF() > 0) {
+            QFont narrow = font;
+            narrow.setPointSizeF(font.pointSizeF() * room / wide);
+            Canvas.SetFont(narrow);
+        }
+        left = std::clamp(Rect.Width() - Canvas.TextWidth(text), 1, inset);
+    }
+    Canvas.TextOut(Rect.Left + left, Rect.Top + inset, text);
+    Canvas.SetFont(font);
     Canvas.SetFontColor(Colors().GridText);
     Canvas.SetFontStyle({});
 }
 
 // Column 0 grows to the widest name painted so far, plus the text's inset on both sides.
-void FitNameColumn(TCanvas& Canvas, TStringGrid& Grid, const QString& Name)
+void FitNameColumn(TCanvas& Canvas, TStringGrid& Grid, const QString& Name, TRect Rect)
 {
-    const int needed = Canvas.TextWidth(Name) + 2 * TextInset;
+    const int needed = Canvas.TextWidth(Name) + 2 * TextInset(Rect);
     if (Grid.ColWidth(0) < needed)
         Grid.SetColWidth(0, needed);
 }
@@ -244,6 +261,14 @@ void BoardGridDrawCell(TCanvas& Canvas, const TPuzzleState& State, bool ShowUnav
         DrawCross(Canvas, Rect);
 }
 
+int FleetNameWidth(const QFont& Font, const QString& Name, int Height)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    canvas.SetFont(Font);
+    return canvas.TextWidth(Name) + 2 * TextInset({0, 0, Height, Height});
+}
+
 void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStringGrid& Grid, int ACol,
                       int ARow, TRect Rect)
 {
@@ -252,12 +277,13 @@ void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStri
     if (ARow < 0 || ARow >= static_cast<int>(Ships.size()))
         return;
     const TShiprec& ship = Ships[static_cast<std::size_t>(ARow)];
-    const int textX = Rect.Left + TextInset;
-    const int textY = Rect.Top + TextInset;
+    const int inset = TextInset(Rect);
+    const int textX = Rect.Left + inset;
+    const int textY = Rect.Top + inset;
     switch (ACol) {
     case 0: {
         const QString name = QString::fromStdString(ship.Name);
-        FitNameColumn(Canvas, Grid, name);
+        FitNameColumn(Canvas, Grid, name, Rect);
         Canvas.TextOut(textX, textY, name);
         break;
     }

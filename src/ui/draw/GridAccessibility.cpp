@@ -96,13 +96,25 @@ QAccessibleInterface* TGridAccessible::Cell(int ACol, int ARow) const
     TStringGrid* grid = Grid();
     if (ACol < 0 || ARow < 0 || ACol >= grid->ColCount() || ARow >= grid->RowCount())
         return nullptr;
+    FitCells();
     const auto index = static_cast<std::size_t>(ARow * grid->ColCount() + ACol);
-    CellIds.resize(static_cast<std::size_t>(childCount()), 0);
     if (CellIds[index])
         return QAccessible::accessibleInterface(CellIds[index]);
     auto* cell = new TCellAccessible(grid, ACol, ARow);
     CellIds[index] = QAccessible::registerAccessibleInterface(cell);
     return cell;
+}
+
+void TGridAccessible::FitCells() const
+{
+    const auto count = static_cast<std::size_t>(childCount());
+    if (CellIds.size() == count && CellCols == Grid()->ColCount())
+        return;
+    for (QAccessible::Id id : CellIds)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    CellIds.assign(count, 0);
+    CellCols = Grid()->ColCount();
 }
 
 QAccessibleInterface* TGridAccessible::child(int Index) const

@@ -30,7 +30,11 @@ public:
     QAccessibleInterface* Cell(int ACol, int ARow) const;
 
 private:
+    // Forgets the cells made for another number of columns and rows.
+    void FitCells() const;
+
     mutable std::vector<QAccessible::Id> CellIds;  // by row, then column; 0 until made
+    mutable int CellCols = 0;                      // the grid's columns when they were made
 };
 
 // Tells a screen reader that the grid's focused cell is now (ACol, ARow).

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace skerrow {
 
@@ -52,17 +53,34 @@ TStringGrid::TStringGrid(int ColCount, int RowCount, int FixedCols, int FixedRow
                          int DefaultRowHeight, QWidget* Parent)
     : QWidget(Parent), FixedColCount(FixedCols), FixedRowCount(FixedRows), CellFont(DefaultCanvasFont())
 {
-    CheckIndex(ColCount, 1, INT_MAX, "column count");
-    CheckIndex(RowCount, 1, INT_MAX, "row count");
-    CheckIndex(FixedCols, 0, ColCount, "fixed columns");
-    CheckIndex(FixedRows, 0, RowCount, "fixed rows");
-    CheckIndex(DefaultColWidth, 0, INT_MAX, "column width");
-    CheckIndex(DefaultRowHeight, 0, INT_MAX, "row height");
+    CheckCounts(ColCount, RowCount, DefaultColWidth, DefaultRowHeight);
     ColWidths.assign(static_cast<std::size_t>(ColCount), DefaultColWidth);
     RowHeights.assign(static_cast<std::size_t>(RowCount), DefaultRowHeight);
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TStringGrid::CheckCounts(int ColCount, int RowCount, int ColWidth, int RowHeight) const
+{
+    CheckIndex(ColCount, 1, INT_MAX, "column count");
+    CheckIndex(RowCount, 1, INT_MAX, "row count");
+    CheckIndex(FixedColCount, 0, ColCount, "fixed columns");
+    CheckIndex(FixedRowCount, 0, RowCount, "fixed rows");
+    CheckIndex(ColWidth, 0, INT_MAX, "column width");
+    CheckIndex(RowHeight, 0, INT_MAX, "row height");
+}
+
+void TStringGrid::SetCells(int ColCount, int RowCount, int ColWidth, int RowHeight)
+{
+    CheckCounts(ColCount, RowCount, ColWidth, RowHeight);
+    std::vector<int> widths(static_cast<std::size_t>(ColCount), ColWidth);
+    std::vector<int> heights(static_cast<std::size_t>(RowCount), RowHeight);
+    if (widths == ColWidths && heights == RowHeights)
+        return;
+    ColWidths = std::move(widths);
+    RowHeights = std::move(heights);
+    update();
 }
 
 int TStringGrid::ColWidth(int ACol) const

@@ -28,6 +28,10 @@ public:
     // A new width repaints the whole grid.
     void SetColWidth(int ACol, int Width);
     int RowHeight(int ARow) const;
+    // ColCount x RowCount cells, every column ColWidth wide and every row RowHeight high; the fixed
+    // columns and rows stay as many as they were (std::out_of_range when fewer cells are left).
+    // Repaints the whole grid when anything changed.
+    void SetCells(int ColCount, int RowCount, int ColWidth, int RowHeight);
 
     // The cell under a point in client coordinates; -1, -1 on a grid line, on the frame or
     // outside the cells.
@@ -75,6 +79,7 @@ protected:
 
 private:
     int ColLeft(int ACol) const;
+    void CheckCounts(int ColCount, int RowCount, int ColWidth, int RowHeight) const;
     int RowTop(int ARow) const;
     int CellsRight() const;
     int CellsBottom() const;

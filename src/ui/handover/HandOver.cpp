@@ -1,16 +1,18 @@
-// The local socket between two starts of the program: a length, then the argument in UTF-8; the
-// window answers with one byte once it has the argument.
-#include "ui/handover/HandOverApi.h"
+// The hand-over module's entry, the object the program finds with QPluginLoader, and the local
+// socket between two starts of the program: a length, then the argument in UTF-8; the window
+// answers with one byte once it has the argument.
+#include "ui/handover/HandOverModule.h"
 
 #include <QByteArray>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QObject>
 #include <QThread>
 #include <QVariant>
 
-namespace skerrow::handover {
+namespace skerrow {
 
 namespace {
 
@@ -44,7 +46,7 @@ void Serve(QLocalSocket* Socket, const std::function<void(const QString&)>& Rece
     QObject::connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
 }
 
-bool Listen(const QString& Name, QObject* Parent, std::function<void(const QString&)> Received, QString& Why)
+bool ListenAt(const QString& Name, QObject* Parent, std::function<void(const QString&)> Received, QString& Why)
 {
     auto* server = new QLocalServer(Parent);
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -61,7 +63,7 @@ bool Listen(const QString& Name, QObject* Parent, std::function<void(const QStri
     return true;
 }
 
-bool Send(const QString& Name, const QString& Argument, int Milliseconds, QString& Why)
+bool SendTo(const QString& Name, const QString& Argument, int Milliseconds, QString& Why)
 {
     const QByteArray bytes = Argument.toUtf8();
     QByteArray message;
@@ -89,13 +91,26 @@ bool Send(const QString& Name, const QString& Argument, int Milliseconds, QStrin
     return socket.read(1) == QByteArray(1, Answer);
 }
 
-constexpr TApi Api{ApiVersion, &Listen, &Send};
-
 } // namespace
 
-} // namespace skerrow::handover
+class THandOverPlugin : public QObject, public IHandOverModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SkerrowHandOverModuleIid)
+    Q_INTERFACES(skerrow::IHandOverModule)
 
-extern "C" Q_DECL_EXPORT const skerrow::handover::TApi* skerrow_hand_over()
-{
-    return &skerrow::handover::Api;
-}
+public:
+    bool Listen(const QString& Name, QObject* Parent, std::function<void(const QString&)> Received,
+                QString& Why) override
+    {
+        return ListenAt(Name, Parent, std::move(Received), Why);
+    }
+
+    bool Send(const QString& Name, const QString& Argument, int Milliseconds, QString& Why) override
+    {
+        return SendTo(Name, Argument, Milliseconds, Why);
+    }
+};
+
+} // namespace skerrow
+
+#include "HandOver.moc"

@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
+#include "ui/StandardKeys.h"
 #include "ui/print/PrintChoiceDialog.h"
 #include "ui/print/PrintModule.h"
 
@@ -105,8 +106,7 @@ void TPrinting::AddActions(QMenu* Menu)
 {
     QAction* PrintItem = Menu->addAction(QStringLiteral("Pr&int…"));
     PrintItem->setObjectName(QStringLiteral("PrintAction"));
-    const QList<QKeySequence> Keys = QKeySequence::keyBindings(QKeySequence::Print);
-    PrintItem->setShortcuts(Keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)} : Keys);
+    PrintItem->setShortcuts(StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     connect(PrintItem, &QAction::triggered, this, Guarded([this] { Print(); }));
     QAction* PdfItem = Menu->addAction(QStringLiteral("&Export PDF…"));
     PdfItem->setObjectName(QStringLiteral("ExportPdfAction"));

@@ -122,6 +122,24 @@ private slots:
         QCOMPARE(board.Canvas.FontStyle(), TFontStyles{});
     }
 
+    // On a board of 15 squares a line, a total of two digits narrows to fit its header: every
+    // pixel of it lies inside the cell. On a 10 x 10 board the same text runs on under the grid's
+    // clip, as it always has.
+    void TwoDigitTotalsFitTheirHeaderOnLargeBoards()
+    {
+        for (const int size : {15, 10}) {
+            TPuzzleState state;
+            state.ColTotal = state.ColPlaced = state.RowTotal = state.RowPlaced = TLineCounts(size);
+            state.ColTotal[3] = 13;
+            state.ColPlaced[3] = 12;
+            state.Cells[3][0] = "13/12";
+            TBoardCell board;
+            board.Paint(state, true, 3, 0);
+            QVERIFY(board.Count(Black) > 20);
+            QCOMPARE(board.NothingOutside(), size == 15);
+        }
+    }
+
     void CornerShowsOnlyTheHeaderBackground()
     {
         TPuzzleState state;

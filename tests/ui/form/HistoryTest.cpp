@@ -142,11 +142,7 @@ private slots:
     // reloads that one instead of failing again.
     void AFailedLoadPutsTheSelectionBack()
     {
-        TPuzzleData narrow = SampleCases()[1]->Data();
-        narrow.Width = 9;
-        narrow.ColTotals = {3, 1, 3, 2, 2, 2, 4, 2, 1};
-        narrow.Solution.clear();
-        TFormDriver driver({SampleCases()[0], MakePuzzle(narrow)});
+        TFormDriver driver({SampleCases()[0], nullptr});  // the second case is missing
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         driver.SelectCase(1);
         QCOMPARE(driver.Messages.size(), 1);

@@ -1,10 +1,11 @@
 // The game kept between runs through the real window: played, the window gone, a new one shows
 // the same picture and undo goes on; a kept game that cannot be read is set aside, the game starts
-// afresh, and the status line says so.
+// afresh, and the status line says so; a history longer than is kept loses its oldest steps.
 #include "FormDriver.h"
 #include "KeptFixture.h"
 #include "TestMain.h"
 
+#include "game/KeptGame.h"
 #include "game/SavedGame.h"
 #include "ui/Controls.h"
 #include "ui/draw/StringGrid.h"
@@ -315,6 +316,47 @@ private slots:
         driver.ClickSquare(2, 8, "Battleship (Vertical)");
         QVERIFY(driver.WaitUntilKept());
         QCOMPARE(Read(kept), damaged);
+    }
+
+    // A kept game of more steps than a kept game holds, as one kept before that bound may be, is
+    // read whole; the save at start-up leaves out its oldest steps, and the status line says so,
+    // once.
+    void AGameOfMoreStepsThanAreKeptLosesItsOldestAtTheNextSave()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("game.skerrow-game");
+        TGame played;
+        played.LoadCase(0);
+        for (std::size_t k = 0; played.UndoCount() < MaxKeptGameSteps + 5; ++k)
+            played.Apply(k % 2 ? TMove::Remove(5, 2) : TMove::Place(3, 5, 2, 'H'));  // a Cruiser on and off
+        Write(kept, QByteArray::fromStdString(SaveGame(played)));
+
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, kept);
+        QStringList told;
+        QObject::connect(driver.Main()->statusBar(), &QStatusBar::messageChanged, [&](const QString& Text) {
+            told << Text;
+        });
+        QVERIFY(driver.WaitUntilKept());
+        const std::size_t left = MaxKeptGameSteps / 4 * 3;
+        QCOMPARE(driver.StatusText(), QString("Puzzle 202, as you left it. The %1 oldest steps are no longer kept: a "
+                                              "kept game holds at most 1,000 steps and 8 MB, and undo no longer "
+                                              "reaches them.")
+                                          .arg(MaxKeptGameSteps + 5 - left));
+        QVERIFY(SetAside(dir).isEmpty());
+        TGame restored;
+        RestoreGame(restored, Read(kept).toStdString());
+        QCOMPARE(restored.UndoCount(), left);
+        QVERIFY(restored.Puzzle().State() == driver.Puzzle().State());
+
+        // The steps after it are kept as they come, without a word, until the history is long again.
+        told.clear();
+        driver.ClickSquare(1, 1, "Destroyer");
+        driver.DoubleClickSquare(1, 1);
+        QVERIFY(driver.WaitUntilKept());
+        for (const QString& text : told)
+            QVERIFY2(!text.contains("no longer kept"), qPrintable(text));
+        RestoreGame(restored, Read(kept).toStdString());
+        QCOMPARE(restored.UndoCount(), left + 2);
     }
 
     void AGameThatCannotBeKeptIsToldOnce()

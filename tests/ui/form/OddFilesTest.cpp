@@ -1,8 +1,8 @@
 // Files that are not what they should be, as a hostile or careless setup would leave them: a named
 // pipe where the kept game, the settings or a puzzle should be is refused at once, without being
 // opened for reading (which would wait for ever); a settings file that is a link is replaced, its
-// target left alone; the player's folders follow the XDG rules, and with no home nothing is kept;
-// text from files is shown as it is, never as rich text.
+// target left alone; the player's folders, the records' too, follow the XDG rules, and with no home
+// nothing is kept; text from files is shown as it is, never as rich text.
 #include "FifoWatch.h"
 #include "FormDriver.h"
 #include "TestMain.h"
@@ -180,9 +180,12 @@ private slots:
         const TEnvironment environment({{"HOME", home.isEmpty() ? nullptr : home.constData()},
                                         {"XDG_DATA_HOME", dataHome.isEmpty() ? nullptr : dataHome.constData()},
                                         {"XDG_CONFIG_HOME", configHome.isEmpty() ? nullptr : configHome.constData()}});
-        QCOMPARE(TGameStore::DefaultPath(), QString(game).replace("HOME", dir.path()));
+        const QString kept = QString(game).replace("HOME", dir.path());
+        QCOMPARE(TGameStore::DefaultPath(), kept);
         QCOMPARE(TSettings::DefaultPath(), QString(settings).replace("HOME", dir.path()));
         QCOMPARE(DataFolder().Why, why);
+        // The records lie beside the kept game, and without it there are none.
+        QCOMPARE(RecordsFolder(), kept.isEmpty() ? QString() : QFileInfo(kept).path());
     }
 
     // Without a home the game is played and not kept, and the status line says so all along.

@@ -87,9 +87,6 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "bad.skerrow:1: no puzzle: the text is empty";
         QTest::newRow("an unknown square") << QByteArray(OtherPuzzle).replace("~", "#") << "bad.skerrow:6:";
         QTest::newRow("binary junk") << QByteArray("\x7f" "ELF\x01\x01\x01\0\0\0", 10) << "bad.skerrow:1:";
-        QTest::newRow("a 6 x 6 puzzle") << QByteArray("fleet: 2 1\n  1 0 1 0 1 0\n 1 ......\n 0 ......\n 1 ......\n"
-                                                      " 0 ......\n 1 ......\n 0 ......\n")
-                                        << "the board plays 10 x 10 puzzles, and this one is 6 x 6";
         QTest::newRow("no solution") << QByteArray(OtherPuzzle).replace(" 0  . . . . . . . . . .", " 0  o . . . . . . . . .")
                                      << "the puzzle has no solution";
     }

@@ -173,12 +173,8 @@ private slots:
 
     void RunTimeErrorIsReportedAndChangesNothing()
     {
-        // A second case the board cannot play (9 columns), so loading it must fail.
-        TPuzzleData narrow = SampleCases()[1]->Data();
-        narrow.Width = 9;
-        narrow.ColTotals = {3, 1, 3, 2, 2, 2, 4, 2, 1};
-        narrow.Solution.clear();
-        TFormDriver driver({SampleCases()[0], MakePuzzle(narrow)});
+        // A second case that is missing, so loading it must fail.
+        TFormDriver driver({SampleCases()[0], nullptr});
         const int errorsBefore = TApplication::ErrorsReported();
         const TPuzzleState before = driver.Puzzle().State();
 
