@@ -188,6 +188,8 @@ TEST(Hints, OnTwoSolutionsGoOnFromTheShipsOfEither)
         ASSERT_TRUE(Either.Apply(TMove::Place(3, (*Destroyers)[1].Col, (*Destroyers)[1].Row, 'H')));
         EXPECT_TRUE(Either.Puzzle().IsSolved());
         EXPECT_EQ(NextHint(Either.Puzzle()).Kind, THint::TKind::Solved);
+        // The congratulation and the check agree, whichever solution it is.
+        EXPECT_EQ(CheckPosition(Either.Puzzle(), Either.PencilNotes()).Text, "No mistakes so far.");
     }
 }
 
