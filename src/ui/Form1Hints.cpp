@@ -19,7 +19,7 @@ void TForm1::CreateAidActions()
     HintAction->setShortcutContext(Qt::WindowShortcut);
     addAction(HintAction);
     connect(HintAction, &QAction::triggered, this, Guarded([this] { HintClick(); }));
-    ApplyHintAction = new QAction(QStringLiteral("&Apply hint"), this);
+    ApplyHintAction = new QAction(tr("&Apply hint"), this);
     ApplyHintAction->setObjectName(QStringLiteral("ApplyHintAction"));
     ApplyHintAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
     ApplyHintAction->setShortcutContext(Qt::WindowShortcut);
@@ -49,7 +49,7 @@ void TForm1::ApplyHintClick()
 {
     const TTrailHint* hint = Shown ? Trail.Find(Shown) : Trail.Last();
     if (!hint || !hint->IsStep()) {
-        emit Status(QStringLiteral("There is no hint to write down yet: H asks for one."));
+        emit Status(tr("There is no hint to write down yet: H asks for one."));
         return;
     }
     const int number = hint->Number;
@@ -66,10 +66,10 @@ void TForm1::ApplyHintClick()
     if (!Play.ApplyNotes(notes)) {
         ShowHintMarks();
         emit HintsChanged();
-        emit Status(QStringLiteral("Hint %1 is on the board and in the notes already.").arg(number));
+        emit Status(tr("Hint %1 is on the board and in the notes already.").arg(number));
         return;
     }
-    emit Status(QStringLiteral("Hint %1 is written down in pencil: %2").arg(number).arg(QString::fromStdString(conclusion)));
+    emit Status(tr("Hint %1 is written down in pencil: %2").arg(number).arg(QString::fromStdString(conclusion)));
 }
 
 void TForm1::CheckClick()

@@ -22,12 +22,12 @@ QString ListName(const TTrailHint& Hint)
 {
     QString name;
     if (!Hint.IsStep())
-        name = QStringLiteral("A wrong ship");
+        name = THintPane::tr("A wrong ship");
     else if (Hint.Reached == THintRung::Place)
         name = Text(RungText(Hint, THintRung::Place));
     else
         name = Text(Hint.Hint.Step.Technique);
-    return QStringLiteral("%1. %2").arg(Hint.Number).arg(name);
+    return THintPane::tr("%1. %2").arg(Hint.Number).arg(name);
 }
 
 QLabel* WrappedLabel(QWidget* Parent, const QString& Name)
@@ -60,10 +60,10 @@ bool SomethingToNote(const TForm1& Form, const TTrailHint& Hint)
 QString HintTitle(const TTrailHint& Hint)
 {
     if (!Hint.IsStep())
-        return QStringLiteral("Hint %1: a wrong ship").arg(Hint.Number);
+        return THintPane::tr("Hint %1: a wrong ship").arg(Hint.Number);
     if (Hint.Reached == THintRung::Place)
-        return QStringLiteral("Hint %1: where to look").arg(Hint.Number);
-    return QStringLiteral("Hint %1: %2").arg(Hint.Number).arg(Text(Hint.Hint.Step.Technique));
+        return THintPane::tr("Hint %1: where to look").arg(Hint.Number);
+    return THintPane::tr("Hint %1: %2").arg(Hint.Number).arg(Text(Hint.Hint.Step.Technique));
 }
 
 QString HintWords(const TTrailHint& Hint)
@@ -75,16 +75,16 @@ QString HintWords(const TTrailHint& Hint)
         if (static_cast<int>(rung) <= static_cast<int>(Hint.Reached))
             lines << Text(RungText(Hint, rung));
     if (Hint.Reached != THintRung::Place && !Hint.Hint.Step.Chain.empty())
-        lines << QStringLiteral("The list below shows the %1 key steps from the assumption to its contradiction.")
+        lines << THintPane::tr("The list below shows the %1 key steps from the assumption to its contradiction.")
                      .arg(Hint.Hint.Step.Chain.size());
     return lines.join(QChar('\n'));
 }
 
-THintPane::THintPane(TForm1& OfForm, QWidget* Parent) : QDockWidget(QStringLiteral("Hints"), Parent), Form(OfForm)
+THintPane::THintPane(TForm1& OfForm, QWidget* Parent) : QDockWidget(tr("Hints"), Parent), Form(OfForm)
 {
     setObjectName(QStringLiteral("HintPane"));
-    setAccessibleName(QStringLiteral("Hints"));
-    setAccessibleDescription(QStringLiteral("The hint shown, the hints of this game, and the news of hints dropped"));
+    setAccessibleName(tr("Hints"));
+    setAccessibleDescription(tr("The hint shown, the hints of this game, and the news of hints dropped"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setAllowedAreas(Qt::RightDockWidgetArea);
     setFixedWidth(Width);
@@ -95,18 +95,18 @@ THintPane::THintPane(TForm1& OfForm, QWidget* Parent) : QDockWidget(QStringLiter
     QFont bold = Title->font();
     bold.setBold(true);
     Title->setFont(bold);
-    Title->setAccessibleName(QStringLiteral("Hint shown"));
+    Title->setAccessibleName(tr("Hint shown"));
     Current = WrappedLabel(inside, QStringLiteral("HintText"));
-    Current->setAccessibleName(QStringLiteral("Hint in full"));
-    Apply = new QPushButton(QStringLiteral("Apply hint"), inside);
+    Current->setAccessibleName(tr("Hint in full"));
+    Apply = new QPushButton(tr("Apply hint"), inside);
     Apply->setObjectName(QStringLiteral("ApplyHintButton"));
-    Apply->setToolTip(QStringLiteral("Writes what this hint decided as pencil notes, as one step (Shift+H)"));
+    Apply->setToolTip(tr("Writes what this hint decided as pencil notes, as one step (Shift+H)"));
     Apply->setAccessibleDescription(Apply->toolTip());
-    auto* listTitle = new QLabel(QStringLiteral("Hints of this game"), inside);
+    auto* listTitle = new QLabel(tr("Hints of this game"), inside);
     List = new QTreeWidget(inside);
     List->setObjectName(QStringLiteral("HintList"));
     List->setAccessibleName(listTitle->text());
-    List->setAccessibleDescription(QStringLiteral("Choose a hint to see its marks on the board again"));
+    List->setAccessibleDescription(tr("Choose a hint to see its marks on the board again"));
     listTitle->setBuddy(List);
     List->setHeaderHidden(true);
     List->setColumnCount(1);
@@ -116,7 +116,7 @@ THintPane::THintPane(TForm1& OfForm, QWidget* Parent) : QDockWidget(QStringLiter
     List->setTextElideMode(Qt::ElideNone);
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     News = WrappedLabel(inside, QStringLiteral("HintNews"));
-    News->setAccessibleName(QStringLiteral("News of the hints"));
+    News->setAccessibleName(tr("News of the hints"));
     News->hide();
 
     layout->addWidget(Title);
@@ -157,7 +157,7 @@ void THintPane::Refresh()
         if (hint.Reached != THintRung::Place)
             for (std::size_t k = 0; k < hint.Hint.Step.Chain.size(); ++k) {
                 const TLogicStep& step = hint.Hint.Step.Chain[k];
-                const QString words = QStringLiteral("%1. %2: %3").arg(k + 1).arg(Text(step.Technique), Text(step.Sentence));
+                const QString words = tr("%1. %2: %3").arg(k + 1).arg(Text(step.Technique), Text(step.Sentence));
                 auto* link = new QTreeWidgetItem(item, {words});
                 link->setToolTip(0, words);
             }
@@ -177,9 +177,9 @@ void THintPane::ShowDetails()
 {
     const THintTrail& trail = Form.Hints();
     const TTrailHint* shown = Form.ShownHint() ? trail.Find(Form.ShownHint()) : trail.Last();
-    Title->setText(shown ? HintTitle(*shown) : QStringLiteral("No hint yet"));
-    Current->setText(shown ? HintWords(*shown) : QStringLiteral("Press H for a hint: first where to look, then the "
-                                                                 "reasoning, then what it decides."));
+    Title->setText(shown ? HintTitle(*shown) : tr("No hint yet"));
+    Current->setText(shown ? HintWords(*shown)
+                           : tr("Press H for a hint: first where to look, then the reasoning, then what it decides."));
     Current->setAccessibleDescription(Current->text());
     Apply->setEnabled(shown && shown->IsStep() && SomethingToNote(Form, *shown));
 }

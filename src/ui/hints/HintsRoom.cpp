@@ -19,7 +19,7 @@ THintsRoom::THintsRoom(QMainWindow& Main, TForm1& OfForm, TSettings& Kept, std::
     Window.addDockWidget(Qt::RightDockWidgetArea, HintPane);
     HintPane->hide();
 
-    ShowHintsAction = new QAction(QStringLiteral("Show &hints"), this);
+    ShowHintsAction = new QAction(tr("Show &hints"), this);
     ShowHintsAction->setObjectName(QStringLiteral("ShowHintsAction"));
     ShowHintsAction->setCheckable(true);
     connect(ShowHintsAction, &QAction::triggered, this, Guarded([this] {
@@ -27,7 +27,7 @@ THintsRoom::THintsRoom(QMainWindow& Main, TForm1& OfForm, TSettings& Kept, std::
                 ShowPane(shown);
                 Tell(Settings.SetShowHints(shown));
             }));
-    GivenMarksAction = new QAction(QStringLiteral("Mark &given parts"), this);
+    GivenMarksAction = new QAction(tr("Mark &given parts"), this);
     GivenMarksAction->setObjectName(QStringLiteral("GivenMarksAction"));
     GivenMarksAction->setCheckable(true);
     GivenMarksAction->setChecked(Settings.GivenMarks());

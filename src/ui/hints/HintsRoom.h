@@ -19,6 +19,7 @@ class TSettings;
 class TWholeStatus;
 
 class THintsRoom : public QObject {
+    Q_OBJECT
 public:
     // Problem is told why a setting could not be kept.
     THintsRoom(QMainWindow& Window, TForm1& Form, TSettings& Settings, std::function<void(const QString&)> Problem);
