@@ -12,6 +12,7 @@
 #include "ui/draw/Theme.h"
 #include "ui/hints/HintPane.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +118,10 @@ private slots:
         QTRY_VERIFY(ShownWhole(words));
         QVERIFY2(words->text().contains(text), qPrintable(words->text()));
         QVERIFY(words->wordWrap());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(words);  // as a screen reader reads it
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Hint in full"));
+        QVERIFY2(read->text(QAccessible::Description).contains(text), qPrintable(read->text(QAccessible::Description)));
         QStatusBar* bar = driver.Main()->statusBar();
         int room = bar->width();
         for (const QWidget* kept : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -236,9 +241,9 @@ private slots:
         QCOMPARE(QSettings(settings, QSettings::IniFormat).value("view/given-marks").toBool(), true);
     }
 
-    // After a restart the board has the focus: H gives a hint at once, and Ctrl+Z takes back the
-    // game's last step. In the instructions box Ctrl+Z undoes typing while there is typing to
-    // undo, then the game's step.
+    // After a restart the board has the focus: H gives a hint at once, Ctrl+Z takes back the
+    // game's last step, and the arrows move the cursor. In the instructions box Ctrl+Z undoes
+    // typing while there is typing to undo, then the game's step.
     void HAndCtrlZWorkAtOnceOnARestoredGame()
     {
         QTemporaryDir dir;
@@ -261,6 +266,8 @@ private slots:
         QCOMPARE(again.Memo1()->toPlainText(), memo);
         again.PressKeys(Undo);
         QCOMPARE(again.Form().Game().Note(10, 1), TPencil::None);
+        again.PressKeys(QKeySequence(Qt::Key_Right));
+        QCOMPARE(again.Form().Cursor(), (TGridCell{2, 1}));
 
         again.ClickWidget(again.Memo1()->viewport(), QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(again.Memo1()));
