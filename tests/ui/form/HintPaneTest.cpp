@@ -241,6 +241,27 @@ private slots:
         QCOMPARE(QSettings(settings, QSettings::IniFormat).value("view/given-marks").toBool(), true);
     }
 
+    // The window keeps room for the pane beside the form when the form grows: zoomed in, and on
+    // a larger board.
+    void ThePaneStaysBesideTheFormAsItGrows()
+    {
+        QTemporaryDir dir;
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, dir.filePath("view.conf"));
+        driver.PressKeys(Hint);
+        QVERIFY(PaneOf(driver)->isVisible());
+        auto bothWhole = [&] {
+            const QRect form = driver.Form().geometry(), pane = PaneOf(driver)->geometry();
+            return form.size() == driver.Form().minimumSize() && !form.intersects(pane) &&
+                   pane.right() < driver.TopLevel().width() && pane.width() == THintPane::Width;
+        };
+        QVERIFY(bothWhole());
+        driver.MainAction("ZoomInAction")->trigger();
+        QTRY_VERIFY(bothWhole());
+        driver.MainAction("ZoomOutAction")->trigger();
+        driver.MainAction("ZoomOutAction")->trigger();
+        QTRY_VERIFY(bothWhole());
+    }
+
     // After a restart the board has the focus: H gives a hint at once, Ctrl+Z takes back the
     // game's last step, and the arrows move the cursor. In the instructions box Ctrl+Z undoes
     // typing while there is typing to undo, then the game's step.
