@@ -18,9 +18,12 @@ set(_skerrow_pkg_out ${PROJECT_BINARY_DIR}/packaging)
 string(REGEX REPLACE "/+$" "" SKERROW_HOMEPAGE_BASE "${SKERROW_HOMEPAGE}")
 set(SKERROW_SCREENSHOT_URL "${SKERROW_HOMEPAGE_BASE}/docs/screenshot.png")
 set(SKERROW_DEVELOPER "The Skerrow developers")
-# The type of .skerrow puzzle files; its icon is named after it, as the desktop looks for it.
+# The types of .skerrow puzzle files and .skerrow-game saved games; their icons are named after
+# them, as the desktop looks for them.
 set(SKERROW_MIME_TYPE "application/x-skerrow")
 string(REPLACE "/" "-" SKERROW_MIME_ICON "${SKERROW_MIME_TYPE}")
+set(SKERROW_GAME_MIME_TYPE "application/x-skerrow-game")
+string(REPLACE "/" "-" SKERROW_GAME_MIME_ICON "${SKERROW_GAME_MIME_TYPE}")
 
 configure_file(${_skerrow_pkg_src}/skerrow.desktop.in
                ${_skerrow_pkg_out}/${SKERROW_APP_ID}.desktop @ONLY)
@@ -42,6 +45,9 @@ install(FILES ${_skerrow_pkg_out}/${SKERROW_APP_ID}.xml
 install(FILES ${_skerrow_pkg_src}/icons/skerrow-puzzle.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
         RENAME ${SKERROW_MIME_ICON}.svg)
+install(FILES ${_skerrow_pkg_src}/icons/skerrow-game.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+        RENAME ${SKERROW_GAME_MIME_ICON}.svg)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/skerrow RENAME copyright)
 foreach(_size 48 256)
@@ -82,7 +88,7 @@ if(SKERROW_BUILD_TESTS)
   find_program(SKERROW_BASH bash REQUIRED)
   add_test(NAME package.install
            COMMAND ${SKERROW_BASH} ${PROJECT_SOURCE_DIR}/tests/package/check-install.sh
-                   ${PROJECT_BINARY_DIR} ${SKERROW_APP_ID} ${SKERROW_MIME_TYPE})
+                   ${PROJECT_BINARY_DIR} ${SKERROW_APP_ID} ${SKERROW_MIME_TYPE} ${SKERROW_GAME_MIME_TYPE})
   add_test(NAME package.deb
            COMMAND ${SKERROW_BASH} ${PROJECT_SOURCE_DIR}/tests/package/check-deb.sh
                    ${PROJECT_BINARY_DIR} ${SKERROW_APP_ID} ${PROJECT_VERSION})

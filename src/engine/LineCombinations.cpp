@@ -250,12 +250,18 @@ TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
         Left = Left << 8 | static_cast<std::uint8_t>(R.Left[At(k)]);
     const std::uint64_t First = std::uint64_t{R.Ships} | std::uint64_t{B.WaterOf(L)} << 15 |
                                 std::uint64_t{R.Crossing} << 30 | std::uint64_t{R.ShutAcross} << 45;
-    const std::uint64_t Second = std::uint64_t{R.Candidates} | static_cast<std::uint64_t>(L) << 15 | Left << 20;
+    const std::uint64_t Second = std::uint64_t{R.Candidates} | Left << 20;
+    // The shapes shown in the line, its length and its total: the line itself is then no longer
+    // needed, and a line of another solve with all of these alike has the same ways.
+    const std::uint64_t Third = std::uint64_t{R.NoBefore} | std::uint64_t{R.NeedBefore} << 16 |
+                                std::uint64_t{R.NoAfter} << 32 | std::uint64_t{R.NeedAfter} << 48;
+    const std::uint64_t Fourth = std::uint64_t{R.Middle} | std::uint64_t{R.Full} << 16 |
+                                 static_cast<std::uint64_t>(B.Total(L)) << 32;
     TLineMemo* Slot = nullptr;
-    if (const TLineWays* Known = B.Memo().Line(First, Second, Slot))
+    if (const TLineWays* Known = B.Memo().Line(First, Second, Third, Fourth, Slot))
         return *Known;
     const TLineWays Ways = FindWays(B, L, R);
-    B.Memo().Remember(*Slot, First, Second, Ways);
+    B.Memo().Remember(*Slot, First, Second, Third, Fourth, Ways);
     return Ways;
 }
 

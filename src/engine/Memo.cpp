@@ -5,11 +5,12 @@
 
 namespace skerrow::logic {
 
-TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second)
+TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second, std::uint64_t Third, std::uint64_t Fourth)
 {
     constexpr int Bits = 12;
     thread_local std::vector<TLineMemo> Table(std::size_t{1} << Bits);
-    const std::uint64_t Hash = First * 0x9E3779B97F4A7C15ull ^ Second * 0xC2B2AE3D27D4EB4Full;
+    const std::uint64_t Hash = First * 0x9E3779B97F4A7C15ull ^ Second * 0xC2B2AE3D27D4EB4Full ^
+                               Third * 0x165667B19E3779F9ull ^ Fourth * 0x27D4EB2F165667C5ull;
     return Table[static_cast<std::size_t>(Hash >> (64 - Bits))];
 }
 

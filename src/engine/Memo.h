@@ -32,10 +32,12 @@ struct TLineWays {
     TMask InAny = 0;        // squares that are ship in some allowed way
 };
 
-// A line's ways, under the solve they belong to and the two words of everything they depend on.
+// A line's ways, under the four words of everything they depend on: the line's squares, the lines
+// beside it, the ships left, the shapes shown in it, its length and its total. Nothing of the solve
+// is left out, so an entry serves every solve on the thread whose line looks the same (the
+// generator grades one puzzle after another that differ in a given or two).
 struct TLineMemo {
-    std::uint64_t Solve = 0;
-    std::uint64_t First = 0, Second = 0;
+    std::uint64_t First = 0, Second = 0, Third = 0, Fourth = 0;
     TLineWays Ways;
 };
 
@@ -49,9 +51,9 @@ struct TPlaceLineMemo {
 TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 3>& Key);
 
 // The entry for a line's key in the table of the calling thread. The table is shared by every
-// solve on the thread, so that a solve costs nothing until it asks; an entry of another solve is
-// told by its Solve and is simply a miss.
-TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second);
+// solve on the thread, so that a solve costs nothing until it asks; an entry of another key is
+// simply a miss.
+TLineMemo& SharedLineMemo(std::uint64_t First, std::uint64_t Second, std::uint64_t Third, std::uint64_t Fourth);
 
 struct TMemo {
     // A solution that agrees with the position, once tier 4 first asks (TechniquesExpert.cpp): an
@@ -64,7 +66,7 @@ struct TMemo {
     TPlacesMemo Places;
     std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
     int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
-    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared line table
+    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared placement table
 
     TProbeMemo& Probe(int c, int r, bool AsShip)
     {
@@ -73,15 +75,18 @@ struct TMemo {
         return Probes[static_cast<std::size_t>(2 * (r * MaxSide + c) + (AsShip ? 1 : 0))];
     }
     // The remembered ways of a line, or nullptr: the entry to fill is then *Slot.
-    const TLineWays* Line(std::uint64_t First, std::uint64_t Second, TLineMemo*& Slot) const
+    const TLineWays* Line(std::uint64_t First, std::uint64_t Second, std::uint64_t Third, std::uint64_t Fourth,
+                          TLineMemo*& Slot) const
     {
-        Slot = &SharedLineMemo(First, Second);
-        const bool Mine = Slot->Solve == Solve && Slot->First == First && Slot->Second == Second;
-        return Mine ? &Slot->Ways : nullptr;
+        Slot = &SharedLineMemo(First, Second, Third, Fourth);
+        const bool Same =
+            Slot->First == First && Slot->Second == Second && Slot->Third == Third && Slot->Fourth == Fourth;
+        return Same ? &Slot->Ways : nullptr;  // an empty entry has no length: never the same
     }
-    void Remember(TLineMemo& Slot, std::uint64_t First, std::uint64_t Second, const TLineWays& Ways) const
+    void Remember(TLineMemo& Slot, std::uint64_t First, std::uint64_t Second, std::uint64_t Third,
+                  std::uint64_t Fourth, const TLineWays& Ways) const
     {
-        Slot = {Solve, First, Second, Ways};
+        Slot = {First, Second, Third, Fourth, Ways};
     }
     void Forget()
     {

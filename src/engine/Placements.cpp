@@ -222,7 +222,8 @@ std::array<TMask, MaxShipLength + 1> StartsAlong(const TBoard& B, const TLineVie
     return Found;
 }
 
-void FindPlaces(const TBoard& B, TPlaces& Out)
+// The starts of the legal placements along every line (TPlaces::Starts).
+void FindStarts(const TBoard& B, TPlaces& Out)
 {
     const TFleetState& Fleet = B.FleetState();
     const TLineSlack Slack(B);
@@ -230,12 +231,17 @@ void FindPlaces(const TBoard& B, TPlaces& Out)
     for (int k = 1; k <= MaxShipLength; ++k)
         if (Fleet.Remaining[At(k)] > 0)
             Lengths |= 1u << k;
-    std::array<std::array<TMask, MaxShipLength + 1>, MaxLines>& Starts = Out.Starts;
     for (int L = 0; L < B.Lines(); ++L) {
         TLineView View;
         View.Read(B, Slack, L);
-        Starts[At(L)] = StartsAlong(B, View, Lengths);
+        Out.Starts[At(L)] = StartsAlong(B, View, Lengths);
     }
+}
+
+// The placements themselves, from their starts.
+void ListPlaces(const TBoard& B, TPlaces& Out)
+{
+    const std::array<std::array<TMask, MaxShipLength + 1>, MaxLines>& Starts = Out.Starts;
     Out.Count = 0;
     for (int k = 1; k <= MaxShipLength; ++k) {
         Out.From[At(k)] = Out.Count;
@@ -252,19 +258,31 @@ void FindPlaces(const TBoard& B, TPlaces& Out)
 
 } // namespace
 
-const TPlaces& PlacesOf(const TBoard& B)
+const TPlaces& StartsOf(const TBoard& B)
 {
     TPlacesMemo& Memo = B.Memo().Places;
     bool Same = Memo.Valid;
     for (int L = 0; L < B.Lines() && Same; ++L)
         Same = Memo.Ship[At(L)] == B.ShipOf(L) && Memo.Water[At(L)] == B.WaterOf(L);
     if (!Same) {
-        FindPlaces(B, Memo.Places);
+        FindStarts(B, Memo.Places);
         for (int L = 0; L < B.Lines(); ++L) {
             Memo.Ship[At(L)] = B.ShipOf(L);
             Memo.Water[At(L)] = B.WaterOf(L);
         }
         Memo.Valid = true;
+        Memo.Listed = false;
+    }
+    return Memo.Places;
+}
+
+const TPlaces& PlacesOf(const TBoard& B)
+{
+    TPlacesMemo& Memo = B.Memo().Places;
+    StartsOf(B);
+    if (!Memo.Listed) {
+        ListPlaces(B, Memo.Places);
+        Memo.Listed = true;
     }
     return Memo.Places;
 }

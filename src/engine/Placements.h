@@ -39,6 +39,7 @@ struct TPlaces {
 // find the placements once.
 struct TPlacesMemo {
     bool Valid = false;
+    bool Listed = false;  // Places.Items, From and Along too, not only Starts
     std::array<TMask, MaxLines> Ship{}, Water{};
     TPlaces Places;
 
@@ -48,6 +49,8 @@ struct TPlacesMemo {
 
 // The legal placements of every length with a ship left, shortest first.
 const TPlaces& PlacesOf(const TBoard& B);
+// The same, but only their starts and the squares they cover (TPlaces::Starts).
+const TPlaces& StartsOf(const TBoard& B);
 // The squares a placement covers, and the squares around it that would be water, per row.
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo);
 // A line a ship would break: it would take more parts than the line's total leaves room for

@@ -10,7 +10,7 @@
 // the solution are not part of a code.
 #pragma once
 
-#include "engine/TextFormat.h"
+#include "engine/ReadError.h"
 #include "model/PuzzleDef.h"
 
 #include <string>

@@ -6,32 +6,12 @@
 // asked, a time) it stops and says the puzzle is undecided rather than run on.
 #pragma once
 
+#include "engine/SolveResult.h"
 #include "model/PuzzleDef.h"
 
-#include <chrono>
-#include <cstdint>
 #include <vector>
 
 namespace skerrow {
-
-// How far one solve may go. A node is one ship put in one place; the node count is the same on
-// every machine, a time is not, so only the window and the tool ask for one.
-struct TSolveBound {
-    static constexpr std::int64_t DefaultNodes = 2'000'000;
-    std::int64_t Nodes = DefaultNodes;             // at least 1
-    std::chrono::milliseconds Time{0};             // 0: no limit of time
-};
-
-struct TSolveResult {
-    int Count = 0;  // solutions found, at most the limit
-    // Each in the form of TPuzzleData::Solution: longest ship first, ships of one length in reading
-    // order of their front squares.
-    std::vector<std::vector<TPlacement>> Solutions;
-    // The bound was reached first: there may be solutions beyond the Count found, and Count says
-    // nothing of the puzzle (not even "none" when it is 0).
-    bool Undecided = false;
-    std::int64_t Nodes = 0;  // search nodes used
-};
 
 // Up to Limit solutions of Def (Count is capped at Limit); Solutions holds them all. Throws
 // std::invalid_argument for a Limit below 1 or a bound of no nodes.
@@ -52,9 +32,5 @@ TSolveResult Solve(const TPuzzleDef& Def, const std::vector<TPlacement>& Known, 
 // answers for every item that agrees with it.
 std::vector<bool> Agreeing(const TPuzzleDef& Def, const std::vector<TPlacement>& Base,
                            const std::vector<std::vector<TPlacement>>& Items, const TSolveBound& Bound = {});
-
-// Puts the ships of one length of Solution (longest first, for Fleet sorted so) in reading order
-// of their front squares: the order Solve gives.
-void OrderSolution(std::vector<TPlacement>& Solution, const std::vector<int>& Fleet);
 
 } // namespace skerrow

@@ -11,7 +11,7 @@
 // placement test needs no case for it, and the line rules leave it alone.
 #pragma once
 
-#include "engine/Solver.h"
+#include "engine/SolveResult.h"
 #include "model/PuzzleDef.h"
 
 #include <array>

@@ -20,6 +20,7 @@
 #include "engine/Solver.h"
 #include "engine/Techniques.h"
 #include "engine/Wording.h"
+#include "model/ShipParts.h"
 
 namespace skerrow::logic {
 
@@ -307,13 +308,42 @@ bool TruthAgrees(const TMemo& Memo, const TBoard& B)
     return true;
 }
 
-// A solution of the puzzle that agrees with B, sought by the exact solver with B's squares known,
-// within a small bound (it is only a shortcut).
+// Whether the puzzle's own solution, when it has a sound one, agrees with B: its squares and the
+// shapes known. Then it is the truth, as the exact solver would find it on a puzzle with one
+// solution, and the solver need not be asked.
+bool OwnTruth(TMemo& Memo, const TBoard& B)
+{
+    const TPuzzleDef& Def = *Memo.Def;
+    if (!Def.HasSolution() || !SolutionProblems(Def).empty())
+        return false;
+    Memo.TruthShip.fill(0);
+    for (std::size_t i = 0; i < Def.Solution().size(); ++i)
+        for (const TPlacement Part : ShipSquares(Def.Solution()[i], Def.Fleet()[i])) {
+            const int c = Part.Col - 1, r = Part.Row - 1;
+            Memo.TruthShip[static_cast<std::size_t>(r)] |= Bit(c);
+            if (B.KindAt(c, r) != pkNone && !GivenTakes(B.KindAt(c, r), Part.Kind))
+                return false;
+        }
+    // A shape known on a square the solution leaves to water.
+    for (int i = 0; i < B.Facts().ShapedCount; ++i) {
+        const int Square = B.Facts().Shaped[static_cast<std::size_t>(i)];
+        if (!(Memo.TruthShip[static_cast<std::size_t>(Square / MaxSide)] >> (Square % MaxSide) & 1u))
+            return false;
+    }
+    return TruthAgrees(Memo, B);
+}
+
+// A solution of the puzzle that agrees with B: the puzzle's own, or one sought by the exact solver
+// with B's squares known, within a small bound (it is only a shortcut).
 void SeekTruth(TMemo& Memo, const TBoard& B)
 {
     Memo.Truth = TMemo::TTruth::None;
     if (!Memo.Def)
         return;
+    if (OwnTruth(Memo, B)) {
+        Memo.Truth = TMemo::TTruth::Found;
+        return;
+    }
     std::vector<TPlacement> Known;
     for (int r = 0; r < B.H(); ++r)
         for (int c = 0; c < B.W(); ++c)

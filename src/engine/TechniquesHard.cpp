@@ -124,7 +124,7 @@ std::string NoFitText(const TBoard& B, const std::vector<TPlacement>& Squares, c
 
 bool NoShipFits(const TBoard& B, TOut& Out)
 {
-    const TRows Covered = Coverable(B, PlacesOf(B));
+    const TRows Covered = Coverable(B, StartsOf(B));
     if (!Out.Explaining()) {
         for (int r = 0; r < B.H(); ++r)
             Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));

@@ -1,57 +1,23 @@
-// Puzzles as text: the .skerrow format, read and written.
+// Puzzles as text, from anywhere: a file, a stream, a pasted text. The .skerrow format
+// (SkerrowText.h) and the other programs' formats (formats/Exchange.h) are told apart by their
+// content.
 //
-//     # comments start with '#'; a blank line separates puzzles
-//     name: Puzzle 202
-//     fleet: 4 3 3 2 2 2 1 1 1 1
-//         2 4 2 3 2 0 1 1 4 1
-//      5  . . . . . . . . . .
-//      ...
-//
-// Header lines `key: value` come first (name, fleet; other keys are skipped), then the column
-// totals, then one line per row: its total, then its squares. A total is a number or '-' (not
-// told). Squares are . ~ o < > ^ v + * and may be separated by spaces or written together. The
-// board's width is the number of column totals, its height the number of rows.
-//
-// Reading refuses anything it cannot take whole with a TReadError naming the source, the line and
-// the fault; it never returns part of a puzzle. Every definition it returns passed TPuzzleDef's
-// checks, whose refusals come wrapped in the same way.
+// The whole text is first checked to be text (no control bytes, no overlong line), so binary junk
+// gets one plain message rather than whatever its first bytes happen to resemble. Reading refuses
+// anything it cannot take whole with a TReadError naming the source, the line and the fault; it
+// never returns part of a puzzle.
 #pragma once
 
+#include "engine/ReadError.h"
+#include "engine/SkerrowText.h"
 #include "model/PuzzleDef.h"
 
-#include <cstddef>
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace skerrow {
-
-// what(): "<source>:<line>: <fault>", or "<source>: <fault>" for a fault of the whole input
-// (Line 0: it cannot be opened, it is too large).
-class TReadError : public std::runtime_error {
-public:
-    TReadError(std::string Source, int Line, std::string Fault);
-
-    const std::string& Source() const { return FSource; }
-    int Line() const { return FLine; }
-    const std::string& Fault() const { return FFault; }
-
-private:
-    std::string FSource;
-    int FLine;
-    std::string FFault;
-};
-
-// A character of the input as a message shows it: 'x' when printable, else "byte 0x01".
-std::string QuotedChar(char c);
-
-// Far more than any file of puzzles needs (tens of thousands of 10 x 10 puzzles); larger input is
-// refused before it is read.
-inline constexpr std::size_t MaxPuzzleTextBytes = std::size_t{16} << 20;
-// Longer than any line of a puzzle, comments and names included.
-inline constexpr std::size_t MaxPuzzleLineBytes = 4096;
 
 // Every puzzle of the text, in order. Source names the text in messages (a file name, "code").
 // Text in another program's format (formats/Exchange.h) is recognised and read as well.
@@ -62,12 +28,10 @@ std::vector<TPuzzleDefPtr> ReadPuzzles(std::istream& In, const std::string& Sour
 // not a regular file (a folder, a named pipe, a device) without opening it.
 std::vector<TPuzzleDefPtr> ReadPuzzleFile(const std::string& Path);
 
-// The text form of a puzzle: a name line when it has a name, a fleet line when the fleet is not
-// the standard one, the totals and the givens. Ends with a line break.
-std::string WritePuzzle(const TPuzzleDef& Def);
-// The puzzle with every square decided by Solution (one entry per ship of Def's fleet, in its
-// order, as TPuzzleData::Solution): itself a valid puzzle. Throws TBadPuzzle for a solution of
-// the wrong shape and for one that does not solve the puzzle (SolutionProblems).
-std::string WriteSolution(const TPuzzleDef& Def, const std::vector<TPlacement>& Solution);
+// Text that a player typed or pasted, blanks and line breaks around it dropped: the first puzzle of a text of
+// several lines in any format, or a puzz.link URL or a Boats game ID on one line; nullptr for a
+// line that is neither (a code, a generated puzzle's name, or nothing Skerrow knows), which the
+// caller reads. Throws TReadError, source "text" (several lines), "URL" or "game ID".
+TPuzzleDefPtr ReadExchangePuzzle(std::string_view Text);
 
 } // namespace skerrow

@@ -57,6 +57,18 @@ void TGame::Load(TPuzzleDefPtr Def)
     LoadAsStep([&Def](TPuzzle& Next) { Next.Load(Def); });
 }
 
+void TGame::Load(const TPosition& At)
+{
+    CheckShown(At.Def);
+    TPuzzle Next = Board;
+    const TPencilNotes NextNotes = Rebuild(Next, At);
+    Next.SetShowMeCount(0);
+    TPosition Before = Position();
+    if (Before.Def && !(Before == At))
+        Record(TLoadStep{std::move(Before), At});
+    Commit(std::move(Next), NextNotes);
+}
+
 void TGame::Restart()
 {
     if (!Board.Definition())
@@ -319,6 +331,13 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
     }
     if (OnChanged && Changes.Any())
         OnChanged(Changes);
+}
+
+void TGame::SetAidCounts(int HintCount, int CheckCount)
+{
+    Counts = {};
+    Counts.Conclusions = HintCount;
+    Counts.Checks = CheckCount;
 }
 
 // --- "Show me" ----------------------------------------------------------------------------------

@@ -95,6 +95,8 @@ public:
     int ChecksMade() const { return Counts.Checks; }
     void CountHint(THintRung Rung = THintRung::Conclusion);
     void CountCheck() { ++Counts.Checks; }
+    // Both counts as a puzzle left earlier had them, back with it; its hints count as conclusions.
+    void SetAidCounts(int HintCount, int CheckCount);
 
     // --- Puzzles. Each is one step of the history; a refused one throws and changes nothing.
     // Starting a puzzle, or starting it again, clears the pencil notes.
@@ -102,6 +104,10 @@ public:
     void LoadCase(int CaseIndex);
     // Any definition, of any size (TBadPuzzle for none, or one CannotShow refuses).
     void Load(TPuzzleDefPtr Def);
+    // A position left earlier: its puzzle with its ships and pencil notes, as one step; the
+    // "Show me" count starts from 0, as for any puzzle loaded. Throws, changing nothing, like Load,
+    // and when a ship or a note does not fit the puzzle.
+    void Load(const TPosition& At);
     // The puzzle on the board again, from its givens.
     void Restart();
     // The index of the case on the board, or -1 when it is another puzzle (or none).

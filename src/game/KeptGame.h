@@ -1,14 +1,13 @@
-// What makes a kept game (SavedGame.h) safe to go on with: the limits its text keeps to, the check
-// of a kept game as a whole before it is played on, and the trimming that keeps its text inside
-// the limit the reader takes.
+// The limits a kept game's text (SavedGame.h) keeps to, and the trimming that keeps it inside
+// the limit the reader takes. What the reader checks of a game as a whole is in WholeGame.h.
 #pragma once
 
 #include "game/Game.h"
 #include "game/SavedGame.h"
+#include "game/WholeGame.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,20 +24,6 @@ inline constexpr std::size_t MaxKeptGameBytes = std::size_t{8} << 20;
 // board, and at the most some 20 ms for the costliest steps, a new 15 x 15 puzzle at every one
 // (bench_core, BM_RestoreLongHistory). Undo reaches back as far, some 750 steps at the least.
 inline constexpr std::size_t MaxKeptGameSteps = 1000;
-
-// The most "Show me" presses counted: a press shows the solution for as many seconds as the
-// count after it, and that time in milliseconds must be a 32-bit number. A press at the most
-// shows it as long again.
-inline constexpr std::int32_t MaxShowMeCount = std::numeric_limits<std::int32_t>::max() / 1000;
-
-// Checks a kept game as the reader found it, before any of it is put on the board: the "Show me"
-// count stays within MaxShowMeCount, every puzzle's solution solves it (SolutionProblems), and the
-// history can be walked both ways from the board it was kept with: every step taken back down to
-// the first, made again up to the last, and taken back again to where the game was, each step
-// leading to the same position whichever way it is reached. Throws TBadSave with what is wrong.
-// A board position that does not fit its puzzle is left for the reader, which says so itself.
-void CheckWholeGame(const TCaseList& Cases, const TPosition& Current, const std::vector<TGame::TStep>& Steps,
-                    std::size_t Done, std::int32_t Shows);
 
 // Game's kept text (SaveGame), at most MaxBytes long and of at most MaxSteps steps. When the whole
 // game would be longer, the oldest steps of its history are left out of the game itself, and when

@@ -1,8 +1,8 @@
 #include "game/SavedGame.h"
 
 #include "engine/PuzzleCode.h"
-#include "game/KeptGame.h"
 #include "game/PuzzleNumbers.h"
+#include "game/WholeGame.h"
 
 #include <algorithm>
 #include <charconv>

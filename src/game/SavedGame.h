@@ -29,6 +29,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/WholeGame.h"
 
 #include <optional>
 #include <stdexcept>
@@ -40,12 +41,6 @@ namespace skerrow {
 // The text of a game with notes made in one step is of format 2; any other game is written as
 // format 1, which Skerrow has read from the start.
 inline constexpr int SaveFormatVersion = 2;
-
-// A kept game that cannot be read: what is wrong, and on which line.
-class TBadSave : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The puzzle's clock as the game keeps it. Shows counts the "Show me" presses since the puzzle came
 // on the board, which the game's own count forgets when the puzzle starts again.

@@ -125,6 +125,8 @@ std::vector<TPlacement> SolvedParts(const TPuzzleDef& Def, const std::vector<TPl
 // Why a puzzle has no solution to show, or how hard its only one is to find.
 std::string Verdict(const TPaperPuzzle& Puzzle)
 {
+    if (Puzzle.Undecided)
+        return "Solutions not settled";
     if (Puzzle.Solutions == 0)
         return "No solution";
     if (Puzzle.Solutions > 1)
@@ -279,12 +281,13 @@ void AddPages(std::vector<TLaidOutPage>& Pages, const std::vector<TPaperPuzzle>&
 
 } // namespace
 
-TPaperPuzzle ForPaper(TPuzzleDefPtr Def, std::string Title)
+TPaperPuzzle ForPaper(TPuzzleDefPtr Def, std::string Title, const TSolveBound& Bound)
 {
     TPaperPuzzle Puzzle{std::move(Title), Def};
-    TSolveResult Result = Solve(*Def, 2);
+    TSolveResult Result = Solve(*Def, 2, Bound);
     Puzzle.Solutions = Result.Count;
-    if (Result.Count == 1) {
+    Puzzle.Undecided = Result.Undecided;
+    if (Result.Count == 1 && !Result.Undecided) {
         Puzzle.Solution = std::move(Result.Solutions[0]);
         Puzzle.Grade = Grade(*Def).Grade;
     }

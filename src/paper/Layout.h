@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Logic.h"
+#include "engine/Solver.h"
 #include "model/PuzzleDef.h"
 #include "paper/Page.h"
 
@@ -29,12 +30,13 @@ struct TPaperPuzzle {
     std::string Title{};               // the name printed above it
     TPuzzleDefPtr Def{};
     int Solutions = 0;               // 0, 1, or 2 for more than one
+    bool Undecided = false;            // the solver stopped before it could tell how many
     std::optional<TGrade> Grade{};     // with one solution: how hard it is to reason out
     std::vector<TPlacement> Solution{};  // with one solution: as TPuzzleData::Solution
 };
 
 // Settles Def with the solver (none, one or more solutions) and grades it when it has one.
-TPaperPuzzle ForPaper(TPuzzleDefPtr Def, std::string Title);
+TPaperPuzzle ForPaper(TPuzzleDefPtr Def, std::string Title, const TSolveBound& Bound = {});
 
 // Where one puzzle, or one solution, went on its page.
 struct TPuzzleFrame {

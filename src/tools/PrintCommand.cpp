@@ -102,8 +102,9 @@ int PrintCommand(const std::vector<std::string>& Words)
     }
     int Status = 0;
     for (const paper::TPaperPuzzle& Puzzle : Puzzles)
-        if (Puzzle.Solutions != 1) {
-            std::cerr << Puzzle.Title << ": " << (Puzzle.Solutions == 0 ? "no solution" : "many solutions") << '\n';
+        if (Puzzle.Undecided || Puzzle.Solutions != 1) {
+            std::cerr << Puzzle.Title << ": "
+                      << (Puzzle.Undecided ? "undecided" : Puzzle.Solutions == 0 ? "no solution" : "many solutions") << '\n';
             Status = 1;
         }
     return Status;

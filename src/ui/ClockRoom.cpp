@@ -67,6 +67,8 @@ void TClockRoom::GameChanged()
     const TPuzzleDefPtr& puzzle = Form.Puzzle().Definition();
     const int shows = Form.Game().ShowMeCount();
     if (puzzle != Seen) {
+        if (Seen)
+            emit Left(Seen, Kept());
         Seen = puzzle;
         Timer.Start();
         ShowCount = shows;

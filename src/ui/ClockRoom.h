@@ -59,6 +59,8 @@ public:
 signals:
     // The clock stopped at a time worth keeping: paused, the window left, the puzzle solved.
     void TimeStands();
+    // Another puzzle came on the board: the clock of the one it replaced, as it stood then.
+    void Left(const TPuzzleDefPtr& Puzzle, const TKeptClock& Clock);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

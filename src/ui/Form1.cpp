@@ -250,6 +250,18 @@ void TForm1::RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* C
     skerrow::RestoreGame(Play, KeptText, Clock);
 }
 
+void TForm1::PlayPosition(const TPosition& At)
+{
+    Play.Load(At);
+}
+
+void TForm1::RestoreCounts(std::int32_t Shows, int Hints, int Checks)
+{
+    Play.SetShowMeCount(Shows);
+    Play.SetAidCounts(Hints, Checks);
+    emit AidsCounted();
+}
+
 std::string TForm1::KeptText(std::size_t& Dropped, const std::optional<TKeptClock>& Clock)
 {
     std::string text = TextForKeeping(Play, Dropped, Clock);

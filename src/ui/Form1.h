@@ -115,6 +115,10 @@ public:
     // Puts a kept game back on the board (TBadSave, changing nothing, when it cannot be read), and
     // its clock into Clock when given.
     void RestoreGame(std::string_view KeptText, std::optional<TKeptClock>* Clock = nullptr);
+    // Plays a position left earlier, its ships and notes, as one step of the history.
+    void PlayPosition(const TPosition& At);
+    // The "Show me" count and the counts of hints and checks a puzzle left earlier had.
+    void RestoreCounts(std::int32_t Shows, int Hints, int Checks);
     // The game's text to keep (KeptGame.h), with Clock when given: a game too long to keep loses
     // its oldest steps here, and Dropped says how many.
     std::string KeptText(std::size_t& Dropped, const std::optional<TKeptClock>& Clock);

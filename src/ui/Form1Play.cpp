@@ -1,7 +1,7 @@
 // Playing: the ship menu, taking ships off again, and showing the stored solution.
 #include "ui/Form1.h"
 
-#include "game/KeptGame.h"
+#include "game/WholeGame.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"

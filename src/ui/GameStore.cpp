@@ -6,63 +6,15 @@
 #include "game/SavedGame.h"
 #include "ui/PlayerFiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
-#include <fcntl.h>
-
 namespace skerrow {
-
-namespace {
-
-// Tries this many names for a kept game set aside before it gives up.
-constexpr int SetAsideNames = 100;
-
-// Renames From to To unless To is there already, in one step where the file system can.
-bool RenameToFreeName(const QString& From, const QString& To, QString& Why)
-{
-    const QByteArray from = QFile::encodeName(From), to = QFile::encodeName(To);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EINVAL || errno == ENOSYS) {  // a file system that cannot refuse to replace
-        if (QFileInfo::exists(To) || QFileInfo(To).isSymLink()) {
-            errno = EEXIST;
-        } else if (std::rename(from.constData(), to.constData()) == 0) {
-            return true;
-        }
-    }
-    Why = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
-// Moves a kept game that cannot be read out of the way, as it is:
-// "game.skerrow-game.unreadable-<when>", with "-2", "-3", ... after it when that name is taken.
-// The name it was given, or empty with Why.
-QString SetAside(const QString& Path, QString& Why)
-{
-    const QString base =
-        Path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n <= SetAsideNames; ++n) {
-        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        if (RenameToFreeName(Path, aside, Why))
-            return aside;
-        if (errno != EEXIST)
-            return {};
-    }
-    Why = QStringLiteral("no name is free beside it");
-    return {};
-}
-
-} // namespace
 
 TGameStore::TGameStore(QString Path, const TGame& Game, TText GameText, QObject* Parent)
     : QObject(Parent), File(std::move(Path)), Kept(Game), Text(std::move(GameText))
@@ -104,7 +56,7 @@ bool TGameStore::Restore(const std::function<void(std::string_view Text)>& Resum
         why = QString::fromStdString(Error.what());
     }
     QString asideWhy;
-    const QString aside = SetAside(File, asideWhy);
+    const QString aside = SetAsideUnreadable(File, asideWhy);
     News = QStringLiteral("The game you left could not be read (%1); ").arg(why);
     if (!aside.isEmpty()) {
         News += QStringLiteral("it was set aside as %1.").arg(QFileInfo(aside).fileName());

@@ -16,6 +16,7 @@
 #include "ui/StandardKeys.h"
 #include "ui/WhenFree.h"
 #include "ui/ZoomRoom.h"
+#include "ui/collections/CollectionRoom.h"
 #include "ui/hints/HintsRoom.h"
 #include "ui/print/Printing.h"
 
@@ -79,6 +80,7 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     Clock = new TClockRoom(*this, *Form1, Settings, World.Now);
     Records = new TRecordsRoom(*this, *Form1, World);
     Zoom = new TZoomRoom(*this, *Form1, Settings);
+    Collections = new TCollectionRoom(*this, *Form1, *Clock, Settings, Store->Path());
     CreateMenus();
     ConnectParts();
     Form1->SetLineMarks(Settings.LineMarks());
@@ -127,6 +129,9 @@ void TMainWindow::ConnectParts()
             Records->Record(Clock->Clock().Seconds(), Clock->Shows());
     });
     connect(Records, &TRecordsRoom::News, this, &TMainWindow::Tell);
+    connect(Collections, &TCollectionRoom::News, this, &TMainWindow::Tell);
+    connect(Collections, &TCollectionRoom::SettingsProblem, this, &TMainWindow::TellSettingsProblem);
+    connect(Collections, &TCollectionRoom::OpenFile, this, &TMainWindow::OpenPuzzleFile);
     connect(Maker, &TPuzzleMaker::Made, this, [this](TPuzzleDefPtr Made) {
         QApplication::restoreOverrideCursor();
         WhenFree->Run(Guarded([this, Made] { Open(TPuzzleFiles::FromGenerator(Made)); }));
@@ -208,9 +213,13 @@ void TMainWindow::CreateGameMenu()
     GameMenu->addSeparator();
     AddAction(GameMenu, QStringLiteral("OpenAction"), QStringLiteral("&Open puzzle…"), &TMainWindow::OpenPuzzle)
         ->setShortcuts(StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    GameMenu->addMenu(Collections->RecentMenu());
+    GameMenu->addAction(Collections->ChooseAction());
     AddAction(GameMenu, QStringLiteral("SaveAsAction"), QStringLiteral("&Save puzzle as…"), &TMainWindow::SavePuzzleAs)
         ->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    GameMenu->addAction(Collections->SaveGameAction());
     AddAction(GameMenu, QStringLiteral("CopyCodeAction"), QStringLiteral("&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
+    GameMenu->addMenu(Collections->CopyAsMenu());
     AddAction(GameMenu, QStringLiteral("PasteCodeAction"), QStringLiteral("&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
@@ -253,6 +262,7 @@ void TMainWindow::ShowKeeping()
 void TMainWindow::KeepNothing(const QString& Why)
 {
     Store->KeepNothing(Why);
+    Collections->KeepNothing();
 }
 
 void TMainWindow::OpenFromElsewhere(const QString& Argument)
@@ -308,6 +318,7 @@ void TMainWindow::AfterFirstPaint()
     setWindowIcon(icon);  // the window is up already; later ones take the application's
     CloseFilter = std::make_unique<TCloseWhileBlocked>(*this, [this] { LeaveNow(); });
     Records->FirstPainted();
+    Collections->FirstPainted();
 }
 
 void TMainWindow::SetLastGrade(TGrade Grade)
@@ -403,12 +414,15 @@ void TMainWindow::Start()
 
 bool TMainWindow::Open(const TOpened& Opened)
 {
+    if (TCollectionRoom::Takes(Opened))
+        return Collections->Open(Opened);
     if (!Opened.Puzzle) {
         Tell(Opened.Why);
         return false;
     }
     try {
         Form1->PlayPuzzle(*Opened.Puzzle);
+        Collections->Opened(Opened);
         return true;
     } catch (const TBadPuzzle& Error) {
         Tell(QStringLiteral("Cannot play the puzzle from %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
@@ -426,7 +440,7 @@ void TMainWindow::RestartPuzzle()
 void TMainWindow::OpenPuzzle()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open puzzle"), QString(), TPuzzleFiles::FileFilter());
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open puzzle"), QString(), TPuzzleFiles::OpenFilter());
     if (!path.isEmpty())
         OpenPuzzleFile(path);
 }
@@ -471,6 +485,7 @@ void TMainWindow::LeaveNow()
 {
     Store->Keep();     // the clock's time, at least
     Store->KeepNow();
+    Collections->KeepNow();
     LeaveProgram();
 }
 

@@ -9,8 +9,9 @@
 // and go out (PuzzleFiles.h), the maker makes new ones (PuzzleMaker.h) and they wait until the
 // window is free for them (WhenFree.h), the game is kept (GameStore.h), the settings are kept
 // (Settings.h), the theme follows the player's choice or the desktop (ThemeSwitch.h), the help is
-// shown (Help.h), puzzles go to paper (print/Printing.h), and a close request is heard while a box
-// blocks the window (Platform.h).
+// shown (Help.h), puzzles go to paper (print/Printing.h), collections, recent files and games
+// saved to files are offered (collections/CollectionRoom.h), and a close request is heard while a
+// box blocks the window (Platform.h).
 #pragma once
 
 #include "engine/Generator.h"
@@ -33,6 +34,7 @@ namespace skerrow {
 
 class TClockRoom;
 class TCloseWhileBlocked;
+class TCollectionRoom;
 class TForm1;
 class TGameStore;
 class THintsRoom;
@@ -65,8 +67,9 @@ public:
     bool MakingPuzzle() const;
     // Game ▸ Daily puzzle: today's puzzle of the grade, made as a new one is.
     void DailyPuzzle(TGrade Grade);
-    // Opens the first puzzle of a .skerrow file. A puzzle that cannot be read or played is refused
-    // with the reason on the status line, and the current one stays. True when it was opened.
+    // Opens the puzzle of a file, the chooser over a file of several, or a saved game. A puzzle
+    // that cannot be read or played is refused with the reason on the status line, and the
+    // current one stays. True when it was opened.
     bool OpenPuzzleFile(const QString& Path);
     // Another start of the program handed its argument over (a file, a code, a name, or nothing):
     // the window comes to the front and opens it once it is free.
@@ -136,6 +139,7 @@ private:
     TClockRoom* Clock = nullptr;
     TRecordsRoom* Records = nullptr;
     TZoomRoom* Zoom = nullptr;
+    TCollectionRoom* Collections = nullptr;
     QString StartNews;  // the news of the start, while it may still be on the status line
 
     QLabel* AidCounts = nullptr;

@@ -3,8 +3,16 @@
 #include "AppInfo.h"
 #include "files/RegularFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
 
 namespace skerrow {
 
@@ -26,6 +34,26 @@ TPlayerFolder Folder(const char* Variable, const char* UnderHome)
     return {QDir::cleanPath(home + QChar('/') + QLatin1String(UnderHome) + QChar('/') + app), {}};
 }
 
+// Tries this many names for a file set aside before it gives up.
+constexpr int SetAsideNames = 100;
+
+// Renames From to To unless To is there already, in one step where the file system can.
+bool RenameToFreeName(const QString& From, const QString& To, QString& Why)
+{
+    const QByteArray from = QFile::encodeName(From), to = QFile::encodeName(To);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system that cannot refuse to replace
+        if (QFileInfo::exists(To) || QFileInfo(To).isSymLink()) {
+            errno = EEXIST;
+        } else if (std::rename(from.constData(), to.constData()) == 0) {
+            return true;
+        }
+    }
+    Why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
 } // namespace
 
 TPlayerFolder DataFolder() { return Folder("XDG_DATA_HOME", ".local/share"); }
@@ -44,6 +72,21 @@ QString ReadFault(const TFileReadError& Error)
     case TFileReadError::TKind::Unreadable: break;
     }
     return reason;
+}
+
+QString SetAsideUnreadable(const QString& Path, QString& Why)
+{
+    const QString base =
+        Path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= SetAsideNames; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (RenameToFreeName(Path, aside, Why))
+            return aside;
+        if (errno != EEXIST)
+            return {};
+    }
+    Why = QStringLiteral("no name is free beside it");
+    return {};
 }
 
 } // namespace skerrow

@@ -1,10 +1,10 @@
-// The player's own folders, where the game, the records and the settings are kept, and the
-// wording of a file of theirs that cannot be read. The folders are found as the XDG base directory
-// rules say: $XDG_DATA_HOME, else $HOME/.local/share, for the game and the records;
-// $XDG_CONFIG_HOME, else $HOME/.config, for the settings; each with a folder "Skerrow" in it. A
-// relative value of an XDG variable is ignored, as the rules say. A HOME that is not set, not an
-// absolute path or no folder is no home: then there is no such folder, and nothing is kept (never
-// under the root folder or the current one).
+// The player's own folders, where the game, the records and the settings are kept, the wording of
+// a file of theirs that cannot be read, and how such a file is set aside. The folders are found as
+// the XDG base directory rules say: $XDG_DATA_HOME, else $HOME/.local/share, for the game and the
+// records; $XDG_CONFIG_HOME, else $HOME/.config, for the settings; each with a folder "Skerrow" in
+// it. A relative value of an XDG variable is ignored, as the rules say. A HOME that is not set, not
+// an absolute path or no folder is no home: then there is no such folder, and nothing is kept
+// (never under the root folder or the current one).
 #pragma once
 
 #include <QString>
@@ -28,5 +28,10 @@ class TFileReadError;
 // Why a file of the player's could not be read, worded for the player ("it is a named pipe
 // (FIFO)", "Permission denied"); empty for a file that is not there, which is no fault.
 QString ReadFault(const TFileReadError& Error);
+
+// Moves a file of the player's that cannot be read out of the way, byte for byte and never over
+// another file: "game.skerrow-game.unreadable-<date>-<time>", with "-2", "-3", ... after it when
+// that name is taken. The name it was given, or empty with Why.
+QString SetAsideUnreadable(const QString& Path, QString& Why);
 
 } // namespace skerrow

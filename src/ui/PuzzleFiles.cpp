@@ -3,7 +3,9 @@
 #include "engine/Lookup.h"
 #include "engine/PuzzleCode.h"
 #include "engine/TextFormat.h"
+#include "files/RegularFile.h"
 #include "files/WholeFile.h"
+#include "game/KeptGame.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -26,23 +28,53 @@ TOpened Playable(TPuzzleDefPtr Def, const QString& Source, const QString& Name)
 
 QString NameOf(const TPuzzleDef& Def) { return QString::fromStdString(Def.Name()); }
 
+// The text of the file when it is a saved game, else empty.
+std::string SavedGameText(const QString& Path)
+{
+    try {
+        std::string text = ReadRegularFile(QFile::encodeName(Path).toStdString(), MaxKeptGameBytes);
+        if (text.starts_with("skerrow-game "))
+            return text;
+    } catch (const TFileReadError&) {
+    }
+    return {};
+}
+
 } // namespace
 
 TOpened TPuzzleFiles::FromFile(const QString& Path)
 {
+    const QFileInfo file(Path);
     std::vector<TPuzzleDefPtr> puzzles;
     try {
         puzzles = ReadPuzzleFile(QFile::encodeName(Path).toStdString());
     } catch (const TReadError& Error) {
+        // No puzzle in it may still be a game: its first line says so.
+        if (std::string game = Error.Line() > 0 ? SavedGameText(Path) : std::string(); !game.empty())
+            return {std::nullopt, file.fileName(), {}, file.absoluteFilePath(), {}, {}, std::move(game)};
         return {std::nullopt, Path, QStringLiteral("Cannot open the puzzle: %1").arg(QString::fromStdString(Error.what()))};
     }
     if (puzzles.empty())
         return {std::nullopt, Path, QStringLiteral("Cannot open the puzzle: %1 holds none").arg(Path)};
-    return Playable(puzzles.front(), QFileInfo(Path).fileName(), QFileInfo(Path).completeBaseName());
+    if (puzzles.size() > 1)
+        return {std::nullopt, file.fileName(), {}, file.absoluteFilePath(), std::move(puzzles), file.completeBaseName()};
+    TOpened opened = Playable(puzzles.front(), file.fileName(), file.completeBaseName());
+    opened.Path = file.absoluteFilePath();
+    return opened;
 }
 
 TOpened TPuzzleFiles::FromText(const QString& Text, const QString& Source)
 {
+    const QString stem = QStringLiteral("Shared puzzle");
+    if (Text.contains(QChar('\n'))) {
+        try {
+            std::vector<TPuzzleDefPtr> puzzles = ReadPuzzleText(Text.toStdString(), Source.toStdString());
+            if (puzzles.size() > 1)
+                return {std::nullopt, Source, {}, {}, std::move(puzzles), stem};
+        } catch (const TReadError&) {
+            // Read again as one puzzle below, which says what is wrong with it.
+        }
+    }
     TPuzzleDefPtr puzzle;
     try {
         puzzle = PuzzleFromText(Text.toStdString());
@@ -50,7 +82,7 @@ TOpened TPuzzleFiles::FromText(const QString& Text, const QString& Source)
         return {std::nullopt, Source,
                 QStringLiteral("Cannot read the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.Fault()))};
     }
-    return Playable(puzzle, Source, QStringLiteral("Shared puzzle"));
+    return Playable(puzzle, Source, stem);
 }
 
 TOpened TPuzzleFiles::FromCommandLine(const QString& Argument)
@@ -95,5 +127,11 @@ QString TPuzzleFiles::CopyCode(const TPuzzleDef& Def)
 }
 
 QString TPuzzleFiles::FileFilter() { return QStringLiteral("Skerrow puzzles (*.skerrow);;All files (*)"); }
+
+QString TPuzzleFiles::OpenFilter()
+{
+    return QStringLiteral("Skerrow puzzles and games (*.skerrow *.skerrow-game);;Skerrow puzzles (*.skerrow);;"
+                          "Skerrow games (*.skerrow-game);;All files (*)");
+}
 
 } // namespace skerrow

@@ -8,21 +8,32 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace skerrow {
 
-// A puzzle ready for the board, or why there is none.
+// A puzzle ready for the board, or why there is none; or what the collections' room opens
+// (collections/CollectionRoom.h): several puzzles, or a saved game.
 struct TOpened {
     std::optional<TPlayable> Puzzle;
     QString Source;  // where it came from, for a later refusal: "week-12.skerrow", "the clipboard"
     QString Why;     // no puzzle: the status line's news
+    QString Path{};  // the file it was read from, for Game ▸ Open recent; empty for others
+    // A file or text of several puzzles, for the chooser; those without a name of their own are
+    // named after Stem.
+    std::vector<TPuzzleDefPtr> Several{};
+    QString Stem{};
+    std::string Game{};  // the text of a saved game (.skerrow-game), to go on with
 };
 
 class TPuzzleFiles {
 public:
-    // The first puzzle of a .skerrow file, named after the file when it has no name.
+    // The puzzle of a file in any format, named after the file when it has no name; the puzzles
+    // of a file of several; or the game of a saved game's file.
     static TOpened FromFile(const QString& Path);
-    // A puzzle code or a generated puzzle's name, from Source ("the clipboard").
+    // A puzzle code or a generated puzzle's name, from Source ("the clipboard"); or the puzzles of
+    // a text of several.
     static TOpened FromText(const QString& Text, const QString& Source);
     // What the command line names: a code or a name (they hold a colon or a '#'), else a file,
     // whose absence the player is told of.
@@ -39,8 +50,9 @@ public:
     // Puts the puzzle's code on the clipboard; the status line's news.
     static QString CopyCode(const TPuzzleDef& Def);
 
-    // The file dialogs' filter.
+    // The file dialogs' filter; Open puzzle…'s, which takes saved games too.
     static QString FileFilter();
+    static QString OpenFilter();
 };
 
 } // namespace skerrow

@@ -29,7 +29,7 @@ TSolve SolveOf(const TGame& Game, double Seconds, int Shows, const QDateTime& Fi
     solve.Puzzle = QString::fromStdString(PuzzleCode(puzzle));
     solve.Name = QString::fromStdString(puzzle.Name());
     // Graded as when it was opened; a puzzle of several solutions has no grade to compare.
-    if (Solve(puzzle, 2).Count == 1)
+    if (const TSolveResult Settled = Solve(puzzle, 2); Settled.Count == 1 && !Settled.Undecided)
         solve.Grade = QString::fromLatin1(GradeName(QuickGrade(puzzle)));
     solve.Width = puzzle.Width();
     solve.Height = puzzle.Height();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 namespace skerrow {
 
@@ -45,6 +46,9 @@ constexpr std::array<TSetting<int>, 5> NewShipsSettings = {{
     {"new-puzzle/ships-of-4", TNewPuzzleChoice{}.Counts[3]},
     {"new-puzzle/ships-of-5", TNewPuzzleChoice{}.Counts[4]},
 }};
+
+// The paths, each percent-encoded, separated by blanks.
+constexpr TSetting<const char*> RecentFilesSetting{"files/recent", ""};
 
 // Far more than the settings take.
 constexpr std::uint64_t MaxSettingsBytes = 64 << 10;
@@ -223,6 +227,24 @@ QString TSettings::SetPrintChoice(const TPrintChoice& Choice)
     Set(PrintSolutionsSetting.Key, Choice.Solutions);
     Set(PrintPaperKey, Choice.Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
     return Save();
+}
+
+QStringList TSettings::RecentFiles() const
+{
+    QStringList paths;
+    const QString kept = Read(RecentFilesSetting.Key, QString::fromLatin1(RecentFilesSetting.Default));
+    for (const QString& encoded : kept.split(QChar(' '), Qt::SkipEmptyParts))
+        if (const QString path = QUrl::fromPercentEncoding(encoded.toLatin1()); !path.isEmpty())
+            paths << path;
+    return paths;
+}
+
+QString TSettings::SetRecentFiles(const QStringList& Paths)
+{
+    QStringList encoded;
+    for (const QString& path : Paths)
+        encoded << QString::fromLatin1(QUrl::toPercentEncoding(path));
+    return Write(RecentFilesSetting.Key, encoded.join(QChar(' ')));
 }
 
 int TSettings::Zoom() const { return Read(ZoomSetting.Key, ZoomSetting.Default); }

@@ -11,6 +11,7 @@
 #include "ui/print/PrintChoice.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -62,6 +63,9 @@ public:
     // to a page, no solutions, on the locale's paper. All of them are kept at once.
     TPrintChoice PrintChoice() const;
     QString SetPrintChoice(const TPrintChoice& Choice);
+    // Game ▸ Open recent: the files opened last, the latest first; none at first.
+    QStringList RecentFiles() const;
+    QString SetRecentFiles(const QStringList& Paths);
     // View ▸ Zoom: the board's and the fleet's size, in percent of the actual size; 100 at first.
     int Zoom() const;
     QString SetZoom(int Percent);

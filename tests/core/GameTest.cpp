@@ -546,6 +546,55 @@ TEST(Game, LoadsAndRestartsAreStepsThatGiveTheShipsBack)
     EXPECT_EQ(Game.UndoCount(), Steps);
 }
 
+// A puzzle left earlier comes back as it was left: one step, which an undo takes back whole.
+TEST(Game, APositionLeftEarlierLoadsAsOneStepWithItsShipsAndNotes)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Place(1, 2, 8, 'V')));
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(5, 5, TPencil::Water)));
+    const TPosition Left = Game.Position();
+    const TPuzzleState LeftState = Game.Puzzle().State();
+    Game.LoadCase(1);
+    ASSERT_TRUE(Game.Apply(TMove::Place(3, 10, 10, 'H')));
+    Game.SetShowMeCount(2);
+    const TPuzzleState Other = Game.Puzzle().State();
+    const std::size_t Steps = Game.UndoCount();
+
+    {
+        TChangeCheck Check(Game);
+        Game.Load(Left);
+        EXPECT_EQ(Check.Verify(), "");
+    }
+    EXPECT_EQ(Game.Position(), Left);
+    EXPECT_EQ(Seen(Game), LeftState);
+    EXPECT_EQ(Game.ShowMeCount(), 0) << "as for any puzzle loaded";
+    EXPECT_EQ(Game.Note(5, 5), TPencil::Water);
+    EXPECT_EQ(Game.CurrentCase(), 0);
+    EXPECT_EQ(Game.UndoCount(), Steps + 1);
+    Game.Load(Left);
+    EXPECT_EQ(Game.UndoCount(), Steps + 1) << "the position on the board already is no step";
+
+    ASSERT_TRUE(Game.Undo());
+    TPuzzleState Back = Other;
+    Back.ShowMeCount = 0;
+    EXPECT_EQ(Seen(Game), Back) << "the other case with its ship";
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Position(), Left);
+
+    // A position whose ship does not fit its puzzle changes nothing.
+    TPosition Broken = Left;
+    Broken.Ships.push_back(TMove::Place(1, 2, 7, 'V'));  // over the Battleship placed
+    const TPuzzleState Before = Game.Puzzle().State();
+    EXPECT_ANY_THROW(Game.Load(Broken));
+    EXPECT_EQ(Game.Puzzle().State(), Before);
+    EXPECT_EQ(Game.UndoCount(), Steps + 1);
+
+    Game.SetAidCounts(3, 1);
+    EXPECT_EQ(Game.HintsGiven(), 3);
+    EXPECT_EQ(Game.ChecksMade(), 1);
+}
+
 TEST(Game, ShowMeIsOneStepAndKeepsItsCount)
 {
     TGame Game;

@@ -1,9 +1,13 @@
 // The solver over a player's position (Know), the grade limits and names.
 #include "LogicSupport.h"
 
+#include "engine/Generator.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace skerrow {
 namespace {
@@ -125,6 +129,108 @@ TEST(GradeName, NamesEveryGrade)
     EXPECT_STREQ(GradeName(TGrade::Hard), "Hard");
     EXPECT_STREQ(GradeName(TGrade::Expert), "Expert");
     EXPECT_STREQ(GradeName(TGrade::Search), "Search");
+}
+
+// The steps of a grade, one line each: the technique and the squares it decides.
+std::string StepsOf(const TGradeResult& Result)
+{
+    std::string Text = std::string(Result.Grade ? GradeName(*Result.Grade) : "no grade") + "\n";
+    for (const TLogicStep& Step : Result.Steps) {
+        Text += Step.Technique;
+        for (const TPlacement& Square : Step.Water)
+            Text += " ~" + SquareName(Square.Col, Square.Row);
+        for (const TPlacement& Square : Step.Ship)
+            Text += " +" + SquareName(Square.Col, Square.Row);
+        Text += "\n";
+    }
+    return Text;
+}
+
+TPuzzleDef WithSolution(const TPuzzleDef& Def, std::vector<TPlacement> Solution)
+{
+    TPuzzleData Data = Def.Data();
+    Data.Solution = std::move(Solution);
+    return TPuzzleDef(std::move(Data));
+}
+
+// The solution with its first one-square ship that is not given moved to a square of water that is
+// neither given nor beside a ship: a layout that still shows every given, but no solution.
+std::vector<TPlacement> MovedSingle(const TPuzzleDef& Def)
+{
+    const test::TGrid Truth = test::SolutionGrid(Def, Def.Solution());
+    auto Given = [&](int c, int r) {
+        return std::any_of(Def.Givens().begin(), Def.Givens().end(),
+                           [&](const TPlacement& G) { return G.Col == c && G.Row == r; });
+    };
+    auto Clear = [&](int c, int r) {
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr) {
+                const int x = c + dc, y = r + dr;
+                if (x >= 1 && y >= 1 && x <= Def.Width() && y <= Def.Height() &&
+                    Truth[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] != '~')
+                    return false;
+            }
+        return true;
+    };
+    std::vector<TPlacement> Ships = Def.Solution();
+    for (std::size_t i = 0; i < Ships.size(); ++i) {
+        if (Def.Fleet()[i] != 1 || Given(Ships[i].Col, Ships[i].Row))
+            continue;
+        for (int r = 1; r <= Def.Height(); ++r)
+            for (int c = 1; c <= Def.Width(); ++c)
+                if (!Given(c, r) && Clear(c, r)) {
+                    Ships[i].Col = c;
+                    Ships[i].Row = r;
+                    return Ships;
+                }
+    }
+    return {};
+}
+
+// One assumption spares the assumptions a solution agrees with, and takes the puzzle's own when it
+// has one. Expert puzzles graded with their solution, without it, and with a layout in its place
+// that shows every given but is no solution (and must not be trusted) take the same steps.
+TEST(LogicSolver, OneAssumptionTakesTheSameStepsWhateverSolutionThePuzzleCarries)
+{
+    for (std::uint64_t Seed = 1; Seed <= 6; ++Seed) {
+        const TPuzzleDefPtr Def = Generate(TGrade::Expert, Seed);
+        const std::string Steps = StepsOf(Grade(*Def));
+        EXPECT_NE(Steps.find("One assumption"), std::string::npos) << Def->Name();
+        EXPECT_EQ(StepsOf(Grade(WithSolution(*Def, {}))), Steps) << Def->Name();
+        const std::vector<TPlacement> Moved = MovedSingle(*Def);
+        ASSERT_FALSE(Moved.empty()) << Def->Name();
+        EXPECT_EQ(StepsOf(Grade(WithSolution(*Def, Moved))), Steps) << Def->Name();
+    }
+}
+
+// The ways of a line are remembered by what they depend on, for every solve on the thread: a line
+// of one puzzle and one of the next that look alike but differ in a shape shown or a total must not
+// share them. Expert puzzles, each after itself with its shapes given only as ship parts and before
+// itself with a part of its largest row total moved to its smallest, graded one after the other on
+// one thread take the steps each takes alone on a thread of its own.
+TEST(LogicSolver, GradesOneAfterAnotherTakeTheStepsEachTakesAlone)
+{
+    std::vector<TPuzzleDef> Puzzles;
+    for (std::uint64_t Seed = 1; Seed <= 4; ++Seed) {
+        const TPuzzleDefPtr Def = Generate(TGrade::Expert, Seed);
+        TPuzzleData Data = Def->Data();
+        for (TPlacement& Given : Data.Givens)
+            if (Given.Kind != pkWater)
+                Given.Kind = pkShipPart;
+        Puzzles.push_back(TPuzzleDef(Data));
+        Puzzles.push_back(*Def);
+        Data = Def->Data();
+        const auto Most = std::max_element(Data.RowTotals.begin(), Data.RowTotals.end());
+        --*Most;
+        ++*std::min_element(Data.RowTotals.begin(), Data.RowTotals.end());
+        Puzzles.push_back(TPuzzleDef(Data));
+    }
+    std::vector<std::string> Alone;
+    for (const TPuzzleDef& Def : Puzzles)
+        std::thread([&] { Alone.push_back(StepsOf(Grade(Def))); }).join();
+    for (int Round = 0; Round < 2; ++Round)
+        for (std::size_t i = 0; i < Puzzles.size(); ++i)
+            EXPECT_EQ(StepsOf(Grade(Puzzles[i])), Alone[i]) << Puzzles[i].Name() << ", variant " << i % 3;
 }
 
 } // namespace

@@ -30,6 +30,7 @@ for f in ./usr/bin/skerrow ./usr/bin/skerrow-puzzle \
          "./usr/share/icons/hicolor/48x48/apps/$id.png" \
          "./usr/share/icons/hicolor/256x256/apps/$id.png" \
          "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow.svg" \
+         "./usr/share/icons/hicolor/scalable/mimetypes/application-x-skerrow-game.svg" \
          "./usr/share/mime/packages/$id.xml" \
          ./usr/lib/skerrow/libskerrow-records.so \
          ./usr/lib/skerrow/libskerrow-print.so \

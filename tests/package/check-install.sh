@@ -2,10 +2,11 @@
 # Installs the build into a staging folder and checks what a Linux desktop reads from it: the
 # program and the puzzle tool in bin, a desktop entry and AppStream metainfo that pass their
 # validators without a single remark, the icons in the hicolor theme under the names the desktop
-# entry uses, and the type of .skerrow files, which the desktop entry opens and which has an icon.
-# Usage: check-install.sh BUILD_DIR APP_ID MIME_TYPE
+# entry uses, and the types of .skerrow files and .skerrow-game saved games, which the desktop
+# entry opens and which have an icon each.
+# Usage: check-install.sh BUILD_DIR APP_ID MIME_TYPE GAME_MIME_TYPE
 set -euo pipefail
-build=$1 id=$2 mime=$3
+build=$1 id=$2 mime=$3 game=$4
 
 stage=$(mktemp -d "${TMPDIR:-/tmp}/skerrow-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
@@ -19,12 +20,13 @@ metainfo=$root/share/metainfo/$id.metainfo.xml
 svg=$root/share/icons/hicolor/scalable/apps/$id.svg
 mimexml=$root/share/mime/packages/$id.xml
 mimeicon=$root/share/icons/hicolor/scalable/mimetypes/${mime/\//-}.svg
+gameicon=$root/share/icons/hicolor/scalable/mimetypes/${game/\//-}.svg
 
 [ -x "$root/bin/skerrow" ] || fail "no executable usr/bin/skerrow"
 [ -x "$root/bin/skerrow-puzzle" ] || fail "no executable usr/bin/skerrow-puzzle"
 version=$("$root/bin/skerrow-puzzle" --version) || fail "skerrow-puzzle --version: $version"
 [[ $version == "skerrow-puzzle ("* ]] || fail "skerrow-puzzle --version says: $version"
-for f in "$desktop" "$metainfo" "$svg" "$mimexml" "$mimeicon" \
+for f in "$desktop" "$metainfo" "$svg" "$mimexml" "$mimeicon" "$gameicon" \
          "$root/share/icons/hicolor/48x48/apps/$id.png" \
          "$root/share/icons/hicolor/256x256/apps/$id.png"; do
   [ -s "$f" ] || fail "missing ${f#"$stage/root/"}"
@@ -39,20 +41,24 @@ out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
 grep -q 'Validation was successful' <<<"$out" || fail "appstreamcli validate: $out"
 if grep -Eq '^[EWIP]: ' <<<"$out"; then fail "appstreamcli has remarks: $out"; fi
 
-# The file type as the desktop builds its database from it: no remark, the type known, and
-# .skerrow files found as that type.
+# The file types as the desktop builds its database from them: no remark, the types known,
+# .skerrow files found as the one and .skerrow-game files as the other, by name and by content.
 out=$(xmllint --noout "$mimexml" 2>&1) || fail "xmllint: $out"
 cp -r "$root/share/mime" "$stage/mime"
 out=$(XDG_DATA_DIRS="$stage" update-mime-database "$stage/mime" 2>&1) || fail "update-mime-database: $out"
 [ -z "$out" ] || fail "update-mime-database has remarks: $out"
 grep -qxF "$mime" "$stage/mime/types" || fail "$mime is not in the built MIME database"
 grep -q ":$mime:\*\.skerrow\$" "$stage/mime/globs2" || fail "*.skerrow is not found as $mime"
+grep -qxF "$game" "$stage/mime/types" || fail "$game is not in the built MIME database"
+grep -q ":$game:\*\.skerrow-game\$" "$stage/mime/globs2" || fail "*.skerrow-game is not found as $game"
+grep -qaF "[50:$game]" "$stage/mime/magic" || fail "$game has no rule for its content in the built MIME database"
+grep -qaF "skerrow-game " "$stage/mime/magic" || fail "$game is not known by its first line"
 
 # The pieces must point at each other: Exec at the installed program, Icon at the icon files,
 # the metainfo at the desktop entry; the icons must be real images of the right size.
-python3 - "$root" "$id" "$mime" <<'PY'
+python3 - "$root" "$id" "$mime" "$game" <<'PY'
 import struct, sys, xml.etree.ElementTree as ET
-root, app_id, mime = sys.argv[1], sys.argv[2], sys.argv[3]
+root, app_id, mime, game = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 errors = []
 
 entry = {}
@@ -63,8 +69,8 @@ with open(f"{root}/share/applications/{app_id}.desktop", encoding="utf-8") as f:
             entry[key] = value
 if entry.get("Exec", "").split() != ["skerrow", "%f"]:
     errors.append(f"desktop Exec is {entry.get('Exec')!r}, not skerrow %f")
-if entry.get("MimeType") != f"{mime};":
-    errors.append(f"desktop MimeType is {entry.get('MimeType')!r}, not {mime};")
+if entry.get("MimeType") != f"{mime};{game};":
+    errors.append(f"desktop MimeType is {entry.get('MimeType')!r}, not {mime};{game};")
 if entry.get("Icon") != app_id:
     errors.append(f"desktop Icon is {entry.get('Icon')!r}, not {app_id}")
 if set(filter(None, entry.get("Categories", "").split(";"))) != {"Game", "LogicGame"}:
@@ -76,10 +82,10 @@ if meta.findtext("id") != app_id:
 if meta.findtext("launchable[@type='desktop-id']") != f"{app_id}.desktop":
     errors.append("metainfo launchable does not name the desktop entry")
 
-if meta.findtext("provides/mediatype") != mime:
-    errors.append("metainfo does not provide the file type")
+if {m.text for m in meta.findall("provides/mediatype")} != {mime, game}:
+    errors.append("metainfo does not provide the two file types")
 
-for icon in (f"apps/{app_id}.svg", f"mimetypes/{mime.replace('/', '-')}.svg"):
+for icon in (f"apps/{app_id}.svg", f"mimetypes/{mime.replace('/', '-')}.svg", f"mimetypes/{game.replace('/', '-')}.svg"):
     svg = ET.parse(f"{root}/share/icons/hicolor/scalable/{icon}").getroot()
     if svg.tag != "{http://www.w3.org/2000/svg}svg":
         errors.append(f"icon {icon}: root element is {svg.tag}, not an SVG")

@@ -309,6 +309,25 @@ TEST(Layout, EachPuzzleSaysHowHardItIsOrWhyItCannotBeGraded)
     EXPECT_TRUE(Search);
 }
 
+// A puzzle the solver gave up on is said to be unsettled: neither "No solution" nor a grade, and
+// no solution to print.
+TEST(Layout, APuzzleTheSolverGaveUpOnIsUnsettled)
+{
+    const TPuzzleDefPtr Def = FromFile("paper.skerrow").at(0).Def;
+    const TPaperPuzzle Unsettled = ForPaper(Def, "Unsettled", TSolveBound{.Nodes = 1});
+    ASSERT_TRUE(Unsettled.Undecided) << "a bound that stops no solve";
+    EXPECT_FALSE(Unsettled.Grade.has_value());
+    EXPECT_TRUE(Unsettled.Solution.empty());
+    const auto Pages = LayOut({Unsettled}, {.Solutions = true});
+    std::vector<std::string> Texts;
+    for (const TLaidOutPage& Page : Pages)
+        for (const TItem& Item : Page.Page.Items)
+            if (const auto* Text = std::get_if<TText>(&Item))
+                Texts.push_back(Text->Text);
+    EXPECT_NE(std::find(Texts.begin(), Texts.end(), "Solutions not settled"), Texts.end());
+    EXPECT_EQ(std::find(Texts.begin(), Texts.end(), "No solution"), Texts.end());
+}
+
 // Below the board, each length of ship once: as many parts as it is long, then its count.
 TEST(Layout, TheFleetIsListedLongestFirstWithItsCounts)
 {

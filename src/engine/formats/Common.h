@@ -3,7 +3,7 @@
 // puzzle a format cannot hold.
 #pragma once
 
-#include "engine/TextFormat.h"
+#include "engine/ReadError.h"
 #include "model/PuzzleDef.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/formats/Exchange.h"
 
 #include "engine/PuzzleCode.h"
-#include "engine/TextFormat.h"
+#include "engine/SkerrowText.h"
 #include "engine/formats/BoatsId.h"
 #include "engine/formats/Course.h"
 #include "engine/formats/Janko.h"
@@ -145,17 +145,6 @@ std::optional<std::vector<TPuzzleDefPtr>> ReadExchangeText(std::string_view Text
     if (LooksLikePuzzLink(First->Text) || LooksLikeCode(First->Text))
         return ReadPuzzleLines(Text, Source);
     return std::nullopt;
-}
-
-TPuzzleDefPtr ReadExchangePuzzle(std::string_view Text)
-{
-    if (Text.find('\n') != std::string_view::npos)
-        return ReadPuzzleText(Text, "text").front();
-    if (LooksLikePuzzLink(Text))
-        return ReadPuzzLink(Text, "URL", 1);
-    if (LooksLikeBoatsId(Text))
-        return ReadBoatsId(Text, "game ID", 1);
-    return nullptr;
 }
 
 } // namespace skerrow

@@ -42,12 +42,6 @@ std::string WritePuzzlesAs(TPuzzleFormat Format, const std::vector<TPuzzleDefPtr
 // starts one of the exchange formats or is a one-line puzzle; nullopt when it is none of them.
 std::optional<std::vector<TPuzzleDefPtr>> ReadExchangeText(std::string_view Text, const std::string& Source);
 
-// Text that a player typed or pasted, blanks and line breaks around it dropped: the first puzzle of a text of
-// several lines in any format, or a puzz.link URL or a Boats game ID on one line; nullptr for a
-// line that is neither (a code, a generated puzzle's name, or nothing Skerrow knows), which the
-// caller reads. Throws TReadError, source "text" (several lines), "URL" or "game ID".
-TPuzzleDefPtr ReadExchangePuzzle(std::string_view Text);
-
 // One line that is a puzz.link URL, a Boats game ID or a code; nullptr for a line that is none.
 // A fault is a TReadError at Source, Line.
 TPuzzleDefPtr ReadPuzzleLine(std::string_view Line, const std::string& Source, int LineNumber);

@@ -1,0 +1,216 @@
+#include "ui/collections/PuzzleChooser.h"
+
+#include "game/GameClock.h"
+
+#include <QAbstractTableModel>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace skerrow {
+
+namespace {
+
+enum TColumn { cNumber, cName, cSize, cFleet, cGrade, cState, cTime, ColumnCount };
+
+constexpr std::array<const char*, ColumnCount> Headers = {
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "No."),   QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Name"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Size"),  QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Fleet"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Grade"), QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "State"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Time")};
+
+// The grades as the list shows them (GradeShown), for the translators.
+[[maybe_unused]] constexpr const char* GradesShown[] = {
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Easy"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Medium"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Hard"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Expert"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Search"),    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "More than one solution"),
+    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "No solution"), QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Undecided")};
+
+QString StateText(const TKeptPosition* Kept)
+{
+    switch (Kept ? Kept->State() : TPlayState::Untouched) {
+    case TPlayState::Untouched: break;
+    case TPlayState::InProgress: return TPuzzleChooser::tr("In progress");
+    case TPlayState::Solved: return TPuzzleChooser::tr("Solved");
+    }
+    return TPuzzleChooser::tr("Untouched");
+}
+
+} // namespace
+
+// The collection's puzzles as the list's rows, read when the list shows them.
+class TChooserRows : public QAbstractTableModel {
+public:
+    TChooserRows(const TCollection& Collection, TPuzzleChooser::TKeptOf KeptOf, QObject* Parent)
+        : QAbstractTableModel(Parent), Puzzles(Collection), Kept(std::move(KeptOf))
+    {
+    }
+
+    int rowCount(const QModelIndex& Parent) const override
+    {
+        return Parent.isValid() ? 0 : static_cast<int>(Puzzles.Size());
+    }
+    int columnCount(const QModelIndex& Parent) const override { return Parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
+    {
+        if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
+            return {};
+        return TPuzzleChooser::tr(Headers[static_cast<std::size_t>(Section)]);
+    }
+
+    QVariant data(const QModelIndex& Index, int Role) const override
+    {
+        if (!Index.isValid())
+            return {};
+        if (Role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Index.column() == cNumber || Index.column() == cTime ? Qt::AlignRight | Qt::AlignVCenter
+                                                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+        if (Role != Qt::DisplayRole)
+            return {};
+        const std::size_t row = static_cast<std::size_t>(Index.row());
+        const TPuzzleDef& def = *Puzzles.Puzzle(row);
+        switch (Index.column()) {
+        case cNumber: return Index.row() + 1;
+        case cName: return QString::fromStdString(def.Name());
+        case cSize: return QStringLiteral("%1 \u00d7 %2").arg(def.Width()).arg(def.Height());
+        case cFleet: return QString::fromStdString(FleetShown(def.Fleet()));
+        case cGrade: return TPuzzleChooser::tr(GradeShown(Puzzles.Grade(row)).c_str());
+        case cState: return StateText(Kept(Index.row()));
+        case cTime: {
+            const TKeptPosition* kept = Kept(Index.row());
+            return kept && kept->Clock.Seconds >= 1 ? QString::fromStdString(ClockText(kept->Clock.Seconds)) : QString();
+        }
+        default: return {};
+        }
+    }
+
+    void Refresh()
+    {
+        if (!Puzzles.Empty())
+            emit dataChanged(index(0, 0), index(rowCount({}) - 1, ColumnCount - 1), {Qt::DisplayRole});
+    }
+    void RefreshGrade(int Row) { emit dataChanged(index(Row, cGrade), index(Row, cGrade), {Qt::DisplayRole}); }
+
+private:
+    const TCollection& Puzzles;
+    TPuzzleChooser::TKeptOf Kept;
+};
+
+TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, int Current, QWidget* Parent)
+    : QDialog(Parent), Puzzles(Collection), Kept(std::move(KeptOf)), Rows(new TChooserRows(Collection, Kept, this)),
+      Table(new QTableView(this)), Summary(new QLabel(this)), Note(new QLabel(this))
+{
+    setObjectName(QStringLiteral("PuzzleChooser"));
+    setWindowTitle(tr("Choose puzzle"));
+    Summary->setObjectName(QStringLiteral("ChooserSummary"));
+    Summary->setTextFormat(Qt::PlainText);
+    Note->setObjectName(QStringLiteral("ChooserNote"));
+    Note->setTextFormat(Qt::PlainText);
+    Note->setWordWrap(true);
+    Note->hide();
+
+    Table->setObjectName(QStringLiteral("PuzzleTable"));
+    Table->setAccessibleName(tr("Puzzles"));
+    Table->setModel(Rows);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setWordWrap(false);
+    Table->setShowGrid(false);
+    Table->setAlternatingRowColors(true);
+    Table->setCornerButtonEnabled(false);
+    Table->verticalHeader()->hide();
+    // Rows and columns of set sizes: nothing is measured row by row, however long the list.
+    const QFontMetrics metrics(Table->font());
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+    QHeaderView* header = Table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(cName, QHeaderView::Stretch);
+    header->setHighlightSections(false);
+    const auto widest = [&metrics](std::initializer_list<const char*> Texts) {
+        int width = 0;
+        for (const char* text : Texts)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(text)));
+        return width + 24;
+    };
+    header->resizeSection(cNumber, widest({"No.", "10000"}));
+    header->resizeSection(cSize, widest({"Size", "15 \u00d7 15"}));
+    header->resizeSection(cFleet, widest({"Fleet", "4, 3 \u00d72, 2 \u00d73, 1 \u00d74"}));
+    header->resizeSection(cGrade, widest({"Grade", "More than one solution"}));
+    header->resizeSection(cState, widest({"State", "In progress", "Untouched"}));
+    header->resizeSection(cTime, widest({"Time", "10:00:00"}));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* play = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
+    play->setObjectName(QStringLiteral("PlayButton"));
+    play->setDefault(true);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Note);
+    layout->addWidget(buttons);
+
+    // One click plays the puzzle; Enter (the Play button) the one selected.
+    connect(Table, &QAbstractItemView::clicked, this, [this](const QModelIndex& Index) { emit Chosen(Index.row()); });
+    connect(play, &QPushButton::clicked, this, [this] {
+        if (Table->currentIndex().isValid())
+            emit Chosen(Table->currentIndex().row());
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    const int selected = Current >= 0 && static_cast<std::size_t>(Current) < Collection.Size() ? Current : 0;
+    if (!Collection.Empty()) {
+        Table->setCurrentIndex(Rows->index(selected, cName));
+        Table->scrollTo(Rows->index(selected, cName), QAbstractItemView::PositionAtCenter);
+    }
+    Table->setFocus();
+    ShowSummary();
+    resize(760, 480);
+}
+
+TPuzzleChooser::~TPuzzleChooser() = default;
+
+void TPuzzleChooser::ShowSummary()
+{
+    int solved = 0, started = 0;
+    for (std::size_t i = 0; i < Puzzles.Size(); ++i)
+        if (const TKeptPosition* kept = Kept(static_cast<int>(i))) {
+            solved += kept->State() == TPlayState::Solved;
+            started += kept->State() == TPlayState::InProgress;
+        }
+    const QString count = Puzzles.Size() == 1 ? tr("1 puzzle") : tr("%1 puzzles").arg(Puzzles.Size());
+    Summary->setText(tr("%1: %2, %3 solved, %4 in progress")
+                         .arg(QString::fromStdString(Puzzles.Title()), count)
+                         .arg(solved)
+                         .arg(started));
+}
+
+void TPuzzleChooser::Refresh()
+{
+    Rows->Refresh();
+    ShowSummary();
+}
+
+void TPuzzleChooser::RefreshGrade(int Index)
+{
+    Rows->RefreshGrade(Index);
+}
+
+void TPuzzleChooser::Refuse(const QString& Why)
+{
+    Note->setText(Why);
+    Note->show();
+}
+
+} // namespace skerrow
