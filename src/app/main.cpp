@@ -1,4 +1,4 @@
-// Skerrow: Battleship solitaire on a 10 x 10 board.
+// Skerrow: Battleship solitaire on boards of 6 x 6 to 15 x 15.
 #include "AppInfo.h"
 #include "app/CommandLine.h"
 #include "engine/Lookup.h"
