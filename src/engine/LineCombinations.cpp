@@ -292,8 +292,10 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             F.Lines = {L};
             if (!Out.Wording())
                 return true;
+            const std::string Found = FoundText(B, L, B.ShipOf(L));
             F.Sentence = "In every way " + LineName(B, L) + " can take its " + PartsText(Need) +
-                         (Need == T ? "" : " left") + ", " + DecidedText(B, L, R, F, Need) + ".";
+                         (Need == T ? "" : " left") + (Found.empty() ? std::string() : " (besides " + Found + ")") +
+                         ", " + DecidedText(B, L, R, F, Need) + ".";
             return true;
         }
     }

@@ -93,7 +93,7 @@ TLogicSolver::~TLogicSolver() = default;
 TLogicSolver::TLogicSolver(TLogicSolver&&) noexcept = default;
 TLogicSolver& TLogicSolver::operator=(TLogicSolver&&) noexcept = default;
 
-void TLogicSolver::Know(int Col, int Row, TPartKind What)
+void TLogicSolver::Know(int Col, int Row, TPartKind What, TKnownFrom From)
 {
     TBoard& B = State->Board;
     const int c = Col - 1, r = Row - 1;
@@ -116,6 +116,10 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
             State->Memo.Forget();
         }
         B.SetShip(c, r);
+        if (From == TKnownFrom::Found) {
+            State->Facts.Found[static_cast<std::size_t>(B.RowLine(r))] |= logic::Bit(c);
+            State->Facts.Found[static_cast<std::size_t>(B.ColLine(c))] |= logic::Bit(r);
+        }
     }
     B.Check();
 }

@@ -26,9 +26,13 @@ bool LineComplete(const TBoard& B, TOut& Out)
             F.Lines = {L};
             F.Reasons = LineSquares(B, L, B.ShipOf(L));
             if (Out.Wording()) {
+                // The header counts the parts on the board; parts found before are named.
                 const std::string Line = Capitalised(LineName(B, L));
-                F.Sentence = T == 0 ? Line + " has a total of 0, so all its squares are water."
-                                    : Line + " already holds its " + PartsText(T) + ", so its other squares are water.";
+                const std::string Found = FoundText(B, L, B.ShipOf(L));
+                F.Sentence = T == 0          ? Line + " has a total of 0, so all its squares are water."
+                             : Found.empty() ? Line + " already holds its " + PartsText(T) + ", so its other squares are water."
+                                             : Line + " already has its " + PartsText(T) + ", counting " + Found +
+                                                   ", so its other squares are water.";
             }
             return true;
         }
@@ -49,9 +53,11 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Lines = {L};
             const std::string More = Needed == T ? "" : " more";
+            const std::string Found = Out.Wording() ? FoundText(B, L, B.ShipOf(L)) : std::string();
             if (Out.Wording())
                 F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
-                             (Needed == 1 ? " ship part" : " ship parts") + " and has just " +
+                             (Needed == 1 ? " ship part" : " ship parts") +
+                             (Found.empty() ? std::string() : ", besides " + Found + ",") + " and has just " +
                              std::to_string(Needed) +
                              (Needed == 1 ? " undecided square left, so it is ship."
                                           : " undecided squares left, so they are all ship.");

@@ -70,6 +70,14 @@ std::string WhyText(const TBoard& B, const TWhy& Why)
     return "the position would break a rule";
 }
 
+std::string FoundText(const TBoard& B, int L, TMask m)
+{
+    const TMask Found = static_cast<TMask>(m & B.ShipOf(L) & B.Facts().Found[static_cast<std::size_t>(L)]);
+    if (!Found)
+        return {};
+    return SquaresText(LineSquares(B, L, Found)) + ", found before but not placed yet";
+}
+
 std::vector<TPlacement> SquaresOf(const std::array<TMask, MaxSide>& Rows, int H)
 {
     std::vector<TPlacement> Squares;
