@@ -2,8 +2,10 @@
 // case or with the puzzle a code, a generated puzzle's name or a file gives; or with "dark", in the
 // dark theme with a game under way: "Hard #48213" with its given water and part of unknown kind,
 // three ships placed from the keyboard (one of them wrong, so that its row holds too many parts),
-// two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor.
-//   screenshot OUTPUT.png [dark | PUZZLE]
+// two pencil notes, the line status marks, Game ▸ Check and the keyboard cursor; or with "hints",
+// the first case with the hint pane beside the board: three hints, the first written down in
+// pencil, the second concluded, the third at its reasoning.
+//   screenshot OUTPUT.png [dark | hints | PUZZLE]
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/Language.h"
@@ -57,18 +59,33 @@ void PlayAWhile(skerrow::TMainWindow& Window)
     form.findChild<QWidget*>(QStringLiteral("BoardGrid"))->setFocus();
 }
 
+// Through the actions, as the keys H and Shift+H do, so that the first hint shows the pane.
+void AskHints(skerrow::TForm1& Form)
+{
+    QAction* hint = Form.findChild<QAction*>(QStringLiteral("HintAction"));
+    for (int press = 0; press < 3; ++press)
+        hint->trigger();
+    Form.findChild<QAction*>(QStringLiteral("ApplyHintAction"))->trigger();
+    for (int press = 0; press < 5; ++press)
+        hint->trigger();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool dark = argc == 3 && std::strcmp(argv[2], "dark") == 0;
+    const bool hints = argc == 3 && std::strcmp(argv[2], "hints") == 0;
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [dark | PUZZLE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [dark | hints | PUZZLE]\n", argv[0]);
         return 2;
     }
     skerrow::TApplication app(argc, argv);
     skerrow::UseDesktopLanguage();
-    const QString puzzle = dark ? QStringLiteral("Hard #48213") : argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString puzzle = dark    ? QStringLiteral("Hard #48213")
+                           : hints ? QString()
+                           : argc == 3 ? QString::fromLocal8Bit(argv[2])
+                                       : QString();
     skerrow::TMainWindow form(skerrow::SampleCases(), {}, puzzle);
     if (dark)
         form.findChild<QAction*>(QStringLiteral("DarkThemeAction"))->trigger();
@@ -76,6 +93,10 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QCoreApplication::processEvents();
+    if (hints) {
+        AskHints(form.Form());
+        QCoreApplication::processEvents();
+    }
     if (dark) {
         PlayAWhile(form);
         form.activateWindow();

@@ -24,10 +24,6 @@
         <translation>Das Rätsel ist gelöst.</translation>
     </message>
     <message>
-        <source>This puzzle has more than one solution, so no hint can be sure.</source>
-        <translation>Dieses Rätsel hat mehr als eine Lösung, darum kann kein Tipp sicher sein.</translation>
-    </message>
-    <message>
         <source>%1 is not part of the solution.</source>
         <translation>%1 gehört nicht zur Lösung.</translation>
     </message>
@@ -78,6 +74,50 @@
     <message>
         <source>%1 are not right: they are outlined.</source>
         <translation>%1 sind nicht richtig und rot umrandet.</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Schauen Sie auf %1.</translation>
+    </message>
+    <message>
+        <source>Look at the fleet: which ships are left, and where can they still go?</source>
+        <translation>Schauen Sie auf die Flotte: Welche Schiffe sind übrig, und wo können sie noch liegen?</translation>
+    </message>
+    <message>
+        <source>Look at row %1.</source>
+        <translation>Schauen Sie auf Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Look at column %1.</source>
+        <translation>Schauen Sie auf Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Look at %1 and the squares near them.</source>
+        <translation>Schauen Sie auf %1 und die Felder in ihrer Nähe.</translation>
+    </message>
+    <message>
+        <source>Water at %1.</source>
+        <translation>Wasser auf %1.</translation>
+    </message>
+    <message>
+        <source>A ship part at %1.</source>
+        <translation>Ein Schiffsteil auf %1.</translation>
+    </message>
+    <message>
+        <source>Water at %1; a ship part at %2.</source>
+        <translation>Wasser auf %1; ein Schiffsteil auf %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit with your other ships: no solution has them all.</source>
+        <translation>%1 passt nicht zu Ihren anderen Schiffen: Keine Lösung enthält sie alle.</translation>
+    </message>
+    <message>
+        <source>Reasoning alone finds nothing more here.</source>
+        <translation>Logik allein findet hier nichts mehr.</translation>
+    </message>
+    <message>
+        <source>From here the puzzle has more than one solution, so reasoning cannot decide the rest: place a ship where one fits, and the hints go on from it.</source>
+        <translation>Von hier an hat das Rätsel mehr als eine Lösung, darum kann Logik den Rest nicht entscheiden: Setzen Sie ein Schiff, wo eines passt, und die Tipps gehen von dort weiter.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +314,61 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Hint trail</name>
+    <message>
+        <source>the board shows a ship part at %1, where it decided water</source>
+        <translation>das Spielfeld zeigt ein Schiffsteil auf %1, wo er Wasser ergab</translation>
+    </message>
+    <message>
+        <source>a ship part is noted at %1, where it decided water</source>
+        <translation>auf %1 ist ein Schiffsteil notiert, wo er Wasser ergab</translation>
+    </message>
+    <message>
+        <source>the board shows %1 as water, where it decided a ship part</source>
+        <translation>das Spielfeld zeigt %1 als Wasser, wo er ein Schiffsteil ergab</translation>
+    </message>
+    <message>
+        <source>water is noted at %1, where it decided a ship part</source>
+        <translation>auf %1 ist Wasser notiert, wo er ein Schiffsteil ergab</translation>
+    </message>
+    <message>
+        <source>the ship on the board at %1 is not the part it decided there</source>
+        <translation>das Schiff auf %1 ist nicht das Teil, das er dort ergab</translation>
+    </message>
+    <message>
+        <source>hint %1</source>
+        <translation>Tipp %1</translation>
+    </message>
+    <message>
+        <source>hints %1</source>
+        <translation>die Tipps %1</translation>
+    </message>
+    <message>
+        <source>the board goes against what it would conclude</source>
+        <translation>das Spielfeld widerspricht dem, was er ergäbe</translation>
+    </message>
+    <message>
+        <source>it reasoned from a ship at %1 that is no longer on the board</source>
+        <translation>er ging von einem Schiff auf %1 aus, das nicht mehr auf dem Spielfeld ist</translation>
+    </message>
+    <message>
+        <source>Hint %1 is dropped: %2.</source>
+        <translation>Tipp %1 fällt weg: %2.</translation>
+    </message>
+    <message>
+        <source>Hint %1 (%2) is dropped: %3.</source>
+        <translation>Tipp %1 (%2) fällt weg: %3.</translation>
+    </message>
+    <message>
+        <source>With it go %1, built on it.</source>
+        <translation>Mit ihm fallen %1 weg, die darauf aufbauen.</translation>
+    </message>
+    <message>
+        <source>With them go %1, built on them.</source>
+        <translation>Mit ihnen fallen %1 weg, die darauf aufbauen.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Pause</source>
@@ -414,6 +509,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>S&amp;tatistics…</source>
         <translation>&amp;Statistik…</translation>
+    </message>
+    <message>
+        <source>&amp;Apply hint</source>
+        <translation>Tipp überne&amp;hmen</translation>
     </message>
 </context>
 <context>
@@ -649,14 +748,6 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>In every way %1 can take its %2, %3.</source>
-        <translation>%1 muss %2 aufnehmen; bei jeder Möglichkeit dafür gilt: %3.</translation>
-    </message>
-    <message>
-        <source>In every way %1 can take its %2 left, %3.</source>
-        <translation>%1 muss noch %2 aufnehmen; bei jeder Möglichkeit dafür gilt: %3.</translation>
     </message>
     <message>
         <source>%1 has a total of 0, so all its squares are water.</source>
@@ -1025,6 +1116,46 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>the position would break a rule</source>
         <translation>die Stellung verstieße gegen eine Regel</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2, %4.</source>
+        <translation>%1 muss %2 aufnehmen; bei jeder Möglichkeit dafür gilt: %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 left, %4.</source>
+        <translation>%1 muss noch %2 aufnehmen; bei jeder Möglichkeit dafür gilt: %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 (besides %3), %4.</source>
+        <translation>%1 muss %2 aufnehmen (außer %3); bei jeder Möglichkeit dafür gilt: %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 left (besides %3), %4.</source>
+        <translation>%1 muss noch %2 aufnehmen (außer %3); bei jeder Möglichkeit dafür gilt: %4.</translation>
+    </message>
+    <message>
+        <source>%1 already has its %2, counting %3, so its other squares are water.</source>
+        <translation>%1 hat schon %2, %3 mitgezählt, also sind ihre übrigen Felder Wasser.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.</source>
+        <translation>%1 braucht außer %3 %2 Schiffsteile und hat nur %2 offene Felder, also sind sie alle Schiff.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 more ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.</source>
+        <translation>%1 braucht außer %3 noch %2 Schiffsteile und hat nur noch %2 offene Felder, also sind sie alle Schiff.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 ship part, besides %3, and has just %2 undecided square left, so it is ship.</source>
+        <translation>%1 braucht außer %3 %2 Schiffsteil und hat nur %2 offenes Feld, also ist es Schiff.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 more ship part, besides %3, and has just %2 undecided square left, so it is ship.</source>
+        <translation>%1 braucht außer %3 noch %2 Schiffsteil und hat nur noch %2 offenes Feld, also ist es Schiff.</translation>
+    </message>
+    <message>
+        <source>%1, found before but not placed yet</source>
+        <translation>%1, schon gefunden, aber noch nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1981,21 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>skerrow::TForm1</name>
+    <message>
+        <source>There is no hint to write down yet: H asks for one.</source>
+        <translation>Es gibt noch keinen Tipp zum Notieren: H fragt nach einem.</translation>
+    </message>
+    <message>
+        <source>Hint %1 is on the board and in the notes already.</source>
+        <translation>Tipp %1 steht schon auf dem Spielfeld und in den Notizen.</translation>
+    </message>
+    <message>
+        <source>Hint %1 is written down in pencil: %2</source>
+        <translation>Tipp %1 ist mit Bleistift notiert: %2</translation>
+    </message>
+</context>
+<context>
     <name>skerrow::TGameFiles</name>
     <message>
         <source>&amp;puzz.link URL</source>
@@ -1918,6 +2064,92 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>Copied %1 as %2: %3</source>
         <translation>%1 als %2 kopiert: %3</translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::THintPane</name>
+    <message>
+        <source>A wrong ship</source>
+        <translation>Ein falsches Schiff</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: a wrong ship</source>
+        <translation>Tipp %1: ein falsches Schiff</translation>
+    </message>
+    <message>
+        <source>Hint %1: where to look</source>
+        <translation>Tipp %1: wohin schauen</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Tipp %1: %2</translation>
+    </message>
+    <message>
+        <source>The list below shows the %1 key steps from the assumption to its contradiction.</source>
+        <translation>Die Liste unten zeigt die %1 entscheidenden Schritte von der Annahme bis zu ihrem Widerspruch.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>The hint shown, the hints of this game, and the news of hints dropped</source>
+        <translation>Der gezeigte Tipp, die Tipps dieses Spiels und die Nachrichten über weggefallene Tipps</translation>
+    </message>
+    <message>
+        <source>Hint shown</source>
+        <translation>Gezeigter Tipp</translation>
+    </message>
+    <message>
+        <source>Hint in full</source>
+        <translation>Tipp vollständig</translation>
+    </message>
+    <message>
+        <source>Apply hint</source>
+        <translation>Tipp übernehmen</translation>
+    </message>
+    <message>
+        <source>Writes what this hint decided as pencil notes, as one step (Shift+H)</source>
+        <translation>Notiert, was dieser Tipp ergab, mit Bleistift, als ein Schritt (Umschalt+H)</translation>
+    </message>
+    <message>
+        <source>Hints of this game</source>
+        <translation>Tipps dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Choose a hint to see its marks on the board again</source>
+        <translation>Wählen Sie einen Tipp, um seine Markierungen wieder auf dem Spielfeld zu sehen</translation>
+    </message>
+    <message>
+        <source>News of the hints</source>
+        <translation>Nachrichten der Tipps</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>No hint yet</source>
+        <translation>Noch kein Tipp</translation>
+    </message>
+    <message>
+        <source>Press H for a hint: first where to look, then the reasoning, then what it decides.</source>
+        <translation>Drücken Sie H für einen Tipp: erst wohin Sie schauen sollen, dann die Überlegung, dann was sie ergibt.</translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::THintsRoom</name>
+    <message>
+        <source>Show &amp;hints</source>
+        <translation>&amp;Tipps zeigen</translation>
+    </message>
+    <message>
+        <source>Mark &amp;given parts</source>
+        <translation>&amp;Vorgegebene Teile markieren</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>La grille est résolue.</translation>
     </message>
     <message>
-        <source>This puzzle has more than one solution, so no hint can be sure.</source>
-        <translation>Cette grille a plus d&apos;une solution, donc aucun indice ne peut être sûr.</translation>
-    </message>
-    <message>
         <source>%1 is not part of the solution.</source>
         <translation>%1 ne fait pas partie de la solution.</translation>
     </message>
@@ -78,6 +74,50 @@
     <message>
         <source>%1 are not right: they are outlined.</source>
         <translation>Des erreurs, entourées en rouge : %1.</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Regardez %1.</translation>
+    </message>
+    <message>
+        <source>Look at the fleet: which ships are left, and where can they still go?</source>
+        <translation>Regardez la flotte : quels navires restent, et où peuvent-ils encore aller ?</translation>
+    </message>
+    <message>
+        <source>Look at row %1.</source>
+        <translation>Regardez la ligne %1.</translation>
+    </message>
+    <message>
+        <source>Look at column %1.</source>
+        <translation>Regardez la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Look at %1 and the squares near them.</source>
+        <translation>Regardez %1 et les cases voisines.</translation>
+    </message>
+    <message>
+        <source>Water at %1.</source>
+        <translation>De l&apos;eau en %1.</translation>
+    </message>
+    <message>
+        <source>A ship part at %1.</source>
+        <translation>Un segment de navire en %1.</translation>
+    </message>
+    <message>
+        <source>Water at %1; a ship part at %2.</source>
+        <translation>De l&apos;eau en %1 ; un segment de navire en %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit with your other ships: no solution has them all.</source>
+        <translation>%1 ne va pas avec vos autres navires : aucune solution ne les contient tous.</translation>
+    </message>
+    <message>
+        <source>Reasoning alone finds nothing more here.</source>
+        <translation>Le raisonnement seul ne trouve plus rien ici.</translation>
+    </message>
+    <message>
+        <source>From here the puzzle has more than one solution, so reasoning cannot decide the rest: place a ship where one fits, and the hints go on from it.</source>
+        <translation>À partir d&apos;ici la grille a plus d&apos;une solution, donc le raisonnement ne peut décider du reste : placez un navire là où il tient, et les indices repartiront de là.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +314,61 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Hint trail</name>
+    <message>
+        <source>the board shows a ship part at %1, where it decided water</source>
+        <translation>le plateau montre un segment de navire en %1, où il concluait à de l&apos;eau</translation>
+    </message>
+    <message>
+        <source>a ship part is noted at %1, where it decided water</source>
+        <translation>un segment de navire est noté en %1, où il concluait à de l&apos;eau</translation>
+    </message>
+    <message>
+        <source>the board shows %1 as water, where it decided a ship part</source>
+        <translation>le plateau montre %1 en eau, où il concluait à un segment de navire</translation>
+    </message>
+    <message>
+        <source>water is noted at %1, where it decided a ship part</source>
+        <translation>de l&apos;eau est notée en %1, où il concluait à un segment de navire</translation>
+    </message>
+    <message>
+        <source>the ship on the board at %1 is not the part it decided there</source>
+        <translation>le navire en %1 n&apos;est pas le segment qu&apos;il y concluait</translation>
+    </message>
+    <message>
+        <source>hint %1</source>
+        <translation>l&apos;indice %1</translation>
+    </message>
+    <message>
+        <source>hints %1</source>
+        <translation>les indices %1</translation>
+    </message>
+    <message>
+        <source>the board goes against what it would conclude</source>
+        <translation>le plateau contredit ce qu&apos;il conclurait</translation>
+    </message>
+    <message>
+        <source>it reasoned from a ship at %1 that is no longer on the board</source>
+        <translation>il partait d&apos;un navire en %1 qui n&apos;est plus sur le plateau</translation>
+    </message>
+    <message>
+        <source>Hint %1 is dropped: %2.</source>
+        <translation>L&apos;indice %1 est retiré : %2.</translation>
+    </message>
+    <message>
+        <source>Hint %1 (%2) is dropped: %3.</source>
+        <translation>L&apos;indice %1 (%2) est retiré : %3.</translation>
+    </message>
+    <message>
+        <source>With it go %1, built on it.</source>
+        <translation>Avec lui partent %1, qui s&apos;appuient dessus.</translation>
+    </message>
+    <message>
+        <source>With them go %1, built on them.</source>
+        <translation>Avec eux partent %1, qui s&apos;appuient dessus.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Pause</source>
@@ -414,6 +509,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>S&amp;tatistics…</source>
         <translation>&amp;Statistiques…</translation>
+    </message>
+    <message>
+        <source>&amp;Apply hint</source>
+        <translation>&amp;Appliquer l&apos;indice</translation>
     </message>
 </context>
 <context>
@@ -649,14 +748,6 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>In every way %1 can take its %2, %3.</source>
-        <translation>Quelle que soit la façon dont %1 reçoit son total de %2, %3.</translation>
-    </message>
-    <message>
-        <source>In every way %1 can take its %2 left, %3.</source>
-        <translation>Quelle que soit la façon dont %1 reçoit encore %2, %3.</translation>
     </message>
     <message>
         <source>%1 has a total of 0, so all its squares are water.</source>
@@ -1025,6 +1116,46 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>the position would break a rule</source>
         <translation>la position enfreindrait une règle</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2, %4.</source>
+        <translation>Quelle que soit la façon dont %1 reçoit son total de %2, %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 left, %4.</source>
+        <translation>Quelle que soit la façon dont %1 reçoit encore %2, %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 (besides %3), %4.</source>
+        <translation>Quelle que soit la façon dont %1 reçoit son total de %2 (outre %3), %4.</translation>
+    </message>
+    <message>
+        <source>In every way %1 can take its %2 left (besides %3), %4.</source>
+        <translation>Quelle que soit la façon dont %1 reçoit encore %2 (outre %3), %4.</translation>
+    </message>
+    <message>
+        <source>%1 already has its %2, counting %3, so its other squares are water.</source>
+        <translation>%1 a déjà son total de %2, en comptant %3, donc ses autres cases sont de l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.</source>
+        <translation>%1 a besoin, outre %3, de %2 segments de navire et n&apos;a que %2 cases indéterminées, donc elles sont toutes occupées.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 more ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.</source>
+        <translation>%1 a besoin, outre %3, de %2 segments de navire de plus et n&apos;a plus que %2 cases indéterminées, donc elles sont toutes occupées.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 ship part, besides %3, and has just %2 undecided square left, so it is ship.</source>
+        <translation>%1 a besoin, outre %3, de %2 segment de navire et n&apos;a que %2 case indéterminée, donc elle est occupée.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 more ship part, besides %3, and has just %2 undecided square left, so it is ship.</source>
+        <translation>%1 a besoin, outre %3, de %2 segment de navire de plus et n&apos;a plus que %2 case indéterminée, donc elle est occupée.</translation>
+    </message>
+    <message>
+        <source>%1, found before but not placed yet</source>
+        <translation>%1, déjà trouvé mais pas encore placé</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1981,21 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>skerrow::TForm1</name>
+    <message>
+        <source>There is no hint to write down yet: H asks for one.</source>
+        <translation>Il n&apos;y a pas encore d&apos;indice à noter : H en demande un.</translation>
+    </message>
+    <message>
+        <source>Hint %1 is on the board and in the notes already.</source>
+        <translation>L&apos;indice %1 est déjà sur le plateau et dans les notes.</translation>
+    </message>
+    <message>
+        <source>Hint %1 is written down in pencil: %2</source>
+        <translation>L&apos;indice %1 est noté au crayon : %2</translation>
+    </message>
+</context>
+<context>
     <name>skerrow::TGameFiles</name>
     <message>
         <source>&amp;puzz.link URL</source>
@@ -1918,6 +2064,92 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>Copied %1 as %2: %3</source>
         <translation>%1 copiée en %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::THintPane</name>
+    <message>
+        <source>A wrong ship</source>
+        <translation>Un navire faux</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Hint %1: a wrong ship</source>
+        <translation>Indice %1 : un navire faux</translation>
+    </message>
+    <message>
+        <source>Hint %1: where to look</source>
+        <translation>Indice %1 : où regarder</translation>
+    </message>
+    <message>
+        <source>Hint %1: %2</source>
+        <translation>Indice %1 : %2</translation>
+    </message>
+    <message>
+        <source>The list below shows the %1 key steps from the assumption to its contradiction.</source>
+        <translation>La liste ci-dessous montre les %1 étapes clés de l&apos;hypothèse à sa contradiction.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>The hint shown, the hints of this game, and the news of hints dropped</source>
+        <translation>L&apos;indice affiché, les indices de cette partie et les nouvelles des indices retirés</translation>
+    </message>
+    <message>
+        <source>Hint shown</source>
+        <translation>Indice affiché</translation>
+    </message>
+    <message>
+        <source>Hint in full</source>
+        <translation>Indice en entier</translation>
+    </message>
+    <message>
+        <source>Apply hint</source>
+        <translation>Appliquer l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Writes what this hint decided as pencil notes, as one step (Shift+H)</source>
+        <translation>Note au crayon ce que cet indice a décidé, en un seul coup (Maj+H)</translation>
+    </message>
+    <message>
+        <source>Hints of this game</source>
+        <translation>Indices de cette partie</translation>
+    </message>
+    <message>
+        <source>Choose a hint to see its marks on the board again</source>
+        <translation>Choisissez un indice pour revoir ses marques sur le plateau</translation>
+    </message>
+    <message>
+        <source>News of the hints</source>
+        <translation>Nouvelles des indices</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2 : %3</translation>
+    </message>
+    <message>
+        <source>No hint yet</source>
+        <translation>Pas encore d&apos;indice</translation>
+    </message>
+    <message>
+        <source>Press H for a hint: first where to look, then the reasoning, then what it decides.</source>
+        <translation>Appuyez sur H pour un indice : d&apos;abord où regarder, puis le raisonnement, puis ce qu&apos;il décide.</translation>
+    </message>
+</context>
+<context>
+    <name>skerrow::THintsRoom</name>
+    <message>
+        <source>Show &amp;hints</source>
+        <translation>Afficher les &amp;indices</translation>
+    </message>
+    <message>
+        <source>Mark &amp;given parts</source>
+        <translation>Marquer les segments &amp;donnés</translation>
     </message>
 </context>
 <context>

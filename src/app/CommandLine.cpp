@@ -61,11 +61,12 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments)
 std::string HelpText(const std::string& Program)
 {
     return "Usage: " + Program + " [PUZZLE]\n"
-           "Battleship solitaire on a 10 x 10 board.\n"
+           "Battleship solitaire on boards of 6 x 6 to 15 x 15.\n"
            "\n"
-           "Without PUZZLE the game goes on where you left it. PUZZLE opens another one: a .skerrow\n"
-           "file, a puzzle code such as 10x10:2423201141/5112030512/tTzkM, or a name such as\n"
-           "\"Hard #48213\".\n"
+           "Without PUZZLE the game goes on where you left it. PUZZLE opens another one: a file of\n"
+           "puzzles (.skerrow, a janko.at block, a course test) or a saved game (.skerrow-game), a\n"
+           "puzzle code such as 10x10:2423201141/5112030512/tTzkM, a puzz.link URL, a Boats game ID,\n"
+           "or a name such as \"Hard #48213\", \"Hard 12x12 #48213\" or \"Daily Medium 2026-12-24\".\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n";

@@ -1,6 +1,7 @@
-// Skerrow: Battleship solitaire on a 10 x 10 board.
+// Skerrow: Battleship solitaire on boards of 6 x 6 to 15 x 15.
 #include "AppInfo.h"
 #include "app/CommandLine.h"
+#include "engine/Lookup.h"
 #include "records/Records.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
@@ -63,8 +64,7 @@ std::string ProgramName(const char* Path)
 // folder by its whole path.
 QString ForAnotherWindow(const QString& Argument)
 {
-    const bool text = Argument.contains(QChar(':')) || Argument.contains(QChar('#'));
-    if (Argument.isEmpty() || (text && !QFileInfo::exists(Argument)))
+    if (Argument.isEmpty() || (IsPuzzleText(Argument.toStdString()) && !QFileInfo::exists(Argument)))
         return Argument;
     return QFileInfo(Argument).absoluteFilePath();
 }

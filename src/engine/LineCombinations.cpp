@@ -295,9 +295,13 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             F.Lines = {L};
             if (!Out.Wording())
                 return true;
-            F.Sentence = Fill(Need == T ? Words("Reasoning", "In every way %1 can take its %2, %3.")
-                                        : Words("Reasoning", "In every way %1 can take its %2 left, %3."),
-                              {LineName(B, L), PartsText(Need), DecidedText(B, L, R, F, Need)});
+            const std::string Found = FoundText(B, L, B.ShipOf(L));
+            const char* Sentence =
+                Found.empty() ? (Need == T ? WordsNoop("Reasoning", "In every way %1 can take its %2, %4.")
+                                           : WordsNoop("Reasoning", "In every way %1 can take its %2 left, %4."))
+                              : (Need == T ? WordsNoop("Reasoning", "In every way %1 can take its %2 (besides %3), %4.")
+                                           : WordsNoop("Reasoning", "In every way %1 can take its %2 left (besides %3), %4."));
+            F.Sentence = Fill(Words("Reasoning", Sentence), {LineName(B, L), PartsText(Need), Found, DecidedText(B, L, R, F, Need)});
             return true;
         }
     }

@@ -70,7 +70,8 @@ using logic::TBoard;
 
 std::string LineWords(const TBoardLine& Line)
 {
-    return (Line.Kind == TBoardLine::TKind::Row ? "row " : "column ") + std::to_string(Line.Index);
+    return Fill(Line.Kind == TBoardLine::TKind::Row ? Words("Reasoning", "row %1") : Words("Reasoning", "column %1"),
+                {std::to_string(Line.Index)});
 }
 
 const char* GradeName(TGrade Grade)
@@ -94,7 +95,7 @@ TLogicSolver::~TLogicSolver() = default;
 TLogicSolver::TLogicSolver(TLogicSolver&&) noexcept = default;
 TLogicSolver& TLogicSolver::operator=(TLogicSolver&&) noexcept = default;
 
-void TLogicSolver::Know(int Col, int Row, TPartKind What)
+void TLogicSolver::Know(int Col, int Row, TPartKind What, TKnownFrom From)
 {
     TBoard& B = State->Board;
     const int c = Col - 1, r = Row - 1;
@@ -117,6 +118,10 @@ void TLogicSolver::Know(int Col, int Row, TPartKind What)
             State->Memo.Forget();
         }
         B.SetShip(c, r);
+        if (From == TKnownFrom::Found) {
+            State->Facts.Found[static_cast<std::size_t>(B.RowLine(r))] |= logic::Bit(c);
+            State->Facts.Found[static_cast<std::size_t>(B.ColLine(c))] |= logic::Bit(r);
+        }
     }
     B.Check();
 }

@@ -58,6 +58,12 @@ struct TLogicStep {
 // player reads it, since they cost far more than the step.
 enum class TWords : std::uint8_t { With, Without };
 
+// Where a player's knowledge of a square comes from: the board shows it (a given, a placed ship),
+// or reasoning shown to the player before found it and the board does not show it yet (a hint's
+// conclusion that is not placed). A step's words count a line's parts as the board shows them and
+// name the parts found that way.
+enum class TKnownFrom : std::uint8_t { Board, Found };
+
 namespace logic {
 struct TSolverState;
 }
@@ -72,7 +78,7 @@ public:
     // What is known of a square before solving (a player's placed ship, a crossed-out square):
     // pkWater, pkShipPart, or a part kind. Throws std::invalid_argument when it contradicts what is
     // known, or for a square off the board or a kind that shows nothing.
-    void Know(int Col, int Row, TPartKind What);
+    void Know(int Col, int Row, TPartKind What, TKnownFrom From = TKnownFrom::Board);
     // The next step by the cheapest technique that makes progress, tiers up to MaxTier (1..4); nullopt
     // when none does (solved, stuck, or contradiction). The step is applied before it is returned.
     std::optional<TLogicStep> Next(int MaxTier = 4, TWords Words = TWords::With);

@@ -63,6 +63,9 @@ struct TFacts {
     // Per line, the squares whose shape says: no part just before it along the line, one there, no
     // part just after it, one there; and the middles (a part on both sides or on neither).
     std::array<TMask, MaxLines> NoBefore{}, NeedBefore{}, NoAfter{}, NeedAfter{}, Middle{};
+    // Per line, the ship squares known from reasoning shown before and not on the board
+    // (TKnownFrom::Found): only the words read them.
+    std::array<TMask, MaxLines> Found{};
 
     explicit TFacts(const TPuzzleDef& Def);
     // Records the shape of a square (refining pkNone; the caller has checked it fits).

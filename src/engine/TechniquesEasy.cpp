@@ -26,10 +26,15 @@ bool LineComplete(const TBoard& B, TOut& Out)
             F.Lines = {L};
             F.Reasons = LineSquares(B, L, B.ShipOf(L));
             if (Out.Wording()) {
+                // The header counts the parts on the board; parts found before are named.
+                const std::string Found = FoundText(B, L, B.ShipOf(L));
                 F.Sentence = Capitalised(
                     T == 0 ? Fill(Words("Reasoning", "%1 has a total of 0, so all its squares are water."), {LineName(B, L)})
-                           : Fill(Words("Reasoning", "%1 already holds its %2, so its other squares are water."),
-                                  {LineName(B, L), PartsText(T)}));
+                    : Found.empty()
+                        ? Fill(Words("Reasoning", "%1 already holds its %2, so its other squares are water."),
+                               {LineName(B, L), PartsText(T)})
+                        : Fill(Words("Reasoning", "%1 already has its %2, counting %3, so its other squares are water."),
+                               {LineName(B, L), PartsText(T), Found}));
             }
             return true;
         }
@@ -51,15 +56,19 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
             F.Lines = {L};
             if (Out.Wording()) {
                 const bool More = Needed != T;
-                const std::string Sentence =
-                    Needed == 1
-                        ? (More ? Words("Reasoning", "%1 needs %2 more ship part and has just %2 undecided square left, so it is ship.")
-                                : Words("Reasoning", "%1 needs %2 ship part and has just %2 undecided square left, so it is ship."))
-                        : (More ? Words("Reasoning",
-                                        "%1 needs %2 more ship parts and has just %2 undecided squares left, so they are all ship.")
-                                : Words("Reasoning",
-                                        "%1 needs %2 ship parts and has just %2 undecided squares left, so they are all ship."));
-                F.Sentence = Capitalised(Fill(Sentence, {LineName(B, L), std::to_string(Needed)}));
+                const std::string Found = FoundText(B, L, B.ShipOf(L));
+                // [one part][more][parts found before]
+                static constexpr const char* Sentences[2][2][2] = {
+                    {{WordsNoop("Reasoning", "%1 needs %2 ship parts and has just %2 undecided squares left, so they are all ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.")},
+                     {WordsNoop("Reasoning", "%1 needs %2 more ship parts and has just %2 undecided squares left, so they are all ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 more ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.")}},
+                    {{WordsNoop("Reasoning", "%1 needs %2 ship part and has just %2 undecided square left, so it is ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 ship part, besides %3, and has just %2 undecided square left, so it is ship.")},
+                     {WordsNoop("Reasoning", "%1 needs %2 more ship part and has just %2 undecided square left, so it is ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 more ship part, besides %3, and has just %2 undecided square left, so it is ship.")}}};
+                const char* Sentence = Sentences[Needed == 1][More][!Found.empty()];
+                F.Sentence = Capitalised(Fill(Words("Reasoning", Sentence), {LineName(B, L), std::to_string(Needed), Found}));
             }
             return true;
         }

@@ -88,6 +88,14 @@ std::string WhyText(const TBoard& B, const TWhy& Why)
     return Words("Reasoning", "the position would break a rule");
 }
 
+std::string FoundText(const TBoard& B, int L, TMask m)
+{
+    const TMask Found = static_cast<TMask>(m & B.ShipOf(L) & B.Facts().Found[static_cast<std::size_t>(L)]);
+    if (!Found)
+        return {};
+    return Fill(Words("Reasoning", "%1, found before but not placed yet"), {SquaresText(LineSquares(B, L, Found))});
+}
+
 std::vector<TPlacement> SquaresOf(const std::array<TMask, MaxSide>& Rows, int H)
 {
     std::vector<TPlacement> Squares;

@@ -19,6 +19,9 @@ std::string SquaresText(const std::vector<TPlacement>& From1);  // "(1,2), (3,4)
 std::string ListText(const std::vector<std::string>& Items, bool Or = false);
 std::string PieceText(const TPiece& P);                       // "(3,3)" or "(3,3)-(5,3)"
 std::string WhyText(const TBoard& B, const TWhy& Why);        // "row 3 would hold more than its 2 ship parts"
+// The ship squares of line L, among m, that were found before and are not on the board:
+// "(6,2), found before but not placed yet"; empty when there are none.
+std::string FoundText(const TBoard& B, int L, TMask m);
 // The squares of per-row masks, from 1, in reading order.
 std::vector<TPlacement> SquaresOf(const std::array<TMask, MaxSide>& Rows, int H);
 std::vector<TPlacement> LineSquares(const TBoard& B, int L, TMask m);

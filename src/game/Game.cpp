@@ -9,6 +9,7 @@
 // names exactly the cells whose text changed, however many times a move wrote them.
 #include "game/Game.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace skerrow {
@@ -122,6 +123,29 @@ bool TGame::Apply(const TMove& Move)
     return true;
 }
 
+bool TGame::ApplyNotes(const std::vector<TMove>& Made)
+{
+    TNotesStep Step;
+    std::vector<std::pair<int, int>> Seen;  // a square named twice takes its first note
+    for (const TMove& Move : Made) {
+        Require(Move.Kind == TMove::TKind::Pencil, "a note of several squares that is no pencil note");
+        const bool Again = std::find(Seen.begin(), Seen.end(), std::pair{Move.Col, Move.Row}) != Seen.end();
+        Seen.emplace_back(Move.Col, Move.Row);
+        if (Again || !skerrow::Fits(Board, Move) || Notes[Move.Col][Move.Row] == Move.Note)
+            continue;
+        Step.Done.push_back(Move);
+        Step.Undo.push_back(TMove::Pencil(Move.Col, Move.Row, Notes[Move.Col][Move.Row]));
+    }
+    if (Step.Done.empty())
+        return false;
+    MakeRoomForStep();
+    for (const TMove& Move : Step.Done)
+        Notes[Move.Col][Move.Row] = Move.Note;
+    Record(std::move(Step));
+    Announce(false, false);
+    return true;
+}
+
 // --- History ------------------------------------------------------------------------------------
 
 void TGame::MakeRoomForStep()
@@ -149,6 +173,10 @@ bool TGame::Undo()
         const bool FleetChanged = Remake(Move->Undo);
         --Done;
         Announce(FleetChanged, false);
+    } else if (const auto* Noted = std::get_if<TNotesStep>(&History[Done - 1])) {
+        RemakeNotes(Noted->Undo);
+        --Done;
+        Announce(false, false);
     } else {
         TPuzzle Next = Board;
         const TPencilNotes NextNotes = Rebuild(Next, std::get<TLoadStep>(History[Done - 1]).Before);
@@ -166,6 +194,10 @@ bool TGame::Redo()
         const bool FleetChanged = Remake(Move->Done);
         ++Done;
         Announce(FleetChanged, false);
+    } else if (const auto* Noted = std::get_if<TNotesStep>(&History[Done])) {
+        RemakeNotes(Noted->Done);
+        ++Done;
+        Announce(false, false);
     } else {
         TPuzzle Next = Board;
         const TPencilNotes NextNotes = Rebuild(Next, std::get<TLoadStep>(History[Done]).After);
@@ -186,8 +218,26 @@ bool TGame::Remake(const TMove& Move)
     return false;
 }
 
+void TGame::RemakeNotes(const std::vector<TMove>& Made)
+{
+    // Every square is checked before the first note changes.
+    for (const TMove& Move : Made)
+        Require(Move.Kind == TMove::TKind::Pencil && Board.IsSquare(Move.Col, Move.Row), "a pencil note off the board");
+    for (const TMove& Move : Made)
+        Notes[Move.Col][Move.Row] = Move.Note;
+}
+
+void TGame::CountHint(THintRung Rung)
+{
+    switch (Rung) {
+    case THintRung::Place: ++Counts.Places; break;
+    case THintRung::Reasoning: ++Counts.Reasonings; break;
+    case THintRung::Conclusion: ++Counts.Conclusions; break;
+    }
+}
+
 void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows,
-                   int HintCount, int CheckCount)
+                   const TAidCounts& Counted)
 {
     Require(Kept <= Steps.size(), "a kept history with more steps done than it has");
     CheckShown(Current.Def);
@@ -203,8 +253,7 @@ void TGame::Resume(const TPosition& Current, std::vector<TStep> Steps, std::size
     Done = Kept;
     ReplayDepth = 0;
     Commit(std::move(Next), NextNotes);
-    Hints = HintCount;
-    Checks = CheckCount;
+    Counts = Counted;
 }
 
 TPencilNotes TGame::Rebuild(TPuzzle& Next, const TPosition& Position) const
@@ -243,7 +292,7 @@ void TGame::Commit(TPuzzle&& Next, const TPencilNotes& NextNotes)
     Board = std::move(Next);
     Notes = NextNotes;
     if (PuzzleChanged)
-        Hints = Checks = 0;
+        Counts = {};
     Announce(FleetChanged, PuzzleChanged);
 }
 
@@ -286,8 +335,9 @@ void TGame::Announce(bool FleetChanged, bool PuzzleChanged)
 
 void TGame::SetAidCounts(int HintCount, int CheckCount)
 {
-    Hints = HintCount;
-    Checks = CheckCount;
+    Counts = {};
+    Counts.Conclusions = HintCount;
+    Counts.Checks = CheckCount;
 }
 
 // --- "Show me" ----------------------------------------------------------------------------------

@@ -43,6 +43,21 @@ using TPencilNotes = TSizedArray<TSizedArray<TPencil, 1, BoardSize, MaxBoardSize
 // No note on any square of a board of Width x Height squares.
 TPencilNotes BlankNotes(int Width, int Height);
 
+// The kinds of hint, one rung of the hint ladder each: where to look, the reasoning with the
+// squares it rests on, and the conclusion square by square. A wrong ship named is a conclusion.
+enum class THintRung : std::uint8_t { Place, Reasoning, Conclusion };
+
+// The hints of each kind and the checks asked for on a puzzle.
+struct TAidCounts {
+    int Places = 0;
+    int Reasonings = 0;
+    int Conclusions = 0;
+    int Checks = 0;
+
+    int Hints() const { return Places + Reasonings + Conclusions; }
+    bool operator==(const TAidCounts&) const = default;
+};
+
 // A position as the history keeps it: the puzzle, the ships placed on it and the pencil notes,
 // each as the move that puts it there. The rest of the board (counts, marks, the fleet's numbers)
 // follows from these.
@@ -74,12 +89,13 @@ public:
     std::function<std::string(const TPuzzleDef&)> CannotShow;
 
     // Hints and checks asked for on the puzzle on the board; another puzzle starts again from 0.
-    // Undo and redo leave them alone.
-    int HintsGiven() const { return Hints; }
-    int ChecksMade() const { return Checks; }
-    void CountHint() { ++Hints; }
-    void CountCheck() { ++Checks; }
-    // Both counts as a puzzle left earlier had them, back with it.
+    // Undo and redo leave them alone. Each rung of the hint ladder counts as a hint of its kind.
+    const TAidCounts& Aids() const { return Counts; }
+    int HintsGiven() const { return Counts.Hints(); }
+    int ChecksMade() const { return Counts.Checks; }
+    void CountHint(THintRung Rung = THintRung::Conclusion);
+    void CountCheck() { ++Counts.Checks; }
+    // Both counts as a puzzle left earlier had them, back with it; its hints count as conclusions.
     void SetAidCounts(int HintCount, int CheckCount);
 
     // --- Puzzles. Each is one step of the history; a refused one throws and changes nothing.
@@ -104,6 +120,10 @@ public:
     // Makes the move as one step. False, with nothing changed, when it does not fit (and for a
     // pencil note the square already has).
     bool Apply(const TMove& Move);
+    // Notes several squares in pencil as one step (a hint's conclusion written down): the notes
+    // that fit and change their square (a square named twice takes the first); false, with
+    // nothing changed, when none does. Each must be a pencil note.
+    bool ApplyNotes(const std::vector<TMove>& Notes);
     // The solution of the puzzle on the board, ship by ship.
     std::vector<TMove> SolutionMoves() const { return skerrow::SolutionMoves(Board); }
 
@@ -154,13 +174,20 @@ public:
 
         bool operator==(const TLoadStep&) const = default;
     };
-    using TStep = std::variant<TMoveStep, TLoadStep>;
+    // Pencil notes made together: each square's note, and the note it had before.
+    struct TNotesStep {
+        std::vector<TMove> Done;
+        std::vector<TMove> Undo;
+
+        bool operator==(const TNotesStep&) const = default;
+    };
+    using TStep = std::variant<TMoveStep, TLoadStep, TNotesStep>;
     const std::vector<TStep>& Steps() const { return History; }
     // Puts the game into a kept state: Current on the board with the "Show me" count Shows, and
     // the history Steps, of which the first Kept are done, and the counts of hints and checks.
     // Throws, changing nothing, when Current cannot be put on the board or Kept lies past the steps.
     void Resume(const TPosition& Current, std::vector<TStep> Steps, std::size_t Kept, std::int32_t Shows,
-                int HintCount = 0, int CheckCount = 0);
+                const TAidCounts& Counted = {});
 
 private:
 
@@ -172,6 +199,8 @@ private:
     // Makes a step's move again, or its inverse, on the board or in the notes; true when the
     // fleet changed. The caller tells the listener.
     bool Remake(const TMove& Move);
+    // Makes a notes step's notes again, or its inverse's.
+    void RemakeNotes(const std::vector<TMove>& Notes);
     // Room for one more step, so that recording it after a change cannot fail. Throws (out of
     // memory) before anything changes.
     void MakeRoomForStep();
@@ -190,8 +219,7 @@ private:
     TGridTexts Told;         // the cell texts as the listener was last told them
     TPencilNotes NotesTold{};
     std::int32_t ShowMeCountTold = 0;
-    int Hints = 0;
-    int Checks = 0;
+    TAidCounts Counts;
     std::vector<TStep> History;
     std::size_t Done = 0;  // History[0, Done) is done, History[Done, end) can be redone
     int ReplayDepth = 0;

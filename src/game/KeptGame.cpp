@@ -16,8 +16,7 @@ void Resume(TGame& Into, const TGame& Game, std::size_t Oldest, std::size_t Newe
     const std::vector<TGame::TStep>& Steps = Game.Steps();
     std::vector<TGame::TStep> Kept(Steps.begin() + static_cast<std::ptrdiff_t>(Oldest),
                                    Steps.end() - static_cast<std::ptrdiff_t>(Newest));
-    Into.Resume(Game.Position(), std::move(Kept), Game.UndoCount() - Oldest, Game.ShowMeCount(), Game.HintsGiven(),
-                Game.ChecksMade());
+    Into.Resume(Game.Position(), std::move(Kept), Game.UndoCount() - Oldest, Game.ShowMeCount(), Game.Aids());
 }
 
 } // namespace

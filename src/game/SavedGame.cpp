@@ -156,6 +156,14 @@ private:
         Refuse("'" + std::string(Text) + "' is no move");
     }
 
+    TMove Note(std::string_view Text) const
+    {
+        const TMove Made = Move(Text);
+        if (Made.Kind != TMove::TKind::Pencil)
+            Refuse("'" + std::string(Text) + "' is no pencil note");
+        return Made;
+    }
+
     TPuzzleDefPtr Puzzle(std::string_view Text)
     {
         const int Index = Number(Text, 0, 1 << 20);
@@ -265,11 +273,18 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
     const TPosition Current = Position();
     Expect("shows");
     const int Shows = Number(Word(), 0, 1 << 30);
-    int Hints = 0, Checks = 0;
+    TAidCounts Aids;
     if (Rest.starts_with("aids ")) {
         Expect("aids");
-        Hints = Number(Word(), 0, 1 << 30);
-        Checks = Number(Word(), 0, 1 << 30);
+        const int Hints = Number(Word(), 0, 1 << 30);
+        Aids.Checks = Number(Word(), 0, 1 << 30);
+        // The hints of each kind, which a game kept before the hint ladder lacks: its hints were
+        // conclusions.
+        if (!Line.empty()) {
+            Aids.Places = Number(Word(), 0, Hints);
+            Aids.Reasonings = Number(Word(), 0, Hints - Aids.Places);
+        }
+        Aids.Conclusions = Hints - Aids.Places - Aids.Reasonings;
     }
     std::optional<TKeptClock> Timed;
     if (Rest.starts_with("clock ")) {
@@ -294,6 +309,20 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
         if (Key == "move") {
             const TMove Made = Move(Word());
             Steps.push_back(TGame::TMoveStep{Made, Move(Word())});
+        } else if (Key == "notes") {
+            TGame::TNotesStep Noted;
+            for (std::vector<TMove>* Moves : {&Noted.Done, &Noted.Undo}) {
+                while (!Line.empty() && Line.front() != '|')
+                    Moves->push_back(Note(Word()));
+                if (Moves == &Noted.Done && Word() != "|")
+                    Refuse("notes without the notes they take back");
+            }
+            if (Noted.Done.empty() || Noted.Done.size() != Noted.Undo.size())
+                Refuse("notes that do not take back one another");
+            for (std::size_t i = 0; i < Noted.Done.size(); ++i)
+                if (Noted.Done[i].Col != Noted.Undo[i].Col || Noted.Done[i].Row != Noted.Undo[i].Row)
+                    Refuse("notes that do not take back one another");
+            Steps.push_back(std::move(Noted));
         } else if (Key == "load") {
             TPosition Before = Position();
             if (Word() != "|")
@@ -311,7 +340,7 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
         Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
     CheckWholeGame(Samples, Current, Steps, static_cast<std::size_t>(Done), Shows);
     try {
-        Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows, Hints, Checks);
+        Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows, Aids);
     } catch (const std::exception& Error) {
         throw TBadSave(std::string("the position on the board does not fit its puzzle: ") + Error.what());
     }
@@ -327,20 +356,36 @@ std::string SaveGame(const TGame& Game, const std::optional<TKeptClock>& Clock)
     TPuzzleTable Table;
     std::ostringstream Steps;
     const std::string Board = PositionText(Table, Game.Position());
+    // A game holds no step an older Skerrow could not read, unless it has notes made together.
+    int Version = 1;
     for (const TGame::TStep& Step : Game.Steps()) {
         if (const auto* Move = std::get_if<TGame::TMoveStep>(&Step)) {
             Steps << "move " << MoveText(Move->Done) << ' ' << MoveText(Move->Undo) << '\n';
+        } else if (const auto* Noted = std::get_if<TGame::TNotesStep>(&Step)) {
+            Version = SaveFormatVersion;
+            Steps << "notes";
+            for (const TMove& Note : Noted->Done)
+                Steps << ' ' << MoveText(Note);
+            Steps << " |";
+            for (const TMove& Note : Noted->Undo)
+                Steps << ' ' << MoveText(Note);
+            Steps << '\n';
         } else {
             const auto& Load = std::get<TGame::TLoadStep>(Step);
             Steps << "load " << PositionText(Table, Load.Before) << " | " << PositionText(Table, Load.After) << '\n';
         }
     }
     std::ostringstream Out;
-    Out << Header << ' ' << SaveFormatVersion << '\n';
+    Out << Header << ' ' << Version << '\n';
     Table.Write(Out);
+    const TAidCounts& Aids = Game.Aids();
     Out << "board " << Board << '\n'
         << "shows " << Game.ShowMeCount() << '\n'
-        << "aids " << Game.HintsGiven() << ' ' << Game.ChecksMade() << '\n';
+        << "aids " << Aids.Hints() << ' ' << Aids.Checks;
+    // Hints that are all conclusions are written as they were before the hint ladder.
+    if (Aids.Places + Aids.Reasonings > 0)
+        Out << ' ' << Aids.Places << ' ' << Aids.Reasonings;
+    Out << '\n';
     if (Clock) {
         // Whatever the clock says, the text stays one a later run can read.
         const double Taken = std::isfinite(Clock->Seconds) ? std::clamp(Clock->Seconds, 0.0, LongestTime) : 0.0;

@@ -19,18 +19,18 @@ std::string Joined(const std::vector<std::string>& Lines)
     return Text;
 }
 
-// An operand that is a puzzle rather than a file's name.
-bool IsPuzzleText(const std::string& Operand)
+// An operand that is a puzzle rather than a file's name: a file of that name is read.
+bool IsPuzzleOperand(const std::string& Operand)
 {
     std::error_code Error;
-    return Operand.find_first_of(":#") != std::string::npos && !std::filesystem::exists(Operand, Error);
+    return IsPuzzleText(Operand) && !std::filesystem::exists(Operand, Error);
 }
 
 std::vector<TPuzzleDefPtr> ReadOperand(const std::string& Operand)
 {
     if (Operand == "-")
         return ReadPuzzles(std::cin, "standard input");
-    if (!IsPuzzleText(Operand))
+    if (!IsPuzzleOperand(Operand))
         return ReadPuzzleFile(Operand);
     try {
         return {PuzzleFromText(Operand)};

@@ -68,16 +68,31 @@ void TClockRoom::GameChanged()
     const TPuzzleDefPtr& puzzle = Form.Puzzle().Definition();
     const int shows = Form.Game().ShowMeCount();
     if (puzzle != Seen) {
-        if (Seen)
-            emit Left(Seen, Kept());
+        if (Seen) {
+            const TKeptClock clock = Kept();
+            emit Left(Seen, clock);
+            Earlier[Seen.get()] = {Seen, SeenAt, clock};
+        }
         Seen = puzzle;
-        Timer.Start();
         ShowCount = shows;
-        Pausing->setEnabled(true);
+        // A puzzle an undo or a redo brings back, to the step of the history where it was left,
+        // goes on with its own time, and one solved before stays solved: its clock does not start
+        // from 0 on the solved board again. Chosen anew, it starts from 0.
+        const auto met = Earlier.find(puzzle.get());
+        if (met != Earlier.end() && met->second.Puzzle.lock() == puzzle && met->second.At == Form.Game().UndoCount()) {
+            Timer.Restore(met->second.Clock.Seconds, met->second.Clock.Stopped);
+            ShowCount = met->second.Clock.Shows;
+        } else if (Form.Puzzle().IsSolved()) {
+            Timer.Restore(0, true);  // solved before this run: its time is not known
+        } else {
+            Timer.Start();
+        }
+        Pausing->setEnabled(!Timer.Stopped());
     } else if (shows > ShowsSeen) {
         ShowCount += shows - ShowsSeen;
     }
     ShowsSeen = shows;
+    SeenAt = Form.Game().UndoCount();
     SetPaused(false);
     Refresh();
 }

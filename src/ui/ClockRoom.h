@@ -17,7 +17,9 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 class QAction;
 class QLabel;
@@ -83,6 +85,14 @@ private:
     QWidget* Cover = nullptr;  // over the board while paused, made at the first pause
     bool BoardHadFocus = false;
     TPuzzleDefPtr Seen;  // the puzzle the clock runs for
+    // The clocks of the puzzles left in this run, for an undo or a redo that brings one back.
+    struct TLeft {
+        std::weak_ptr<const TPuzzleDef> Puzzle;
+        std::size_t At = 0;  // the steps done in the history when it was left
+        TKeptClock Clock;
+    };
+    std::unordered_map<const TPuzzleDef*, TLeft> Earlier;
+    std::size_t SeenAt = 0;  // the steps done when the game last changed
     int ShowCount = 0;
     int ShowsSeen = 0;  // the game's own count when last looked at
 };

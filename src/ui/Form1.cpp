@@ -80,6 +80,7 @@ TForm1::~TForm1()
     // The grids are destroyed with the window, and lose the focus on the way: nothing may call
     // back into the window after this point.
     Play.OnChanged = nullptr;
+    delete BoardGrid->findChild<QObject*>(QStringLiteral("CursorOnPurpose"), Qt::FindDirectChildrenOnly);
     for (TStringGrid* grid : {BoardGrid, ShipGrid}) {
         grid->OnFocusChanged = nullptr;
         grid->OnKey = nullptr;
@@ -146,8 +147,7 @@ void TForm1::ShowChanges(const TChanges& Changes)
         for (int r = 0; r < BoardGrid->RowCount(); ++r)
             if (Changes.Cell(c, r) || Changes.Note(c, r))
                 BoardGrid->InvalidateCell(c, r);
-    // A hint's outlines and the squares it told last until the player's next move.
-    ShowView(View.GameChanged());
+    FollowHints(Changes.Puzzle);
     if (Changes.Fleet)
         ShipGrid->Invalidate();
     if (Changes.Puzzle)
@@ -317,7 +317,7 @@ TGridCell TForm1::SquareUnderPointer() const
 
 QList<QAction*> TForm1::HistoryActions() const { return {UndoAction, RedoAction}; }
 
-QList<QAction*> TForm1::AidActions() const { return {HintAction, CheckAction}; }
+QList<QAction*> TForm1::AidActions() const { return {HintAction, ApplyHintAction, CheckAction}; }
 
 void TForm1::CreateShortcuts()
 {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/HintTrail.h"
 #include "game/Playable.h"
 #include "ui/FormGeometry.h"
 #include "ui/board/BoardView.h"
@@ -65,11 +66,22 @@ public:
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the last step taken back, or made again.
     void UndoStep();
     void RedoStep();
-    // H: the next logical step from the position, outlined on the board and said on the status
-    // line until the next move; a wrong ship first. Game ▸ Check: every wrong ship and pencil
-    // note outlined.
+    // H: the next rung of the hint ladder (Form1Hints.cpp), or the next hint; a wrong ship
+    // first. Shift+H: the shown hint's conclusion written down in pencil, as one step. Game ▸
+    // Check: every wrong ship and pencil note outlined.
     void HintClick();
+    void ApplyHintClick();
     void CheckClick();
+    // The hints of this game, and the one whose marks the board shows (0 for the last one).
+    const THintTrail& Hints() const { return Trail; }
+    int ShownHint() const { return Shown; }
+    void ShowHint(int Number);
+    // View ▸ Mark given parts: a pin on each given part.
+    void SetGivenMarks(bool Shown);
+    bool GivenMarks() const { return View.GivenMarks(); }
+    // The board takes the focus without showing its cursor, which shows from the first key or
+    // click on the board: at start-up, H, the arrows and Ctrl+Z reach the board at once.
+    void FocusBoard();
     // A right click on a square: its pencil note goes from none to water to ship and back.
     void BoardGridRightClick();
     // Keyboard play on the board: the arrows, Home and End move the cursor square; Enter or Space
@@ -130,6 +142,12 @@ signals:
     void Status(const QString& Text);
     // The counts of hints and checks changed.
     void AidsCounted();
+    // The hints may have changed: a hint was asked for or concluded, the game changed and hints
+    // were dropped, or they went with their puzzle.
+    void HintsChanged();
+    // News of the hints for the hint pane: which were dropped and why, or what H found when it
+    // found no hint (the puzzle is solved); empty when H gave a rung.
+    void HintNews(const QString& Text);
     // At start-up, before the first paint: a puzzle put on the board now (the game the player
     // left) takes the first case's place.
     void Starting();
@@ -168,6 +186,11 @@ private:
     void ShowChanges(const TChanges& Changes);
     // Repaints what a change of the board's own state touched.
     void ShowView(const TBoardChanges& Changes);
+    // The hints after a change of the game: those it goes against are dropped, and the board
+    // shows the marks of the rest.
+    void FollowHints(bool OtherPuzzle);
+    // The hints' marks on the board, and the shown hint's outlines.
+    void ShowHintMarks();
     // The puzzle's name, and the case it is in the radio group (none for another puzzle).
     void ShowPuzzle();
     // Undo and redo are offered while there is a step to take back or to make again.
@@ -199,7 +222,11 @@ private:
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
     QAction* HintAction = nullptr;
+    QAction* ApplyHintAction = nullptr;
     QAction* CheckAction = nullptr;
+    THintTrail Trail;
+    int Shown = 0;              // the hint the board outlines, 0 for the last
+    bool CheckOutlined = false; // the board shows a check's outlines instead
 
     TBoardShape Shape;
     TFormGeometry Placed;  // as the controls were placed last

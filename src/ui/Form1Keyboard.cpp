@@ -2,19 +2,63 @@
 #include "ui/Form1.h"
 #include "ui/Language.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace skerrow {
 
+namespace {
+
+// The board reached with Tab or a click shows its cursor at once.
+class TCursorOnPurpose : public QObject {
+public:
+    TCursorOnPurpose(QObject* Board, std::function<void()> Wake) : QObject(Board), Woken(std::move(Wake)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+                Woken();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> Woken;
+};
+
+} // namespace
+
 void TForm1::MoveCursor(int Col, int Row)
 {
+    ShowView(View.CursorUsed());
     ShowView(View.MoveCursor(Col, Row));
+}
+
+void TForm1::FocusBoard()
+{
+    const QString filter = QStringLiteral("CursorOnPurpose");
+    if (!BoardGrid->findChild<QObject*>(filter, Qt::FindDirectChildrenOnly)) {
+        auto* wake = new TCursorOnPurpose(BoardGrid, [this] { ShowView(View.CursorUsed()); });
+        wake->setObjectName(filter);
+        BoardGrid->installEventFilter(wake);
+    }
+    View.HideCursorUntilUsed();
+    BoardGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SetGivenMarks(bool Shown)
+{
+    ShowView(View.SetGivenMarks(Shown));
 }
 
 bool TForm1::BoardGridKey(const QKeyEvent& Key)
 {
     if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    ShowView(View.CursorUsed());
     const int col = View.Cursor().Col, row = View.Cursor().Row;
     switch (Key.key()) {
     case Qt::Key_Left: MoveCursor(col - 1, row); return true;

@@ -18,6 +18,7 @@
 #include "ui/WhenFree.h"
 #include "ui/ZoomRoom.h"
 #include "ui/collections/CollectionRoom.h"
+#include "ui/hints/HintsRoom.h"
 #include "ui/print/Printing.h"
 
 #include <QActionGroup>
@@ -114,6 +115,8 @@ TMainWindow::TMainWindow(TCaseList Cases, QString KeptGame, QString Start, QStri
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     move(OpeningPlace(size(), screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size())));
+    Hints = new THintsRoom(*this, *Form1, Settings, [this](const QString& Problem) { TellSettingsProblem(Problem); });
+    ViewMenu->insertActions(Clock->ShowTimerAction(), Hints->ViewActions());
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -427,6 +430,7 @@ void TMainWindow::Start()
     ShowKeeping();
     if (!StartWith.isEmpty())
         Open(TPuzzleFiles::FromCommandLine(StartWith));
+    Form1->FocusBoard();
 }
 
 bool TMainWindow::Open(const TOpened& Opened)

@@ -37,6 +37,7 @@ class TCloseWhileBlocked;
 class TCollectionRoom;
 class TForm1;
 class TGameStore;
+class THintsRoom;
 class TPrinting;
 class TPuzzleMaker;
 class TRecordsRoom;
@@ -151,6 +152,7 @@ private:
     // New Easy, Medium, Hard and Expert puzzle; Ctrl+N stands on the grade chosen last.
     std::array<QAction*, 4> NewActions{};
     TPrinting* Printing = nullptr;
+    THintsRoom* Hints = nullptr;
 };
 
 } // namespace skerrow

@@ -22,6 +22,8 @@ struct TSetting {
 };
 
 constexpr TSetting<bool> LineMarksSetting{"view/line-marks", false};
+constexpr const char* ShowHintsKey = "view/hint-pane";  // no default: not chosen until the first hint
+constexpr TSetting<bool> GivenMarksSetting{"view/given-marks", false};
 constexpr TSetting<int> LastGradeSetting{"play/last-grade", static_cast<int>(TGrade::Easy)};
 constexpr TSetting<int> ThemeSetting{"view/theme", static_cast<int>(TThemeChoice::Desktop)};
 constexpr TSetting<bool> ShowTimerSetting{"view/timer", true};
@@ -165,6 +167,20 @@ QString TSettings::Save()
 bool TSettings::LineMarks() const { return Read(LineMarksSetting.Key, LineMarksSetting.Default); }
 
 QString TSettings::SetLineMarks(bool Shown) { return Write(LineMarksSetting.Key, Shown); }
+
+std::optional<bool> TSettings::ShowHints() const
+{
+    const auto found = Values.find(QLatin1String(ShowHintsKey));
+    if (found == Values.end() || (found->second != ValueText(true) && found->second != ValueText(false)))
+        return std::nullopt;
+    return found->second == ValueText(true);
+}
+
+QString TSettings::SetShowHints(bool Shown) { return Write(ShowHintsKey, Shown); }
+
+bool TSettings::GivenMarks() const { return Read(GivenMarksSetting.Key, GivenMarksSetting.Default); }
+
+QString TSettings::SetGivenMarks(bool Shown) { return Write(GivenMarksSetting.Key, Shown); }
 
 TGrade TSettings::LastGrade() const
 {

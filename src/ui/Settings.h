@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace skerrow {
 
@@ -43,6 +44,12 @@ public:
     // View ▸ Show line status with marks; off at first.
     bool LineMarks() const;
     QString SetLineMarks(bool Shown);
+    // View ▸ Show hints: the hint pane; not chosen at first (none), when the first hint shows it.
+    std::optional<bool> ShowHints() const;
+    QString SetShowHints(bool Shown);
+    // View ▸ Mark given parts; off at first.
+    bool GivenMarks() const;
+    QString SetGivenMarks(bool Shown);
     // The grade of the last new puzzle asked for, which Ctrl+N repeats; Easy at first.
     TGrade LastGrade() const;
     QString SetLastGrade(TGrade Grade);

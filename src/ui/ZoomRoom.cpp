@@ -8,11 +8,13 @@
 #include "ui/StandardKeys.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -107,7 +109,16 @@ QSize TZoomRoom::RoomForForm() const
         shown = QGuiApplication::primaryScreen();
     if (!shown)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(0, ChromeHeight());
+    return shown->availableGeometry().size().shrunkBy(Frame()) - QSize(DockedWidth(), ChromeHeight());
+}
+
+int TZoomRoom::DockedWidth() const
+{
+    int width = 0;
+    for (const QDockWidget* dock : Window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        if (!dock->isHidden())
+            width += dock->width() + Window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Window);
+    return width;
 }
 
 QMargins TZoomRoom::Frame() const
@@ -118,7 +129,7 @@ QMargins TZoomRoom::Frame() const
 
 void TZoomRoom::FitToForm()
 {
-    const QSize full = Form.minimumSize() + QSize(0, ChromeHeight());
+    const QSize full = Form.minimumSize() + QSize(DockedWidth(), ChromeHeight());
     Window.setMinimumSize(full);
     if (Window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;

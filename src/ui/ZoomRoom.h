@@ -45,15 +45,17 @@ private:
     void Choose(int Step);
     // The form at a zoom step, the zoom's menu items greyed at its ends.
     void Show(int Step);
-    // The window the size of the form, and on its screen.
+    // The window the size of the form and what is docked beside it, and on its screen.
     void FitToForm();
     // What the screen leaves for the form: its available area less the window's frame, the menu
-    // bar and the status line.
+    // bar, the status line and the docked panes.
     QSize RoomForForm() const;
     // The window's frame, as the desktop draws it or, until it has, as desktops commonly do.
     QMargins Frame() const;
     // The menu bar and the status line.
     int ChromeHeight() const;
+    // The panes docked beside the form (the hint pane) with their separators.
+    int DockedWidth() const;
 
     QMainWindow& Window;
     TForm1& Form;

@@ -79,6 +79,11 @@ def hands_over(program, server, folder):
         screen.main_window()
         if not closing.wait_for(lambda: "name 0 Hard #48213" in kept_game(folder), 10):
             raise AssertionError("the first window did not open the puzzle handed over:\n" + kept_game(folder))
+        # A daily puzzle's name is a name too, not a file of the second start's folder.
+        daily = home.start("Daily Easy 2026-12-24", cwd=f"{folder}")
+        ended(daily, "a second start with a daily puzzle's name")
+        if not closing.wait_for(lambda: "name 0 Daily Easy 2026-12-24" in kept_game(folder), 10):
+            raise AssertionError("the first window did not open the daily puzzle handed over:\n" + kept_game(folder))
         with open(f"{folder}/mine.skerrow", "w") as puzzle:
             puzzle.write("name: Mine\n" + PUZZLE_202)
         os.makedirs(f"{folder}/elsewhere")

@@ -138,11 +138,59 @@ TEST(Hints, SayWhenThereIsNothingToHint)
         ASSERT_TRUE(Solved.Apply(Ship));
     EXPECT_EQ(NextHint(Solved.Puzzle()).Kind, THint::TKind::Solved);
 
-    TPuzzleData Open = SampleCases()[0]->Data();
-    Open.Givens.clear();  // the totals alone allow several solutions
-    TGame Many;
-    Many.Load(MakePuzzle(Open));
-    EXPECT_EQ(NextHint(Many.Puzzle()).Kind, THint::TKind::NotUnique);
+}
+
+// From the givens of a puzzle with two solutions the hints stop where the solutions part ways,
+// and say so; with ships of either solution placed they go on to the end, each hint true in the
+// solution those ships belong to.
+TEST(Hints, OnTwoSolutionsGoOnFromTheShipsOfEither)
+{
+    const TPuzzleDefPtr Def = test::TwoWays();
+    ASSERT_EQ(Solve(*Def, 3).Count, 2);
+    const TSolveResult Both = Solve(*Def, 2);
+    auto InBoth = [&](const TPlacement& Square) {
+        return std::all_of(Both.Solutions.begin(), Both.Solutions.end(), [&](const std::vector<TPlacement>& Ships) {
+            bool Part = false;
+            for (std::size_t i = 0; i < Ships.size(); ++i)
+                for (const TPlacement There : ShipSquares(Ships[i], Def->Fleet()[i]))
+                    Part = Part || (There.Col == Square.Col && There.Row == Square.Row);
+            return Part == (Square.Kind != pkWater);
+        });
+    };
+    TGame Game;
+    Game.Load(Def);
+    std::vector<TPlacement> Shown;
+    THint Hint = NextHint(Game.Puzzle());
+    for (int k = 0; k < 20 && Hint.Kind == THint::TKind::Step; ++k, Hint = NextHint(Game.Puzzle(), Shown))
+        for (const TPlacement& Square : Decided(Hint.Step)) {
+            EXPECT_TRUE(InBoth(Square)) << Hint.Text;
+            Shown.push_back(Square);
+        }
+    EXPECT_EQ(Hint.Kind, THint::TKind::Several) << Hint.Text;
+
+    // Every ship but the two free Destroyers, then one of them: the hint finds the other.
+    const std::vector<TPlacement> Other = test::TwoWaysOther();
+    const std::vector<TPlacement> Kept{Def->Solution()[6], Def->Solution()[7]};
+    for (const std::vector<TPlacement>* Destroyers : {&Kept, &Other}) {
+        TGame Either;
+        Either.Load(Def);
+        for (const TMove& Ship : Either.SolutionMoves()) {
+            if (Ship.Col > 3 || Ship.Row > 3) {
+                ASSERT_TRUE(Either.Apply(Ship)) << SquareName(Ship.Col, Ship.Row);
+            }
+        }
+        ASSERT_TRUE(Either.Apply(TMove::Place(3, (*Destroyers)[0].Col, (*Destroyers)[0].Row, 'H')));
+        const THint Hint = NextHint(Either.Puzzle());
+        ASSERT_EQ(Hint.Kind, THint::TKind::Step) << Hint.Text;
+        ASSERT_EQ(Hint.Step.Ship.size(), 1u) << Hint.Text;
+        EXPECT_EQ(SquareName(Hint.Step.Ship[0].Col, Hint.Step.Ship[0].Row),
+                  SquareName((*Destroyers)[1].Col, (*Destroyers)[1].Row));
+        ASSERT_TRUE(Either.Apply(TMove::Place(3, (*Destroyers)[1].Col, (*Destroyers)[1].Row, 'H')));
+        EXPECT_TRUE(Either.Puzzle().IsSolved());
+        EXPECT_EQ(NextHint(Either.Puzzle()).Kind, THint::TKind::Solved);
+        // The congratulation and the check agree, whichever solution it is.
+        EXPECT_EQ(CheckPosition(Either.Puzzle(), Either.PencilNotes()).Text, "No mistakes so far.");
+    }
 }
 
 TEST(ShipWords, NameTheLineAndTheSpan)
@@ -194,6 +242,65 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckTable, testing::Values(
                "No mistakes so far."},
     TCheckCase{"BothKinds", {TMove::Place(3, 10, 10, 'H'), TMove::Pencil(1, 1, TPencil::Ship)}, 1, {{1, 1}},
                "1 ship and 1 pencil note are not right: they are outlined."}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace skerrow
+
+namespace skerrow {
+namespace {
+
+struct TTwoWaysCase {
+    const char* Name;
+    std::vector<TMove> Moves;  // made on "Two ways"
+    std::vector<std::string> WrongShips;  // each by its front square
+    std::vector<std::pair<int, int>> WrongNotes;
+    const char* Text;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TTwoWaysCase& Case) { return Out << Case.Name; }
+
+class TwoWaysCheck : public testing::TestWithParam<TTwoWaysCase> {};
+
+// A ship or a note is wrong only where no solution has it together with the ships placed, and
+// whatever the congratulation accepts has no mistakes. The solution kept is (1,1) and (3,3) or the
+// other way round: the table names squares of both.
+TEST_P(TwoWaysCheck, FindsOnlyWhatNoSolutionHas)
+{
+    // Put on the board as a kept game is, past the rules' refusals (a ship on a square the ships
+    // of the other solution cross out).
+    TPosition Position{test::TwoWays(), {}, {}};
+    for (const TMove& Move : GetParam().Moves)
+        (Move.Kind == TMove::TKind::Pencil ? Position.Notes : Position.Ships).push_back(Move);
+    TGame Game;
+    Game.Resume(Position, {}, 0, 0);
+    const TCheck Check = CheckPosition(Game.Puzzle(), Game.PencilNotes());
+    std::vector<std::string> Ships;
+    for (const auto& Ship : Check.WrongShips)
+        Ships.push_back(SquareName(Ship.front().Col, Ship.front().Row));
+    EXPECT_EQ(Ships, GetParam().WrongShips);
+    std::vector<std::pair<int, int>> Notes;
+    for (const TPlacement& Note : Check.WrongNotes)
+        Notes.emplace_back(Note.Col, Note.Row);
+    EXPECT_EQ(Notes, GetParam().WrongNotes);
+    EXPECT_EQ(Check.Text, GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TwoWaysCheck, testing::Values(
+    TTwoWaysCase{"NotesOfBothSolutions", {TMove::Pencil(1, 1, TPencil::Ship), TMove::Pencil(3, 1, TPencil::Ship),
+                                          TMove::Pencil(2, 2, TPencil::Water)},
+                 {}, {}, "No mistakes so far."},
+    TTwoWaysCase{"OneSolutionPlaced", {TMove::Place(3, 1, 1, 'H'), TMove::Place(3, 3, 3, 'H')}, {}, {},
+                 "No mistakes so far."},
+    TTwoWaysCase{"TheOtherSolutionPlaced", {TMove::Place(3, 3, 1, 'H'), TMove::Place(3, 1, 3, 'H')}, {}, {},
+                 "No mistakes so far."},
+    TTwoWaysCase{"AShipInNoSolution", {TMove::Place(3, 5, 3, 'H')}, {"(5,3)"}, {},
+                 "1 ship is not right: it is outlined."},
+    TTwoWaysCase{"ShipsOfBothSolutions", {TMove::Place(3, 1, 1, 'H'), TMove::Place(3, 3, 1, 'H')}, {"(3,1)"}, {},
+                 "1 ship is not right: it is outlined."},
+    TTwoWaysCase{"ANoteAgainstTheShipPlaced", {TMove::Place(3, 3, 1, 'H'), TMove::Pencil(1, 1, TPencil::Ship),
+                                               TMove::Pencil(1, 3, TPencil::Water)},
+                 {}, {{1, 1}, {1, 3}}, "2 pencil notes are not right: they are outlined."}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

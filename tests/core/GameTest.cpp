@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -115,8 +116,10 @@ public:
         const int Roll = Pick(100);
         if (Roll < 34)
             return Place();
-        if (Roll < 40)
+        if (Roll < 37)
             return Note();
+        if (Roll < 40)
+            return NotesTogether();
         if (Roll < 55)  // -1 to one past the last line: headers and off the grid too
             return Remove(Pick(Width() + 3) - 1, Pick(Height() + 3) - 1);
         if (Roll < 70) {
@@ -182,6 +185,27 @@ private:
         else if (Game.Note(c, r) != (Changes ? Note : Game.Note(c, r)))
             Broken = "a pencil note did not take";
         return "note at " + SquareName(c, r);
+    }
+
+    // Notes on a few squares at once, as a hint is written down: one step when any changes.
+    std::string NotesTogether()
+    {
+        std::vector<TMove> Notes;
+        bool Changes = false;
+        std::vector<std::pair<int, int>> Seen;
+        for (int k = Pick(4); k >= 0; --k) {
+            const int c = 1 + Pick(Width()), r = 1 + Pick(Height());
+            const TPencil Note = static_cast<TPencil>(Pick(3));
+            const std::string& Text = Game.Puzzle().Cell(c, r);
+            const bool First = std::find(Seen.begin(), Seen.end(), std::pair{c, r}) == Seen.end();
+            Changes = Changes || (First && !IsPart(Text) && Text != "~" && Game.Note(c, r) != Note);
+            Seen.emplace_back(c, r);
+            Notes.push_back(TMove::Pencil(c, r, Note));
+        }
+        const std::size_t Steps = UndoBefore();
+        if (Game.ApplyNotes(Notes) != Changes || Game.UndoCount() != Steps + (Changes ? 1 : 0))
+            Broken = "notes made together were not one step where one of them fits, or made where none does";
+        return "notes together";
     }
 
     std::string Remove(int c, int r)
@@ -401,15 +425,54 @@ TEST(Game, PencilNotesAreStepsThatNeverTouchTheRules)
     EXPECT_EQ(Game.Note(4, 8), TPencil::Ship);
 }
 
+// A hint written down: several notes as one step, only those that fit and change their square;
+// one undo takes them all back, one redo makes them all again, and the change set names them.
+TEST(Game, NotesMadeTogetherAreOneStep)
+{
+    TGame Game;
+    Game.LoadCase(0);
+    ASSERT_TRUE(Game.Apply(TMove::Pencil(5, 5, TPencil::Ship)));
+    std::vector<std::size_t> Told;
+    Game.OnChanged = [&](const TChanges& Changes) {
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 10; ++r)
+                if (Changes.Note(c, r))
+                    Told.push_back(TChanges::Index(c, r));
+    };
+    const std::size_t Steps = Game.UndoCount();
+    const std::vector<TMove> Hint = {TMove::Pencil(4, 4, TPencil::Water), TMove::Pencil(5, 5, TPencil::Water),
+                                     TMove::Pencil(1, 3, TPencil::Water),  // a given part takes none
+                                     TMove::Pencil(4, 4, TPencil::Ship),   // the square is noted already
+                                     TMove::Pencil(6, 6, TPencil::Ship)};
+    ASSERT_TRUE(Game.ApplyNotes(Hint));
+    EXPECT_EQ(Game.UndoCount(), Steps + 1);
+    EXPECT_EQ(Game.Note(4, 4), TPencil::Water);
+    EXPECT_EQ(Game.Note(5, 5), TPencil::Water);
+    EXPECT_EQ(Game.Note(6, 6), TPencil::Ship);
+    EXPECT_EQ(Told, (std::vector<std::size_t>{TChanges::Index(4, 4), TChanges::Index(5, 5), TChanges::Index(6, 6)}));
+    EXPECT_FALSE(Game.ApplyNotes(Hint)) << "nothing left to change";
+    EXPECT_EQ(Game.UndoCount(), Steps + 1);
+
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Note(4, 4), TPencil::None);
+    EXPECT_EQ(Game.Note(5, 5), TPencil::Ship);
+    EXPECT_EQ(Game.Note(6, 6), TPencil::None);
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Note(5, 5), TPencil::Water);
+    EXPECT_EQ(Game.Note(6, 6), TPencil::Ship);
+    EXPECT_THROW(Game.ApplyNotes({TMove::Place(3, 9, 9, 'H')}), std::logic_error);
+}
+
 TEST(Game, HintsAndChecksAreCountedPerPuzzle)
 {
     TGame Game;
     Game.LoadCase(0);
     Game.CountHint();
-    Game.CountHint();
+    Game.CountHint(THintRung::Place);
     Game.CountCheck();
     Game.Restart();
     EXPECT_EQ(Game.HintsGiven(), 2) << "the same puzzle";
+    EXPECT_EQ(Game.Aids(), (TAidCounts{1, 0, 1, 1}));
     Game.LoadCase(1);
     EXPECT_EQ(Game.HintsGiven(), 0);
     EXPECT_EQ(Game.ChecksMade(), 0);

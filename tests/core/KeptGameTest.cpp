@@ -133,7 +133,13 @@ public:
             case 0: Game.Undo(); break;
             case 1: Game.Redo(); break;
             case 2: Game.Apply(TMove::Remove(Col, Row)); break;
-            case 3: Game.Apply(TMove::Pencil(Col, Row, static_cast<TPencil>(Pick(3)))); break;
+            case 3:
+                if (Pick(4) == 0)  // a hint written down
+                    Game.ApplyNotes({TMove::Pencil(Col, Row, static_cast<TPencil>(Pick(3))),
+                                     TMove::Pencil(Pick(10) + 1, Pick(10) + 1, static_cast<TPencil>(Pick(3)))});
+                else
+                    Game.Apply(TMove::Pencil(Col, Row, static_cast<TPencil>(Pick(3))));
+                break;
             case 4:
                 if (Pick(8) == 0)
                     Game.LoadCase(Pick(2));

@@ -190,6 +190,51 @@ std::string Replace(std::string Text, const std::string& From, const std::string
     return Text;
 }
 
+// Notes made together (a hint written down) are one step of the text, which a Skerrow from before
+// them cannot read: such a game is of format 2; the counts of each kind of hint go with it. A game
+// without them keeps the first format, and a game kept before the kinds counts its hints as
+// conclusions.
+TEST(SavedGame, NotesMadeTogetherAndTheKindsOfHintReadBack)
+{
+    TGame Played;
+    Played.LoadCase(0);
+    ASSERT_TRUE(Played.ApplyNotes({TMove::Pencil(1, 1, TPencil::Water), TMove::Pencil(2, 1, TPencil::Ship)}));
+    ASSERT_TRUE(Played.ApplyNotes({TMove::Pencil(1, 1, TPencil::None)}));
+    Played.Undo();
+    Played.CountHint(THintRung::Place);
+    Played.CountHint(THintRung::Reasoning);
+    Played.CountHint(THintRung::Conclusion);
+    Played.CountHint(THintRung::Place);
+    const std::string Text = SaveGame(Played);
+    EXPECT_EQ(Text.substr(0, Text.find('\n')), "skerrow-game 2");
+    EXPECT_NE(Text.find("\naids 4 0 2 1\n"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("\nnotes Nw1,1 Ns2,1 | N-1,1 N-2,1\nnotes N-1,1 | Nw1,1\nend\n"), std::string::npos) << Text;
+
+    TGame Restored;
+    RestoreGame(Restored, Text);
+    EXPECT_EQ(Restored.Steps(), Played.Steps());
+    EXPECT_EQ(Restored.Aids(), Played.Aids());
+    EXPECT_EQ(SaveGame(Restored), Text);
+    ASSERT_TRUE(Restored.Undo());
+    EXPECT_EQ(Restored.Note(1, 1), TPencil::None);
+    EXPECT_EQ(Restored.Note(2, 1), TPencil::None);
+    ASSERT_TRUE(Restored.Redo());
+    ASSERT_TRUE(Restored.Redo());
+    EXPECT_EQ(Restored.Note(1, 1), TPencil::None);
+    EXPECT_EQ(Restored.Note(2, 1), TPencil::Ship);
+
+    TGame Plain;
+    Plain.LoadCase(0);
+    Plain.CountHint();
+    EXPECT_EQ(SaveGame(Plain).substr(0, 15), "skerrow-game 1\n");
+    RestoreGame(Restored, SaveGame(Plain));
+    EXPECT_EQ(Restored.Aids(), (TAidCounts{0, 0, 1, 0}));
+
+    for (const auto& [From, To] : {std::pair{"| N-1,1 N-2,1", "| N-1,1"}, std::pair{"| N-1,1 N-2,1", "N-1,1 N-2,1"},
+                                   std::pair{"Ns2,1 |", "P3H2,1 |"}, std::pair{"aids 4 0 2 1", "aids 4 0 3 2"}})
+        EXPECT_THROW(RestoreGame(Restored, Replace(Text, From, To)), TBadSave) << To;
+}
+
 class DamagedSave : public testing::TestWithParam<TDamage> {};
 
 TEST_P(DamagedSave, IsRefusedAndChangesNothing)
@@ -211,7 +256,7 @@ TEST_P(DamagedSave, IsRefusedAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Table, DamagedSave, testing::Values(
     TDamage{"Empty", "", "line 0: this is no kept Skerrow game"},
     TDamage{"SomethingElse", "<html>\n", "line 1: this is no kept Skerrow game"},
-    TDamage{"NewerVersion", Replace(Good, "skerrow-game 1", "skerrow-game 2"), "line 1: kept by a newer Skerrow (format 2)"},
+    TDamage{"NewerVersion", Replace(Good, "skerrow-game 1", "skerrow-game 3"), "line 1: kept by a newer Skerrow (format 3)"},
     TDamage{"CutAfterThePuzzle", Good.substr(0, Good.find("board")), "line 3: 'board' expected"},
     TDamage{"CutInTheBoard", Good.substr(0, Good.find("P1V2,8") + 4), "line 4: 'P1V2' names no square"},
     TDamage{"CutBeforeTheEnd", Good.substr(0, Good.find("end")), "line 7: the kept game ends before its last line"},

@@ -1,8 +1,12 @@
 #include "Support.h"
 
+#include "engine/TextFormat.h"
 #include "game/Move.h"
+#include "game/Playable.h"
 
+#include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <stdexcept>
 
 namespace skerrow::test {
@@ -510,6 +514,49 @@ std::string CheckInvariants(const TPuzzle& Puzzle)
         }
     }
     return "";
+}
+
+const char RowCompletedText[] = "    4 1 6 0 1 3 1 2 1 1\n"
+                                " 2  . . . . . . . . . .\n"
+                                " 1  . . . . . . . . . .\n"
+                                " 3  . . . . . v . . < .\n"
+                                " 2  . . . . . . . . . .\n"
+                                " 2  . . . . ~ . . . . .\n"
+                                " 2  . . . . . . . . . .\n"
+                                " 4  . . . . . . . . . .\n"
+                                " 2  . < . . . . . . . .\n"
+                                " 1  . . . . . . . . . .\n"
+                                " 1  . . . . . . . . . .\n";
+
+const char TwoWaysText[] = "name: Two ways\n"
+                           "    3 2 2 1 1 2 2 3 0 4\n"
+                           " 4  . . . . . < > . . ^\n"
+                           " 1  . . . . . . . . . +\n"
+                           " 2  . . . . . . . . . v\n"
+                           " 1  . . . . . . . ^ . .\n"
+                           " 1  . . . . . . . v . .\n"
+                           " 4  < + + > . . . . . .\n"
+                           " 0  . . . . . . . . . .\n"
+                           " 3  . . . . . < + > . .\n"
+                           " 0  . . . . . . . . . .\n"
+                           " 4  < > . . . . . . . o\n";
+
+TPuzzleDefPtr TwoWays()
+{
+    std::istringstream text(TwoWaysText);
+    return MakePlayable(ReadPuzzles(text, "Two ways").front()).Def;
+}
+
+std::vector<TPlacement> TwoWaysOther()
+{
+    const TPuzzleDefPtr def = TwoWays();
+    const std::vector<TPlacement>& kept = def->Solution();
+    const bool keptCorner = std::any_of(kept.begin(), kept.end(), [](const TPlacement& Ship) {
+        return Ship.Col == 1 && Ship.Row == 1;
+    });
+    if (keptCorner)
+        return {{3, 1, pkSingle}, {1, 3, pkSingle}};
+    return {{1, 1, pkSingle}, {3, 3, pkSingle}};
 }
 
 } // namespace skerrow::test

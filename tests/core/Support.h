@@ -37,6 +37,20 @@ const TCaseList& OtherSizeCases();
 // puzzle through TGame::CannotShow: the reason for any other size, else empty.
 std::string OnlyTenByTen(const TPuzzleDef& Def);
 
+// A puzzle whose first two hints are plain to see: the south end at (6,3) goes on into (6,2), the
+// one part of row 2, which that completes; the west end at (9,3) goes on into (10,3), the one part
+// of column 10.
+extern const char RowCompletedText[];
+
+// "Two ways", a 10 x 10 puzzle of the standard fleet with just two solutions: every ship is given
+// but three Destroyers, one of which the totals put at (5,10) (so a ship at (5,3), which nothing
+// crosses out at first, is in no solution), and two that lie at (1,1) and (3,3) in one solution
+// and at (3,1) and (1,3) in the other. TwoWaysText is its puzzle text; TwoWays() the puzzle as the window plays it, with the
+// solution the solver found first, and TwoWaysOther() the two Destroyers of the other solution.
+extern const char TwoWaysText[];
+TPuzzleDefPtr TwoWays();
+std::vector<TPlacement> TwoWaysOther();
+
 // The board's squares as one line of Width characters per row, row 1 first, each line ending in
 // '\n' (ten lines of ten for the standard board):
 //   '.' open   'X' unavailable   '~' given water

@@ -100,6 +100,24 @@ TEST(ToolShow, ReadsEveryFormOfName)
                                               "6x7f322111:203212/3103102/eO\n");
 }
 
+// A daily puzzle's name stands for its puzzle wherever a file or a code may: it holds neither a
+// ':' nor a '#'.
+TEST(ToolNames, EveryCommandTakesADailyPuzzlesName)
+{
+    const std::string Daily = "Daily Medium 2026-12-24";
+    const std::string Shown = RunTool({"show", Daily}).Out;
+    const std::string Code = RunTool({"code"}, Shown).Out;
+    ASSERT_FALSE(Code.empty());
+    const auto Coded = RunTool({"code", Daily});
+    EXPECT_EQ(Coded.Status, 0) << Coded.Err;
+    EXPECT_EQ(Coded.Out, Code);
+    for (const char* Command : {"grade", "solve"}) {
+        const auto Run = RunTool({Command, Daily});
+        EXPECT_EQ(Run.Status, 0) << Command << ": " << Run.Err;
+        EXPECT_EQ(Run.Out, RunTool({Command}, Shown).Out) << Command;
+    }
+}
+
 TEST(ToolShow, RefusesABadDailyDateSayingWhy)
 {
     const auto Run = RunTool({"show", "Daily Hard 2026-02-29", "Hard 16x9 #1"});

@@ -8,7 +8,7 @@ TBoardChanges TBoardView::SetBoard(int Across, int Down)
 {
     if (Across == Width && Down == Height)
         return {};
-    TBoardChanges changes = GameChanged();
+    TBoardChanges changes = Outline({});
     Width = Across;
     Height = Down;
     changes.Add(CursorSquare.Col, CursorSquare.Row);
@@ -31,11 +31,34 @@ TBoardChanges TBoardView::MoveCursor(int Col, int Row)
     return changes;
 }
 
-TBoardChanges TBoardView::SetFocused(bool Focused)
+TBoardChanges TBoardView::SetFocused(bool Focus)
 {
     TBoardChanges changes;
-    if (std::exchange(CursorShown, Focused) != Focused)
+    const bool shown = CursorShown();
+    Focused = Focus;
+    if (CursorShown() != shown)
         changes.Add(CursorSquare.Col, CursorSquare.Row);
+    return changes;
+}
+
+TBoardChanges TBoardView::CursorUsed()
+{
+    TBoardChanges changes;
+    const bool shown = CursorShown();
+    CursorWanted = true;
+    if (CursorShown() != shown)
+        changes.Add(CursorSquare.Col, CursorSquare.Row);
+    return changes;
+}
+
+TBoardChanges TBoardView::SetGivenMarks(bool Shown)
+{
+    TBoardChanges changes;
+    if (std::exchange(GivenMarksShown, Shown) == Shown)
+        return changes;
+    for (int c = 1; c < MaxGridSize; ++c)
+        for (int r = 1; r < MaxGridSize; ++r)
+            changes.Add(c, r);
     return changes;
 }
 
@@ -51,30 +74,27 @@ TBoardChanges TBoardView::SetLineMarks(bool Shown)
     return changes;
 }
 
-TBoardChanges TBoardView::ClearOutlines()
+TBoardChanges TBoardView::Outline(const std::vector<TOutlinedCell>& Cells)
 {
-    TBoardChanges changes;
-    for (const auto& [cell, outline] : Outlines)
-        changes.Add(cell.first, cell.second);
-    Outlines.clear();
-    return changes;
-}
-
-TBoardChanges TBoardView::Outline(const std::vector<TOutlinedCell>& Cells, const std::vector<TPlacement>& Told)
-{
-    TBoardChanges changes = ClearOutlines();
+    std::map<std::pair<int, int>, TOutlinedCell> next;
     for (const TOutlinedCell& outlined : Cells) {
-        Outlines[{outlined.Cell.Col, outlined.Cell.Row}] = outlined.Outline;
-        changes.Add(outlined.Cell.Col, outlined.Cell.Row);
+        TOutlinedCell& here = next[{outlined.Cell.Col, outlined.Cell.Row}];
+        here.Cell = outlined.Cell;
+        if (outlined.Outline != TCellExtras::TOutline::None)
+            here.Outline = outlined.Outline;
+        if (outlined.Told)
+            here.Told = outlined.Told;
     }
-    HintsTold.insert(HintsTold.end(), Told.begin(), Told.end());
+    // Only the cells whose outline or mark differs are painted again.
+    TBoardChanges changes;
+    for (const auto& [cell, outlined] : Outlines)
+        if (const auto found = next.find(cell); found == next.end() || !(found->second == outlined))
+            changes.Add(cell.first, cell.second);
+    for (const auto& [cell, outlined] : next)
+        if (const auto found = Outlines.find(cell); found == Outlines.end() || !(found->second == outlined))
+            changes.Add(cell.first, cell.second);
+    Outlines = std::move(next);
     return changes;
-}
-
-TBoardChanges TBoardView::GameChanged()
-{
-    HintsTold.clear();
-    return ClearOutlines();
 }
 
 TCellExtras TBoardView::ExtrasAt(int Col, int Row, TPencil Note) const
@@ -82,10 +102,13 @@ TCellExtras TBoardView::ExtrasAt(int Col, int Row, TPencil Note) const
     TCellExtras extras;
     if (Col >= 1 && Col <= Width && Row >= 1 && Row <= Height) {
         extras.Note = Note == TPencil::Water ? 'w' : Note == TPencil::Ship ? 's' : 0;
-        extras.Cursor = CursorShown && CursorSquare == TGridCell{Col, Row};
+        extras.Cursor = CursorShown() && CursorSquare == TGridCell{Col, Row};
+        extras.GivenMarks = GivenMarksShown;
     }
-    if (const auto found = Outlines.find({Col, Row}); found != Outlines.end())
-        extras.Outline = found->second;
+    if (const auto found = Outlines.find({Col, Row}); found != Outlines.end()) {
+        extras.Outline = found->second.Outline;
+        extras.Told = found->second.Told;
+    }
     extras.LineMarks = LineMarksShown;
     return extras;
 }

@@ -1,6 +1,6 @@
 // The board's own state, beside the game: the keyboard's cursor square, the outlines of a hint or
-// a check, the squares the hints told since the player last moved, and whether the line status
-// marks are shown. No Qt. Like the game, every change reports the cells it touched, and the
+// a check with the marks of what the hints decided, and whether the line status marks and the
+// marks of given parts are shown. No Qt. Like the game, every change reports the cells it touched, and the
 // window repaints exactly those.
 #pragma once
 
@@ -28,45 +28,53 @@ struct TBoardChanges {
 struct TOutlinedCell {
     TGridCell Cell;
     TCellExtras::TOutline Outline = TCellExtras::TOutline::None;
+    char Told = 0;  // what a hint decided there, as TCellExtras::Told
+
+    bool operator==(const TOutlinedCell&) const = default;
 };
 
 class TBoardView {
 public:
     // The board's squares across and down, 10 x 10 to start with. Another size keeps the cursor
-    // on the board; the outlines and what the hints told go.
+    // on the board; the outlines and the hints' marks go.
     TBoardChanges SetBoard(int Width, int Height);
 
-    // The cursor square, (1,1) to start with; shown while the board has the keyboard's focus.
+    // The cursor square, (1,1) to start with; shown while the board has the keyboard's focus,
+    // unless the focus came without the player (at start-up): then from the first key or click
+    // on the board, or the Tab key that reaches it.
     TGridCell Cursor() const { return CursorSquare; }
     // Moves the cursor, kept on the squares.
     TBoardChanges MoveCursor(int Col, int Row);
     TBoardChanges SetFocused(bool Focused);
+    void HideCursorUntilUsed() { CursorWanted = false; }
+    TBoardChanges CursorUsed();
 
     // The headers' tick (complete) and bar (too many), beside the colours.
     bool LineMarks() const { return LineMarksShown; }
     TBoardChanges SetLineMarks(bool Shown);
 
-    // Outlines in place of the last ones; Told joins the squares the hints told (a check tells
-    // none).
-    TBoardChanges Outline(const std::vector<TOutlinedCell>& Cells, const std::vector<TPlacement>& Told = {});
-    // The squares told by the hints since the player last moved.
-    const std::vector<TPlacement>& Told() const { return HintsTold; }
-    // The player moved (or the game changed otherwise): the outlines go, and the hints start afresh.
-    TBoardChanges GameChanged();
+    // A given part's pin (View ▸ Mark given parts).
+    bool GivenMarks() const { return GivenMarksShown; }
+    TBoardChanges SetGivenMarks(bool Shown);
+
+    // Outlines and marks in place of the last ones; a cell named twice takes both. The changes
+    // are the cells that look different.
+    TBoardChanges Outline(const std::vector<TOutlinedCell>& Cells);
 
     // What a board cell shows besides the puzzle, with the square's pencil note.
     TCellExtras ExtrasAt(int Col, int Row, TPencil Note) const;
 
 private:
-    TBoardChanges ClearOutlines();
+    bool CursorShown() const { return Focused && CursorWanted; }
 
     int Width = BoardSize;
     int Height = BoardSize;
     TGridCell CursorSquare{1, 1};
-    bool CursorShown = false;
+    bool Focused = false;
+    bool CursorWanted = true;
     bool LineMarksShown = false;
-    std::map<std::pair<int, int>, TCellExtras::TOutline> Outlines;
-    std::vector<TPlacement> HintsTold;
+    bool GivenMarksShown = false;
+    std::map<std::pair<int, int>, TOutlinedCell> Outlines;
 };
 
 } // namespace skerrow

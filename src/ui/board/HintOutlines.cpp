@@ -12,6 +12,34 @@ void Add(std::vector<TOutlinedCell>& Cells, const std::vector<TPlacement>& Squar
         Cells.push_back({{square.Col, square.Row}, Outline});
 }
 
+// Whether the board or the square's note says what the hint decided there.
+bool Said(const TPuzzle& Puzzle, const TPencilNotes& Notes, const TPlacement& Square)
+{
+    if (BoardShows(Puzzle, Square))
+        return true;
+    const TPencil note = IsPart(Puzzle.Cell(Square.Col, Square.Row)) ? TPencil::None : Notes[Square.Col][Square.Row];
+    return note == (Square.Kind == pkWater ? TPencil::Water : TPencil::Ship);
+}
+
+char TellMark(const TPlacement& Square) { return Square.Kind == pkWater ? 'w' : 's'; }
+
+void AddShown(std::vector<TOutlinedCell>& Cells, const TTrailHint& Hint)
+{
+    if (!Hint.IsStep()) {
+        Add(Cells, Hint.Hint.Squares, TOutline::Mistake);
+        return;
+    }
+    const TLogicStep& step = Hint.Hint.Step;
+    if (Hint.Reached != THintRung::Place || step.Lines.empty())
+        Add(Cells, step.Reasons, TOutline::Reason);
+    for (const TBoardLine& line : step.Lines)
+        Cells.push_back({HeaderOfLine(line), TOutline::Reason});
+    if (Hint.Concluded())
+        for (const TPlacement& square : Hint.Decides())
+            Cells.push_back({{square.Col, square.Row},
+                             square.Kind == pkWater ? TOutline::DecidedWater : TOutline::DecidedShip});
+}
+
 } // namespace
 
 TGridCell HeaderOfLine(const TBoardLine& Line)
@@ -19,35 +47,16 @@ TGridCell HeaderOfLine(const TBoardLine& Line)
     return Line.Kind == TBoardLine::TKind::Column ? TGridCell{Line.Index, 0} : TGridCell{0, Line.Index};
 }
 
-std::vector<TOutlinedCell> HintOutlines(const THint& Hint, const std::vector<TPlacement>& Told)
+std::vector<TOutlinedCell> TrailMarks(const THintTrail& Trail, const TTrailHint* Shown, const TPuzzle& Puzzle,
+                                      const TPencilNotes& Notes)
 {
     std::vector<TOutlinedCell> cells;
-    switch (Hint.Kind) {
-    case THint::TKind::WrongShip:
-        Add(cells, Hint.Squares, TOutline::Mistake);
-        break;
-    case THint::TKind::Step:
-        // This step may build on what the hints before it decided: that stays in view.
-        Add(cells, Told, TOutline::Decided);
-        Add(cells, Hint.Step.Reasons, TOutline::Reason);
-        for (const TBoardLine& line : Hint.Step.Lines)
-            cells.push_back({HeaderOfLine(line), TOutline::Reason});
-        Add(cells, Decided(Hint.Step), TOutline::Decided);
-        break;
-    default:
-        break;
-    }
+    for (const TPlacement& square : Trail.Told())
+        if (!Said(Puzzle, Notes, square))
+            cells.push_back({{square.Col, square.Row}, TOutline::None, TellMark(square)});
+    if (Shown)
+        AddShown(cells, *Shown);
     return cells;
-}
-
-std::vector<TPlacement> HintTells(const THint& Hint)
-{
-    return Hint.Kind == THint::TKind::Step ? Decided(Hint.Step) : std::vector<TPlacement>{};
-}
-
-bool HintCounts(const THint& Hint)
-{
-    return Hint.Kind == THint::TKind::Step || Hint.Kind == THint::TKind::WrongShip;
 }
 
 std::vector<TOutlinedCell> CheckOutlines(const TCheck& Check)

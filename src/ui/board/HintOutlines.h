@@ -1,11 +1,9 @@
-// Hints and the check as the board shows them: which cells are outlined, and how. No Qt.
+// Hints and the check as the board shows them: which cells are outlined and marked, and how. No Qt.
 #pragma once
 
-#include "game/Aids.h"
+#include "game/HintTrail.h"
 #include "ui/board/BoardView.h"
 
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace skerrow {
@@ -13,13 +11,13 @@ namespace skerrow {
 // The header cell of a line a step reasons from: column 3's header is (3, 0), row 7's (0, 7).
 TGridCell HeaderOfLine(const TBoardLine& Line);
 
-// A hint's outlines: a wrong ship in red; a step's reasons (squares and line headers) in orange,
-// and in blue what it decides and what the hints before it (Told) decided.
-std::vector<TOutlinedCell> HintOutlines(const THint& Hint, const std::vector<TPlacement>& Told);
-// The squares a hint tells, which the next hint builds on.
-std::vector<TPlacement> HintTells(const THint& Hint);
-// Whether the hint counts as one given: a wrong ship named, or a step shown.
-bool HintCounts(const THint& Hint);
+// The hints on the board. What each hint of the trail concluded is marked, water and ship parts
+// each with a mark of their own, on the squares where neither the board nor a note says it
+// already. The hint Shown (none when null) is outlined as far as its rung: first the place (its
+// lines' headers, or its reasons when it names no line), then its reasons and lines in orange,
+// then also each square it decides, framed as water or as a ship part; a wrong ship in red.
+std::vector<TOutlinedCell> TrailMarks(const THintTrail& Trail, const TTrailHint* Shown, const TPuzzle& Puzzle,
+                                      const TPencilNotes& Notes);
 
 // Every wrong ship and pencil note of a check, in red.
 std::vector<TOutlinedCell> CheckOutlines(const TCheck& Check);

@@ -18,7 +18,7 @@ constexpr int ProgressVersion = 1;
 std::string GameText(const TKeptPosition& Kept)
 {
     TGame Game;
-    Game.Resume(Kept.Position, {}, 0, Kept.Shows, Kept.Hints, Kept.Checks);
+    Game.Resume(Kept.Position, {}, 0, Kept.Shows, TAidCounts{.Conclusions = Kept.Hints, .Checks = Kept.Checks});
     return SaveGame(Game, Kept.Clock);
 }
 

@@ -133,6 +133,52 @@ void DrawNote(TCanvas& Canvas, char Note, TRect Rect)
     Canvas.SetBrushColor(Colors().Square);
 }
 
+// What a hint decided, where nothing else shows it: the shapes of the pencil notes, a wave for
+// water and a dot for a ship part, in the hint's own colours and bolder, so that they never read
+// as the player's pale notes.
+void DrawTold(TCanvas& Canvas, char Told, TRect Rect)
+{
+    const int cx = Rect.Left + Rect.Width() / 2;
+    const int cy = Rect.Top + Rect.Height() / 2;
+    const QColor colour = Told == 's' ? Colors().DecidedShip : Colors().DecidedWater;
+    Canvas.SetPenColor(colour);
+    Canvas.SetBrushColor(colour);
+    if (Told == 's') {
+        const int dot = std::max(3, Rect.Width() / 6);
+        Canvas.SetPenWidth(1);
+        Canvas.Ellipse(cx - dot, cy - dot, cx + dot, cy + dot);
+    } else {
+        const int r = std::max(2, Rect.Width() / 7);
+        Canvas.SetPenWidth(3);
+        Canvas.Arc(cx - 2 * r, cy - r, cx, cy + r, cx, cy, cx - 2 * r, cy);
+        Canvas.Arc(cx, cy - r, cx + 2 * r, cy + r, cx, cy, cx + 2 * r, cy);
+    }
+    Canvas.SetPenWidth(1);
+    Canvas.SetPenColor(Colors().Cross);
+    Canvas.SetBrushColor(Colors().Square);
+}
+
+// A given part's pin, in the middle of its picture, which every part's picture covers.
+void DrawGivenPin(TCanvas& Canvas, TRect Rect)
+{
+    const int cx = Rect.Left + (Rect.Width() * 5) / 10;
+    const int cy = (Rect.Top + Rect.Bottom) / 2;
+    const int r = std::max(2, Rect.Width() / 10);
+    Canvas.SetPenColor(Colors().GivenMark);
+    Canvas.SetBrushColor(Colors().GivenMark);
+    Canvas.SetPenWidth(1);
+    Canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    Canvas.SetPenColor(Colors().Cross);
+    Canvas.SetBrushColor(Colors().Square);
+}
+
+bool IsGivenPart(const TPuzzleState& State, int ACol, int ARow)
+{
+    return std::any_of(State.Givens.begin(), State.Givens.end(), [&](const TPlacement& Given) {
+        return Given.Col == ACol && Given.Row == ARow && Given.Kind != pkWater;
+    });
+}
+
 // Beside the header's numbers, in its right-hand corner: a tick for a complete line, a bar for a
 // line with too many parts. The shape tells what the colour of the numbers tells.
 void DrawLineMark(TCanvas& Canvas, std::int32_t Total, std::int32_t Placed, TRect Rect)
@@ -164,7 +210,8 @@ QColor OutlineColor(TCellExtras::TOutline Outline)
 {
     switch (Outline) {
     case TCellExtras::TOutline::Reason: return Colors().Reason;
-    case TCellExtras::TOutline::Decided: return Colors().Decided;
+    case TCellExtras::TOutline::DecidedWater: return Colors().DecidedWater;
+    case TCellExtras::TOutline::DecidedShip: return Colors().DecidedShip;
     case TCellExtras::TOutline::Mistake: return Colors().Mistake;
     case TCellExtras::TOutline::None: break;
     }
@@ -180,7 +227,11 @@ void BoardGridDrawExtras(TCanvas& Canvas, const TPuzzleState& State, int ACol, i
         DrawLineMark(Canvas, columnHeader ? State.ColTotal[ACol] : State.RowTotal[ARow],
                      columnHeader ? State.ColPlaced[ACol] : State.RowPlaced[ARow], Rect);
     }
-    if (!header && Extras.Note && !IsPart(State.Cells[ACol][ARow]))
+    if (!header && Extras.GivenMarks && IsPart(State.Cells[ACol][ARow]) && IsGivenPart(State, ACol, ARow))
+        DrawGivenPin(Canvas, Rect);
+    if (!header && Extras.Told && !IsPart(State.Cells[ACol][ARow]))
+        DrawTold(Canvas, Extras.Told, Rect);
+    else if (!header && Extras.Note && !IsPart(State.Cells[ACol][ARow]))
         DrawNote(Canvas, Extras.Note, Rect);
     if (Extras.Outline != TCellExtras::TOutline::None)
         DrawFrame(Canvas, OutlineColor(Extras.Outline), Rect, 0, 2);

@@ -32,8 +32,10 @@ struct TThemeColors {
     QColor Note;          // pencil notes, paler than the game's own marks
     QColor Cursor;        // the keyboard's square
     QColor Reason;        // a hint's outlines: what it reasons from
-    QColor Decided;       // ... and what it decides
+    QColor DecidedWater;  // ... the water it decides, framed and marked with a wave
+    QColor DecidedShip;   // ... the ship parts it decides, framed and marked with a dot
     QColor Mistake;       // a wrong ship or note
+    QColor GivenMark;     // the pin of a given part (View ▸ Mark given parts), on the ship's fill
     // The rest of the window.
     QColor Face;          // the window, menus and the status line
     QColor FaceText;

@@ -67,7 +67,9 @@ const TPair Pairs[] = {
     {"hint's reason on a square", &TThemeColors::Reason, &TThemeColors::Square, MarkAim},
     {"hint's reason on a header", &TThemeColors::Reason, &TThemeColors::Header, MarkAim},
     {"hint's reason on water", &TThemeColors::Reason, &TThemeColors::WaterTint, MarkAim},
-    {"hint's decision on a square", &TThemeColors::Decided, &TThemeColors::Square, MarkAim},
+    {"hint's water decided on a square", &TThemeColors::DecidedWater, &TThemeColors::Square, MarkAim},
+    {"hint's ship part decided on a square", &TThemeColors::DecidedShip, &TThemeColors::Square, MarkAim},
+    {"pin of a given part on the ship's fill", &TThemeColors::GivenMark, &TThemeColors::ShipFill, MarkAim},
     {"mistake on a square", &TThemeColors::Mistake, &TThemeColors::Square, MarkAim},
     {"fleet names and numbers", &TThemeColors::GridText, &TThemeColors::Square, TextAim},
     {"text on the window, menus, status line", &TThemeColors::FaceText, &TThemeColors::Face, TextAim},
@@ -129,6 +131,15 @@ void Square(TCell& Cell, const char* Code, TCellExtras Extras = {})
     BoardGridDrawExtras(Cell.Canvas, state, 4, 6, TCell::Rect, Extras);
 }
 
+// A given part, its pin shown.
+void GivenSquare(TCell& Cell, const char* Code)
+{
+    TPuzzleState state = WithSquare(Code);
+    state.Givens.push_back({4, 6, pkHFront});
+    BoardGridDrawCell(Cell.Canvas, state, true, 4, 6, TCell::Rect);
+    BoardGridDrawExtras(Cell.Canvas, state, 4, 6, TCell::Rect, {.GivenMarks = true});
+}
+
 void Header(TCell& Cell, int Total, int Placed, bool Marks = false)
 {
     const TPuzzleState state = WithHeader(Total, Placed);
@@ -183,8 +194,12 @@ const std::vector<TCellCase>& CellCases()
          {{{3, 15}, &C::Cursor}, {{0, 0}, &C::WaterTint}}},
         {"hint's reason", [](TCell& c) { Square(c, "", {.Outline = TOutline::Reason}); },
          {{{0, 15}, &C::Reason}, {{15, 15}, &C::Square}}},
-        {"hint's decision", [](TCell& c) { Square(c, "", {.Outline = TOutline::Decided}); },
-         {{{0, 15}, &C::Decided}, {{15, 15}, &C::Square}}},
+        {"hint's water decided", [](TCell& c) { Square(c, "", {.Told = 'w', .Outline = TOutline::DecidedWater}); },
+         {{{0, 15}, &C::DecidedWater}, {{3, 3}, &C::Square}}, &C::DecidedWater, {9, 9, 12, 12}},
+        {"hint's ship part decided", [](TCell& c) { Square(c, "", {.Told = 's', .Outline = TOutline::DecidedShip}); },
+         {{{0, 15}, &C::DecidedShip}, {{15, 15}, &C::DecidedShip}, {{6, 15}, &C::Square}}},
+        {"given part with its pin", [](TCell& c) { GivenSquare(c, "?HF"); },
+         {{{24, 15}, &C::ShipOutline}, {{18, 9}, &C::ShipFill}, {{15, 15}, &C::GivenMark}, {{6, 15}, &C::Square}}},
         {"mistake", [](TCell& c) { Square(c, "0HF", {.Outline = TOutline::Mistake}); },
          {{{0, 15}, &C::Mistake}, {{18, 15}, &C::ShipFill}}},
         {"fleet name", [](TCell& c) {
@@ -201,7 +216,7 @@ const std::vector<TCellCase>& CellCases()
 const TColour BoardColours[] = {&C::Square, &C::Header, &C::GridText, &C::LineShort, &C::LineComplete,
                                 &C::LineOver, &C::LineMark, &C::Cross, &C::ShipFill, &C::ShipOutline,
                                 &C::WaterTint, &C::Wave, &C::Note, &C::Cursor, &C::Reason,
-                                &C::Decided, &C::Mistake};
+                                &C::DecidedWater, &C::DecidedShip, &C::Mistake, &C::GivenMark};
 
 } // namespace
 

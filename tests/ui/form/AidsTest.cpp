@@ -1,12 +1,14 @@
 // Hints and the check in the window: what the status line says, what is outlined on the board
 // (pixel probes), the counts, and the line status marks of the View menu.
 #include "FormDriver.h"
+#include "Support.h"
 #include "TestMain.h"
 
 #include "game/Aids.h"
 #include "ui/Controls.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
+#include "ui/draw/Theme.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,21 +26,19 @@ using TOutline = TCellExtras::TOutline;
 
 // The outline lies on a cell's edge, two pixels wide: probe the middle of its left side.
 QColor Edge(TFormDriver& Driver, int ACol, int ARow) { return Driver.BoardPixel(ACol, ARow, 0, 15); }
+// The mark of what a hint decided lies in the middle of the square.
+QColor Mark(TFormDriver& Driver, int ACol, int ARow) { return Driver.BoardPixel(ACol, ARow, 15, 15); }
+// A decided water's wave: some of the hint's water colour in the middle of the square.
+bool WaveInk(TFormDriver& Driver, int ACol, int ARow)
+{
+    int ink = 0;
+    for (int y = 9; y < 21; ++y)
+        for (int x = 7; x < 23; ++x)
+            ink += Driver.BoardPixel(ACol, ARow, x, y) == ThemeColors(TTheme::Light).DecidedWater;
+    return ink > 3;
+}
 
 const QKeySequence Hint(Qt::Key_H);
-
-// The south end at (6,3) goes on into (6,2), the one part of row 2.
-const char RowCompleted[] = "    4 1 6 0 1 3 1 2 1 1\n"
-                           " 2  . . . . . . . . . .\n"
-                           " 1  . . . . . . . . . .\n"
-                           " 3  . . . . . v . . < .\n"
-                           " 2  . . . . . . . . . .\n"
-                           " 2  . . . . ~ . . . . .\n"
-                           " 2  . . . . . . . . . .\n"
-                           " 4  . . . . . . . . . .\n"
-                           " 2  . < . . . . . . . .\n"
-                           " 1  . . . . . . . . . .\n"
-                           " 1  . . . . . . . . . .\n";
 
 // The north end at (8,2) goes on into (8,3), the second part of column 8.
 const char ColumnCompleted[] = "    2 1 3 2 2 2 4 2 1 1\n"
@@ -70,10 +70,12 @@ class AidsTest : public QObject {
     Q_OBJECT
 private slots:
     // Small puzzles whose first two steps are plain to see: a given end says where its ship goes
-    // on, and that square completes a line. The line's own header is outlined as a reason, not
-    // the header across from it; what the first hint decided stays outlined under the second; a
-    // move ends the hints, and their outlines go.
-    void HintsOutlineTheirReasonsAndWhatTheyDecide_data()
+    // on, and that square completes a line. Each hint is a ladder of three presses of H: the place
+    // (the given end, then the line's header), the reasoning with its reasons outlined in orange
+    // and nothing decided yet, and the conclusion, each decided square framed and marked as water
+    // or as a ship part. The second hint reasons from the first one's ship part, which keeps its
+    // mark; a move that agrees with the hints keeps them and their marks.
+    void TheLadderTellsPlaceReasoningAndConclusion_data()
     {
         QTest::addColumn<QByteArray>("puzzle");
         QTest::addColumn<QString>("first");
@@ -85,21 +87,23 @@ private slots:
         QTest::addColumn<TGridCell>("across");
         QTest::addColumn<QList<TGridCell>>("water");
         QTest::newRow("a row completed")
-            << QByteArray(RowCompleted)
+            << QByteArray(RowCompletedText)
             << "Given shapes: (6,3) is the south end of a ship, so its ship continues north into (6,2) and its "
                "other sides are water."
             << TGridCell{6, 3} << TGridCell{6, 2} << TGridCell{5, 3}
-            << "Line complete: Row 2 already holds its 1 ship part, so its other squares are water."
+            << "Line complete: Row 2 already has its 1 ship part, counting (6,2), found before but not placed yet, "
+               "so its other squares are water."
             << TGridCell{0, 2} << TGridCell{2, 0} << QList<TGridCell>{{1, 2}, {3, 2}, {10, 2}};
         QTest::newRow("a column completed")
             << QByteArray(ColumnCompleted)
             << "Given shapes: (8,2) is the north end of a ship, so its ship continues south into (8,3) and its "
                "other sides are water."
             << TGridCell{8, 2} << TGridCell{8, 3} << TGridCell{8, 1}
-            << "Line complete: Column 8 already holds its 2 ship parts, so its other squares are water."
+            << "Line complete: Column 8 already has its 2 ship parts, counting (8,3), found before but not placed "
+               "yet, so its other squares are water."
             << TGridCell{8, 0} << TGridCell{0, 8} << QList<TGridCell>{{8, 5}, {8, 7}, {8, 10}};
     }
-    void HintsOutlineTheirReasonsAndWhatTheyDecide()
+    void TheLadderTellsPlaceReasoningAndConclusion()
     {
         QFETCH(QByteArray, puzzle);
         QFETCH(QString, first);
@@ -110,35 +114,57 @@ private slots:
         QFETCH(TGridCell, header);
         QFETCH(TGridCell, across);
         QFETCH(QList<TGridCell>, water);
-        const QColor reason = OutlineColor(TOutline::Reason), decided = OutlineColor(TOutline::Decided);
+        const QColor reason = OutlineColor(TOutline::Reason), asWater = OutlineColor(TOutline::DecidedWater),
+                     asShip = OutlineColor(TOutline::DecidedShip);
+        const QColor paper(Qt::white);
         QTemporaryDir dir;
         TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, Write(dir, puzzle));
-        driver.BoardGrid()->setFocus();
+
+        driver.PressKeys(Hint);  // the board has the focus from the start
+        QCOMPARE(driver.StatusText(), QStringLiteral("Look at (%1,%2).").arg(givenEnd.Col).arg(givenEnd.Row));
+        QCOMPARE(Edge(driver, givenEnd.Col, givenEnd.Row), reason);
+        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), paper);
+        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 1  Checks: 0"));
 
         driver.PressKeys(Hint);
         QCOMPARE(driver.StatusText(), first);
         QCOMPARE(Edge(driver, givenEnd.Col, givenEnd.Row), reason);
-        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), decided);
-        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), decided);
-        QVERIFY(Edge(driver, header.Col, header.Row) != reason);
-        QCOMPARE(Edge(driver, 10, 10), QColor(Qt::white));
-        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 1  Checks: 0"));
+        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), paper);
+        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), paper);
 
         driver.PressKeys(Hint);
-        QCOMPARE(driver.StatusText(), second);
+        QVERIFY2(driver.StatusText().endsWith(QStringLiteral("a ship part at (%1,%2).").arg(shipTold.Col).arg(shipTold.Row)),
+                 qPrintable(driver.StatusText()));
+        QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), asShip);
+        QCOMPARE(Mark(driver, shipTold.Col, shipTold.Row), ThemeColors(TTheme::Light).DecidedShip);
+        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), asWater);
+        QCOMPARE(WaveInk(driver, waterTold.Col, waterTold.Row), false);  // the board crosses it out already
+        QVERIFY(Edge(driver, header.Col, header.Row) != reason);
+        QCOMPARE(Edge(driver, 10, 10), paper);
+        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 3  Checks: 0"));
+
+        driver.PressKeys(Hint);
+        QVERIFY2(driver.StatusText().startsWith(QStringLiteral("Look at ")), qPrintable(driver.StatusText()));
         QCOMPARE(Edge(driver, header.Col, header.Row), reason);
         QVERIFY(Edge(driver, across.Col, across.Row) != reason);
+        driver.PressKeys(Hint);
+        QCOMPARE(driver.StatusText(), second);
         QCOMPARE(Edge(driver, shipTold.Col, shipTold.Row), reason);  // the second reasons from it
-        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), decided);
-        QVERIFY(Edge(driver, givenEnd.Col, givenEnd.Row) != decided);
+        QCOMPARE(Mark(driver, shipTold.Col, shipTold.Row), ThemeColors(TTheme::Light).DecidedShip);
+        QCOMPARE(Edge(driver, waterTold.Col, waterTold.Row), paper);  // told, no longer framed
+        QCOMPARE(Edge(driver, water.front().Col, water.front().Row), paper);
+        QCOMPARE(WaveInk(driver, water.front().Col, water.front().Row), false);
+        driver.PressKeys(Hint);
         for (const TGridCell& square : water)
-            QCOMPARE(Edge(driver, square.Col, square.Row), decided);
-        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 2  Checks: 0"));
+            QCOMPARE(Edge(driver, square.Col, square.Row), asWater);
+        QCOMPARE(WaveInk(driver, water.front().Col, water.front().Row), true);  // open on the board
+        QCOMPARE(driver.AidCounts()->text(), QString("Hints: 6  Checks: 0"));
 
         driver.ClickSquare(10, 10, "Destroyer");
         QCOMPARE(driver.Puzzle().Cell(10, 10), std::string("3HC"));
-        for (const TGridCell& cell : QList<TGridCell>{header, shipTold, waterTold, water.front()})
-            QCOMPARE(Edge(driver, cell.Col, cell.Row) == reason || Edge(driver, cell.Col, cell.Row) == decided, false);
+        QCOMPARE(driver.Form().Hints().Hints().size(), std::size_t(2));
+        QCOMPARE(Edge(driver, header.Col, header.Row), reason);
+        QCOMPARE(Mark(driver, shipTold.Col, shipTold.Row), ThemeColors(TTheme::Light).DecidedShip);
         const QString stale = driver.ScreenDiffersFromState();
         QVERIFY2(stale.isEmpty(), qPrintable(stale));
     }

@@ -127,12 +127,37 @@ private slots:
         QCOMPARE(SecondsOf(driver), 13.4);
 
         // Another puzzle starts from 0.
+        const TPuzzleDefPtr first = driver.Form().Puzzle().Definition();
         driver.SelectCase(1);
         QVERIFY(driver.Activate());
         time->Pass(4);
         QCOMPARE(SecondsOf(driver), 4.0);
         QTRY_COMPARE(clock->text(), QString("0:04"));
         QVERIFY(driver.MainAction("PauseAction")->isEnabled());
+
+        // An undo brings the solved puzzle back with its time, standing; a redo the other one with
+        // its own, running on. Solved again, the first one's clock still stands.
+        driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(driver.Form().Puzzle().Definition(), first);
+        time->Pass(30);
+        QCOMPARE(SecondsOf(driver), 13.4);
+        QTRY_COMPARE(clock->text(), QString("0:13"));
+        QVERIFY(!driver.MainAction("PauseAction")->isEnabled());
+        driver.PressKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QVERIFY(driver.Form().Puzzle().Definition() != first);
+        QVERIFY(driver.Activate());
+        time->Pass(2);
+        QCOMPARE(SecondsOf(driver), 6.0);
+        driver.PressKeys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(Solve(driver));
+        time->Pass(5);
+        QCOMPARE(SecondsOf(driver), 13.4);
+        // Chosen anew, a puzzle starts from 0 again.
+        driver.SelectCase(1);
+        driver.SelectCase(0);
+        QVERIFY(driver.Activate());
+        time->Pass(3);
+        QCOMPARE(SecondsOf(driver), 3.0);
     }
 
     // Paused, the board's squares cannot be seen, while the rest of the window looks as it did;

@@ -26,7 +26,7 @@ struct TWords {
     QString NoMistakes;       // Check's answer on an empty board
     QString CruiserAcross;    // the ship menu's item at (7,1) of the first case
     QString WrongCruiser;     // the hint on that Cruiser
-    QString FirstHint;        // the first two hints on the first case
+    QString FirstHint;        // the first hint on the first case: where to look, then the reasoning
     QString SecondHint;
     QString ShowMe;           // the form's button
     QString Congratulation;   // the message box's lines
@@ -40,9 +40,9 @@ const std::array<TWords, 3> Table = {{
      "No mistakes so far.",
      "Cruiser (Horizontal)",
      "The Cruiser at row 1, columns 7\u20138 is not part of the solution.",
+     "Look at (1,3).",
      "Given shapes: (1,3) is the north end of a ship, so its ship continues south into (1,4) and its other "
      "sides are water.",
-     "Line complete: Column 1 already holds its 2 ship parts, so its other squares are water.",
      "Show me",
      "Congratulations!\nKeep up the good work and you will soon make Admiral!"},
     {"de",
@@ -52,9 +52,9 @@ const std::array<TWords, 3> Table = {{
      "Bisher keine Fehler.",
      "Kreuzer (waagerecht)",
      "Der Kreuzer in Zeile 1, Spalten 7\u20138 gehört nicht zur Lösung.",
+     "Schauen Sie auf (1,3).",
      "Vorgegebene Formen: (1,3) ist das nördliche Ende eines Schiffs, also geht sein Schiff nach Süden in (1,4) "
      "weiter, und seine übrigen Seiten sind Wasser.",
-     "Linie vollständig: Spalte 1 enthält schon 2 Schiffsteile, also sind ihre übrigen Felder Wasser.",
      "Zeig es mir",
      "Herzlichen Glückwunsch!\nWeiter so, und Sie werden bald Admiral!"},
     {"fr",
@@ -64,10 +64,9 @@ const std::array<TWords, 3> Table = {{
      "Aucune erreur jusqu'ici.",
      "Croiseur (horizontal)",
      "Le croiseur en ligne 1, colonnes 7\u20138 ne fait pas partie de la solution.",
+     "Regardez (1,3).",
      "Formes données : (1,3) est l'extrémité nord d'un navire, donc son navire continue vers le sud en (1,4) et "
      "ses autres côtés sont de l'eau.",
-     "Rangée complète : La colonne 1 contient déjà son total de 2 segments de navire, donc ses autres cases sont "
-     "de l'eau.",
      "Montre-moi",
      "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !"},
 }};
