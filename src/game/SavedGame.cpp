@@ -189,6 +189,15 @@ private:
     void ReadPuzzles();
     void ReadPuzzleLine();
     TPuzzleDefPtr Finished(int Index);
+    // The next line, which must begin with Key.
+    void Expect(const char* Key);
+    // The lines after "shows" that a game kept by an older Skerrow may lack: the hints of each
+    // kind and the checks, the clock.
+    TAidCounts ReadAids();
+    std::optional<TKeptClock> ReadClock();
+    // The history, up to the last line.
+    std::vector<TGame::TStep> ReadSteps();
+    TGame::TNotesStep NotesStep();
 
     std::string_view Rest;
     std::string_view Line;
@@ -256,49 +265,63 @@ void TReader::ReadPuzzles()
         Defs[Entry.first] = Finished(Entry.first);
 }
 
-void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
+void TReader::Expect(const char* Key)
 {
-    if (!NextLine() || Word() != Header)
-        Refuse("this is no kept Skerrow game");
-    const int Version = Number(Word(), 1, 1 << 20);
-    if (Version > SaveFormatVersion)
-        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+    if (!NextLine() || Word() != Key)
+        Refuse(std::string("'") + Key + "' expected");
+}
 
-    ReadPuzzles();
-    auto Expect = [this](const char* Key) {
-        if (!NextLine() || Word() != Key)
-            Refuse(std::string("'") + Key + "' expected");
-    };
-    Expect("board");
-    const TPosition Current = Position();
-    Expect("shows");
-    const int Shows = Number(Word(), 0, 1 << 30);
+TAidCounts TReader::ReadAids()
+{
     TAidCounts Aids;
-    if (Rest.starts_with("aids ")) {
-        Expect("aids");
-        const int Hints = Number(Word(), 0, 1 << 30);
-        Aids.Checks = Number(Word(), 0, 1 << 30);
-        // The hints of each kind, which a game kept before the hint ladder lacks: its hints were
-        // conclusions.
-        if (!Line.empty()) {
-            Aids.Places = Number(Word(), 0, Hints);
-            Aids.Reasonings = Number(Word(), 0, Hints - Aids.Places);
-        }
-        Aids.Conclusions = Hints - Aids.Places - Aids.Reasonings;
+    if (!Rest.starts_with("aids "))
+        return Aids;
+    Expect("aids");
+    const int Hints = Number(Word(), 0, 1 << 30);
+    Aids.Checks = Number(Word(), 0, 1 << 30);
+    // The hints of each kind, which a game kept before the hint ladder lacks: its hints were
+    // conclusions.
+    if (!Line.empty()) {
+        Aids.Places = Number(Word(), 0, Hints);
+        Aids.Reasonings = Number(Word(), 0, Hints - Aids.Places);
     }
-    std::optional<TKeptClock> Timed;
-    if (Rest.starts_with("clock ")) {
-        Expect("clock");
-        Timed.emplace();
-        Timed->Seconds = Seconds(Word());
-        Timed->Stopped = Number(Word(), 0, 1) == 1;
-        Timed->Shows = Number(Word(), 0, 1 << 30);
-        if (!Line.empty())
-            Refuse("more on the line than the clock");
-    }
-    Expect("done");
-    const int Done = Number(Word(), 0, 1 << 30);
+    Aids.Conclusions = Hints - Aids.Places - Aids.Reasonings;
+    return Aids;
+}
 
+std::optional<TKeptClock> TReader::ReadClock()
+{
+    if (!Rest.starts_with("clock "))
+        return std::nullopt;
+    Expect("clock");
+    TKeptClock Timed;
+    Timed.Seconds = Seconds(Word());
+    Timed.Stopped = Number(Word(), 0, 1) == 1;
+    Timed.Shows = Number(Word(), 0, 1 << 30);
+    if (!Line.empty())
+        Refuse("more on the line than the clock");
+    return Timed;
+}
+
+TGame::TNotesStep TReader::NotesStep()
+{
+    TGame::TNotesStep Noted;
+    for (std::vector<TMove>* Moves : {&Noted.Done, &Noted.Undo}) {
+        while (!Line.empty() && Line.front() != '|')
+            Moves->push_back(Note(Word()));
+        if (Moves == &Noted.Done && Word() != "|")
+            Refuse("notes without the notes they take back");
+    }
+    if (Noted.Done.empty() || Noted.Done.size() != Noted.Undo.size())
+        Refuse("notes that do not take back one another");
+    for (std::size_t i = 0; i < Noted.Done.size(); ++i)
+        if (Noted.Done[i].Col != Noted.Undo[i].Col || Noted.Done[i].Row != Noted.Undo[i].Row)
+            Refuse("notes that do not take back one another");
+    return Noted;
+}
+
+std::vector<TGame::TStep> TReader::ReadSteps()
+{
     std::vector<TGame::TStep> Steps;
     for (;;) {
         if (!NextLine())
@@ -310,19 +333,7 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
             const TMove Made = Move(Word());
             Steps.push_back(TGame::TMoveStep{Made, Move(Word())});
         } else if (Key == "notes") {
-            TGame::TNotesStep Noted;
-            for (std::vector<TMove>* Moves : {&Noted.Done, &Noted.Undo}) {
-                while (!Line.empty() && Line.front() != '|')
-                    Moves->push_back(Note(Word()));
-                if (Moves == &Noted.Done && Word() != "|")
-                    Refuse("notes without the notes they take back");
-            }
-            if (Noted.Done.empty() || Noted.Done.size() != Noted.Undo.size())
-                Refuse("notes that do not take back one another");
-            for (std::size_t i = 0; i < Noted.Done.size(); ++i)
-                if (Noted.Done[i].Col != Noted.Undo[i].Col || Noted.Done[i].Row != Noted.Undo[i].Row)
-                    Refuse("notes that do not take back one another");
-            Steps.push_back(std::move(Noted));
+            Steps.push_back(NotesStep());
         } else if (Key == "load") {
             TPosition Before = Position();
             if (Word() != "|")
@@ -336,6 +347,27 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
     }
     if (NextLine() && !(Line.empty() && Rest.empty()))
         Refuse("something after the last line");
+    return Steps;
+}
+
+void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
+{
+    if (!NextLine() || Word() != Header)
+        Refuse("this is no kept Skerrow game");
+    const int Version = Number(Word(), 1, 1 << 20);
+    if (Version > SaveFormatVersion)
+        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+
+    ReadPuzzles();
+    Expect("board");
+    const TPosition Current = Position();
+    Expect("shows");
+    const int Shows = Number(Word(), 0, 1 << 30);
+    const TAidCounts Aids = ReadAids();
+    const std::optional<TKeptClock> Timed = ReadClock();
+    Expect("done");
+    const int Done = Number(Word(), 0, 1 << 30);
+    std::vector<TGame::TStep> Steps = ReadSteps();
     if (static_cast<std::size_t>(Done) > Steps.size())
         Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
     CheckWholeGame(Samples, Current, Steps, static_cast<std::size_t>(Done), Shows);

@@ -81,7 +81,7 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
         connect(ShipBoxes[k], &QSpinBox::valueChanged, this, [this, k](int Count) {
             if (OwnFleet->isChecked()) {
                 OwnCounts[k] = Count;
-                Problem->hide();
+                HideProblem();
             }
         });
 }
@@ -137,7 +137,15 @@ void TNewPuzzleDialog::ShowFleet()
         ShipBoxes[k]->setEnabled(own);
         ShipBoxes[k]->setValue(counts[k]);
     }
+    HideProblem();
+}
+
+void TNewPuzzleDialog::HideProblem()
+{
+    if (Problem->isHidden())
+        return;
     Problem->hide();
+    adjustSize();  // no gap where the reason was
 }
 
 TNewPuzzleChoice TNewPuzzleDialog::Choice() const

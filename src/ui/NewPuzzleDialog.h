@@ -39,6 +39,7 @@ private:
     QLayout* NewFleetChoice(const TNewPuzzleChoice& Last);
     // The counts follow the size while the usual fleet is chosen; the player's own stay as typed.
     void ShowFleet();
+    void HideProblem();
 
     QSpinBox* WidthBox;
     QSpinBox* HeightBox;

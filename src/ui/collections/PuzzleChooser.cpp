@@ -72,10 +72,13 @@ public:
         if (Role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Index.column() == cNumber || Index.column() == cTime ? Qt::AlignRight | Qt::AlignVCenter
                                                                                             : Qt::AlignLeft | Qt::AlignVCenter);
-        if (Role != Qt::DisplayRole)
-            return {};
         const std::size_t row = static_cast<std::size_t>(Index.row());
         const TPuzzleDef& def = *Puzzles.Puzzle(row);
+        // A fleet of many kinds of ship, wider than its column, reads whole in its tooltip.
+        if (Role == Qt::ToolTipRole && Index.column() == cFleet)
+            return QString::fromStdString(FleetShown(def.Fleet()));
+        if (Role != Qt::DisplayRole)
+            return {};
         switch (Index.column()) {
         case cNumber: return Index.row() + 1;
         case cName: return QString::fromStdString(def.Name());
@@ -143,7 +146,8 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     };
     header->resizeSection(cNumber, widest({"No.", "10000"}));
     header->resizeSection(cSize, widest({"Size", "15 \u00d7 15"}));
-    header->resizeSection(cFleet, widest({"Fleet", "4, 3 \u00d72, 2 \u00d73, 1 \u00d74"}));
+    // As wide as the usual fleet of the largest board.
+    header->resizeSection(cFleet, widest({"Fleet", "5 \u00d72, 4 \u00d73, 3 \u00d74, 2 \u00d75, 1 \u00d76"}));
     header->resizeSection(cGrade, widest({"Grade", "More than one solution"}));
     header->resizeSection(cState, widest({"State", "In progress", "Untouched"}));
     header->resizeSection(cTime, widest({"Time", "10:00:00"}));

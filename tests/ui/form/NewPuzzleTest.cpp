@@ -274,6 +274,10 @@ private slots:
             ClickOk(Dialog);
             QVERIFY(Dialog.isVisible());
             QCOMPARE(Dialog.findChild<QLabel*>("Problem")->text(), QString("No puzzle: the fleet has no ships."));
+            // Once the reason goes, the dialog is as small again as it was without it.
+            Type(Dialog, "ShipsOf1Box", 1);
+            QVERIFY(!Dialog.findChild<QLabel*>("Problem")->isVisible());
+            QTRY_COMPARE(Dialog.height(), Dialog.sizeHint().height());
         }));
         QVERIFY(stayedOpen);
         QVERIFY2(problem.contains("cannot fit on a 6 x 6 board"), qPrintable(problem));
