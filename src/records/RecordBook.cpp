@@ -1,7 +1,7 @@
 #include "records/RecordBook.h"
-#include "ui/Language.h"
 
 #include "records/Statistics.h"
+#include "ui/Language.h"
 
 #include <QDir>
 #include <QFile>

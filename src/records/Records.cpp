@@ -1,8 +1,8 @@
 #include "records/Records.h"
-#include "ui/Language.h"
 
 #include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
+#include "ui/Language.h"
 
 #include <QThread>
 

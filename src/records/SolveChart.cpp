@@ -1,4 +1,5 @@
 #include "records/SolveChart.h"
+
 #include "ui/Language.h"
 
 #include <QLocale>

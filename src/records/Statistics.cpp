@@ -1,7 +1,7 @@
 #include "records/Statistics.h"
-#include "ui/Language.h"
 
 #include "game/GameClock.h"
+#include "ui/Language.h"
 
 #include <QRegularExpression>
 #include <QSet>

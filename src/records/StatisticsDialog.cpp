@@ -1,8 +1,8 @@
 #include "records/StatisticsDialog.h"
-#include "ui/Language.h"
 
 #include "records/RecordBook.h"
 #include "records/SolveChart.h"
+#include "ui/Language.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "ui/Application.h"
-#include "ui/Language.h"
 
+#include "ui/Language.h"
 #include "ui/Platform.h"
 
 #include <stdexcept>

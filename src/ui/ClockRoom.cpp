@@ -1,8 +1,8 @@
 #include "ui/ClockRoom.h"
-#include "ui/Language.h"
 
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // board, a hint written down in pencil, and the check's outlines. The words go to the status line
 // and, through HintsChanged and HintNews, to the hint pane.
 #include "ui/Form1.h"
-#include "ui/Language.h"
 
 #include "game/Aids.h"
 #include "ui/Application.h"
+#include "ui/Language.h"
 #include "ui/board/HintOutlines.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 // Keyboard play on the board: the cursor square and the keys that act on it.
 #include "ui/Form1.h"
+
 #include "ui/Language.h"
 
 #include <QFocusEvent>

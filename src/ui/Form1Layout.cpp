@@ -1,10 +1,10 @@
 // The window's controls at their stored places, sizes and texts (client pixels at 96 dpi); the
 // fleet, its heads, the name, the note and the board where the puzzle's shape and the zoom put them.
 #include "ui/Form1.h"
-#include "ui/Language.h"
 
 #include "AppInfo.h"
 #include "ui/Controls.h"
+#include "ui/Language.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/Theme.h"

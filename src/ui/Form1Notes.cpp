@@ -1,5 +1,6 @@
 // Pencil notes: water, a ship part or nothing noted on a square, by right click or by key.
 #include "ui/Form1.h"
+
 #include "ui/Language.h"
 
 namespace skerrow {

@@ -1,10 +1,10 @@
 // Playing: the ship menu, taking ships off again, and showing the stored solution.
 #include "ui/Form1.h"
-#include "ui/Language.h"
 
 #include "game/WholeGame.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/Language.h"
 #include "ui/Platform.h"
 #include "ui/draw/StringGrid.h"
 

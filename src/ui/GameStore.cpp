@@ -1,10 +1,10 @@
 #include "ui/GameStore.h"
-#include "ui/Language.h"
 
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
 #include "game/KeptGame.h"
 #include "game/SavedGame.h"
+#include "ui/Language.h"
 #include "ui/PlayerFiles.h"
 
 #include <QDir>

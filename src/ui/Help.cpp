@@ -1,7 +1,7 @@
 #include "ui/Help.h"
-#include "ui/Language.h"
 
 #include "AppInfo.h"
+#include "ui/Language.h"
 
 #include <QMessageBox>
 

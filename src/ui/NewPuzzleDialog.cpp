@@ -1,7 +1,7 @@
 #include "ui/NewPuzzleDialog.h"
-#include "ui/Language.h"
 
 #include "model/PuzzleDef.h"
+#include "ui/Language.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

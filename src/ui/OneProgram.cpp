@@ -1,7 +1,7 @@
 #include "ui/OneProgram.h"
-#include "ui/Language.h"
 
 #include "modules/ProgramModule.h"
+#include "ui/Language.h"
 #include "ui/handover/HandOverModule.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "ui/PlayerFiles.h"
-#include "ui/Language.h"
 
 #include "AppInfo.h"
 #include "files/RegularFile.h"
+#include "ui/Language.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "ui/PuzzleFiles.h"
-#include "ui/Language.h"
 
 #include "engine/Lookup.h"
 #include "engine/PuzzleCode.h"
@@ -7,6 +6,7 @@
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
 #include "game/KeptGame.h"
+#include "ui/Language.h"
 
 #include <QClipboard>
 #include <QFile>

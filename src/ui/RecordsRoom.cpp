@@ -1,5 +1,4 @@
 #include "ui/RecordsRoom.h"
-#include "ui/Language.h"
 
 #include "engine/Logic.h"
 #include "engine/PuzzleCode.h"
@@ -8,6 +7,7 @@
 #include "records/Records.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "ui/Settings.h"
-#include "ui/Language.h"
 
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
+#include "ui/Language.h"
 #include "ui/PlayerFiles.h"
 
 #include <QDir>

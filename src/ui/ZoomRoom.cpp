@@ -1,9 +1,9 @@
 #include "ui/ZoomRoom.h"
-#include "ui/Language.h"
 
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/FormGeometry.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 #include "ui/StandardKeys.h"
 

@@ -1,6 +1,6 @@
 #include "ui/draw/CellPainting.h"
-#include "ui/Language.h"
 
+#include "ui/Language.h"
 #include "ui/draw/Glyphs.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"

@@ -2,6 +2,7 @@
 // socket between two starts of the program: a length, then the argument in UTF-8; the window
 // answers with one byte once it has the argument.
 #include "ui/handover/HandOverModule.h"
+
 #include "ui/Language.h"
 
 #include <QByteArray>

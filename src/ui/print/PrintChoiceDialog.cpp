@@ -1,4 +1,5 @@
 #include "ui/print/PrintChoiceDialog.h"
+
 #include "ui/Language.h"
 
 #include <QCheckBox>
