@@ -79,6 +79,8 @@ no two ships touch, not even diagonally. Place the whole fleet to solve it.")
 # cannot see them, so those packages are named here; the found dependencies are appended to them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+# Qt's own words for the standard buttons in German and French; Skerrow's own are in the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 

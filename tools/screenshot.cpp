@@ -8,6 +8,7 @@
 //   screenshot OUTPUT.png [dark | hints | PUZZLE]
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     skerrow::TApplication app(argc, argv);
+    skerrow::UseDesktopLanguage();
     const QString puzzle = dark    ? QStringLiteral("Hard #48213")
                            : hints ? QString()
                            : argc == 3 ? QString::fromLocal8Bit(argv[2])

@@ -6,6 +6,7 @@
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/GameStore.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/OneProgram.h"
 #include "ui/PlayerFiles.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     TApplication::setApplicationName(QString::fromLatin1(appinfo::Name));
     TApplication::setApplicationVersion(QString::fromLatin1(appinfo::Version));
     TApplication::setDesktopFileName(QString::fromLatin1(appinfo::AppId));
+    UseDesktopLanguage();
     const QString start = QString::fromLocal8Bit(Line.Puzzle.c_str());
 
     // One program per kept game: a later start hands its puzzle to the window that keeps it.
@@ -104,14 +106,14 @@ int main(int argc, char* argv[])
     QString notKept;
     std::optional<TOneProgram> one;
     if (kept.isEmpty()) {
-        notKept = QStringLiteral("no home folder (%1)").arg(DataFolder().Why);
+        notKept = Tr("Status", "no home folder (%1)").arg(DataFolder().Why);
     } else {
         one.emplace(QFileInfo(kept).absolutePath());
         QString why;
         if (one->Claim() == TOneProgram::TClaim::Taken && one->HandOver(ForAnotherWindow(start), HandOverMilliseconds, why))
             return EXIT_SUCCESS;
         if (one->Claim() == TOneProgram::TClaim::Taken)
-            notKept = QStringLiteral("another Skerrow keeps it, and did not answer (%1)").arg(why);
+            notKept = Tr("Status", "another Skerrow keeps it, and did not answer (%1)").arg(why);
     }
 
     TMainWindow Window(SampleCases(), kept, start, TSettings::DefaultPath(),

@@ -124,9 +124,11 @@ unsigned NextSubset(unsigned x)
     return Up | (((x ^ Up) >> 2) / Low);
 }
 
-std::string ListText(const std::vector<TPlacement>& Squares, const char* One, const char* Many)
+std::string SquaresDecidedText(const std::vector<TPlacement>& Squares, bool Ship)
 {
-    return SquaresText(Squares) + (Squares.size() == 1 ? One : Many);
+    return Fill(Squares.size() == 1 ? (Ship ? Words("Reasoning", "%1 is ship") : Words("Reasoning", "%1 is water"))
+                                    : (Ship ? Words("Reasoning", "%1 are ship") : Words("Reasoning", "%1 are water")),
+                {SquaresText(Squares)});
 }
 
 
@@ -183,20 +185,24 @@ TSquareWhy SquareWhy(const TBoard& B, int L, const TLineRules& R, int p, bool Sh
 // least 4, more than 3".
 std::string WhyText(const TBoard& B, int L, bool Ship, const TSquareWhy& Why, bool Many, int Need)
 {
-    const std::string Line = B.IsRow(L) ? "the row" : "the column";
-    const std::string With = Ship ? (Many ? "without any one of them " : "without it ")
-                                  : (Many ? "with a part on any of them " : "with a part there ");
+    const std::string Line = B.IsRow(L) ? Words("Reasoning", "the row") : Words("Reasoning", "the column");
+    const std::string With = Ship ? (Many ? Words("Reasoning", "without any one of them") : Words("Reasoning", "without it"))
+                                  : (Many ? Words("Reasoning", "with a part on any of them") : Words("Reasoning", "with a part there"));
     switch (Why.Kind) {
     case TSquareWhy::Short:
-        return With + Line + " could take " + (Why.N == 0 ? std::string("none") : "only " + std::to_string(Why.N));
+        return Why.N == 0 ? Fill(Words("Reasoning", "%1 %2 could take none"), {With, Line})
+                          : Fill(Words("Reasoning", "%1 %2 could take only %3"), {With, Line, std::to_string(Why.N)});
     case TSquareWhy::Over:
-        return With + Line + " would take at least " + std::to_string(Why.N) + ", more than " + std::to_string(Need);
+        return Fill(Words("Reasoning", "%1 %2 would take at least %3, more than %4"),
+                    {With, Line, std::to_string(Why.N), std::to_string(Need)});
     case TSquareWhy::Fits:
-        return (Many ? "a part on any of them" : "a part there") + std::string(" fits no ship ") + Line + " allows";
+        return Fill(Many ? Words("Reasoning", "a part on any of them fits no ship %1 allows")
+                         : Words("Reasoning", "a part there fits no ship %1 allows"),
+                    {Line});
     case TSquareWhy::NotJust:
         break;
     }
-    return "no way " + With + "takes just " + std::to_string(Need);
+    return Fill(Words("Reasoning", "no way %1 takes just %2"), {With, std::to_string(Need)});
 }
 
 // "(4,9) is ship (without it ...) and (4,1) and (4,2) are water (with a part on any of them ...)":
@@ -219,14 +225,11 @@ std::string DecidedText(const TBoard& B, int L, const TLineRules& R, const TFind
             else
                 It->Squares.push_back(Square);
         }
-    std::string Text;
-    for (std::size_t i = 0; i < Groups.size(); ++i) {
-        const TGroup& G = Groups[i];
-        Text += (i == 0 ? "" : i + 1 == Groups.size() ? " and " : ", ") +
-                ListText(G.Squares, G.Ship ? " is ship" : " is water", G.Ship ? " are ship" : " are water") + " (" +
-                WhyText(B, L, G.Ship, G.Why, G.Squares.size() > 1, Need) + ")";
-    }
-    return Text;
+    std::vector<std::string> Items;
+    for (const TGroup& G : Groups)
+        Items.push_back(Fill(Words("Reasoning", "%1 (%2)"),
+                             {SquaresDecidedText(G.Squares, G.Ship), WhyText(B, L, G.Ship, G.Why, G.Squares.size() > 1, Need)}));
+    return ListText(Items);
 }
 
 // Subsets of k of n squares, n up to 15.
@@ -293,9 +296,12 @@ bool LineCombinations(const TBoard& B, TOut& Out)
             if (!Out.Wording())
                 return true;
             const std::string Found = FoundText(B, L, B.ShipOf(L));
-            F.Sentence = "In every way " + LineName(B, L) + " can take its " + PartsText(Need) +
-                         (Need == T ? "" : " left") + (Found.empty() ? std::string() : " (besides " + Found + ")") +
-                         ", " + DecidedText(B, L, R, F, Need) + ".";
+            const char* Sentence =
+                Found.empty() ? (Need == T ? WordsNoop("Reasoning", "In every way %1 can take its %2, %4.")
+                                           : WordsNoop("Reasoning", "In every way %1 can take its %2 left, %4."))
+                              : (Need == T ? WordsNoop("Reasoning", "In every way %1 can take its %2 (besides %3), %4.")
+                                           : WordsNoop("Reasoning", "In every way %1 can take its %2 left (besides %3), %4."));
+            F.Sentence = Fill(Words("Reasoning", Sentence), {LineName(B, L), PartsText(Need), Found, DecidedText(B, L, R, F, Need)});
             return true;
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/LogicBoard.h"
 #include "engine/Memo.h"
 #include "engine/Techniques.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <bit>
@@ -69,17 +70,18 @@ using logic::TBoard;
 
 std::string LineWords(const TBoardLine& Line)
 {
-    return (Line.Kind == TBoardLine::TKind::Row ? "row " : "column ") + std::to_string(Line.Index);
+    return Fill(Line.Kind == TBoardLine::TKind::Row ? Words("Reasoning", "row %1") : Words("Reasoning", "column %1"),
+                {std::to_string(Line.Index)});
 }
 
 const char* GradeName(TGrade Grade)
 {
     switch (Grade) {
-    case TGrade::Easy: return "Easy";
-    case TGrade::Medium: return "Medium";
-    case TGrade::Hard: return "Hard";
-    case TGrade::Expert: return "Expert";
-    case TGrade::Search: return "Search";
+    case TGrade::Easy: return WordsNoop("Grades", "Easy");
+    case TGrade::Medium: return WordsNoop("Grades", "Medium");
+    case TGrade::Hard: return WordsNoop("Grades", "Hard");
+    case TGrade::Expert: return WordsNoop("Grades", "Expert");
+    case TGrade::Search: return WordsNoop("Grades", "Search");
     }
     return "Search";
 }

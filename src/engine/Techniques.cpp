@@ -1,5 +1,6 @@
 // The list of techniques, cheapest first, and the closure the quick grade and the assumptions use.
 #include "engine/Techniques.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -97,21 +98,21 @@ TLogicStep MakeStep(const TBoard& B, const TTechnique& T, TFinding& F)
 namespace {
 
 constexpr std::array<TTechnique, 15> Techniques{{
-    {"Line complete", 1, LineComplete},
-    {"Line needs all", 1, LineNeedsAll},
-    {"Diagonals", 1, Diagonals},
-    {"Given shapes", 1, GivenShapes},
-    {"Middle's direction", 2, MiddleDirection},
-    {"Longer than any ship", 2, LongerThanAnyShip},
-    {"Ship cannot grow", 2, ShipCannotGrow},
-    {"Ship must grow", 2, ShipMustGrow},
-    {"One-square ships all found", 2, SinglesAllFound},
-    {"No ship fits", 3, NoShipFits},
-    {"Only place for a ship", 3, OnlyPlaceForShips},
-    {"Ships through a part", 3, ShipsThroughAPart},
-    {"Every place of a ship", 3, EveryPlaceOfAShip},
-    {"Line combinations", 3, LineCombinations},
-    {"One assumption", 4, OneAssumption},
+    {WordsNoop("Techniques", "Line complete"), 1, LineComplete},
+    {WordsNoop("Techniques", "Line needs all"), 1, LineNeedsAll},
+    {WordsNoop("Techniques", "Diagonals"), 1, Diagonals},
+    {WordsNoop("Techniques", "Given shapes"), 1, GivenShapes},
+    {WordsNoop("Techniques", "Middle's direction"), 2, MiddleDirection},
+    {WordsNoop("Techniques", "Longer than any ship"), 2, LongerThanAnyShip},
+    {WordsNoop("Techniques", "Ship cannot grow"), 2, ShipCannotGrow},
+    {WordsNoop("Techniques", "Ship must grow"), 2, ShipMustGrow},
+    {WordsNoop("Techniques", "One-square ships all found"), 2, SinglesAllFound},
+    {WordsNoop("Techniques", "No ship fits"), 3, NoShipFits},
+    {WordsNoop("Techniques", "Only place for a ship"), 3, OnlyPlaceForShips},
+    {WordsNoop("Techniques", "Ships through a part"), 3, ShipsThroughAPart},
+    {WordsNoop("Techniques", "Every place of a ship"), 3, EveryPlaceOfAShip},
+    {WordsNoop("Techniques", "Line combinations"), 3, LineCombinations},
+    {WordsNoop("Techniques", "One assumption"), 4, OneAssumption},
 }};
 
 } // namespace

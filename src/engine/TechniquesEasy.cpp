@@ -27,12 +27,14 @@ bool LineComplete(const TBoard& B, TOut& Out)
             F.Reasons = LineSquares(B, L, B.ShipOf(L));
             if (Out.Wording()) {
                 // The header counts the parts on the board; parts found before are named.
-                const std::string Line = Capitalised(LineName(B, L));
                 const std::string Found = FoundText(B, L, B.ShipOf(L));
-                F.Sentence = T == 0          ? Line + " has a total of 0, so all its squares are water."
-                             : Found.empty() ? Line + " already holds its " + PartsText(T) + ", so its other squares are water."
-                                             : Line + " already has its " + PartsText(T) + ", counting " + Found +
-                                                   ", so its other squares are water.";
+                F.Sentence = Capitalised(
+                    T == 0 ? Fill(Words("Reasoning", "%1 has a total of 0, so all its squares are water."), {LineName(B, L)})
+                    : Found.empty()
+                        ? Fill(Words("Reasoning", "%1 already holds its %2, so its other squares are water."),
+                               {LineName(B, L), PartsText(T)})
+                        : Fill(Words("Reasoning", "%1 already has its %2, counting %3, so its other squares are water."),
+                               {LineName(B, L), PartsText(T), Found}));
             }
             return true;
         }
@@ -52,15 +54,22 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
         if (Out.Close() && Out.Explaining()) {
             TFinding& F = Out.Finding();
             F.Lines = {L};
-            const std::string More = Needed == T ? "" : " more";
-            const std::string Found = Out.Wording() ? FoundText(B, L, B.ShipOf(L)) : std::string();
-            if (Out.Wording())
-                F.Sentence = Capitalised(LineName(B, L)) + " needs " + std::to_string(Needed) + More +
-                             (Needed == 1 ? " ship part" : " ship parts") +
-                             (Found.empty() ? std::string() : ", besides " + Found + ",") + " and has just " +
-                             std::to_string(Needed) +
-                             (Needed == 1 ? " undecided square left, so it is ship."
-                                          : " undecided squares left, so they are all ship.");
+            if (Out.Wording()) {
+                const bool More = Needed != T;
+                const std::string Found = FoundText(B, L, B.ShipOf(L));
+                // [one part][more][parts found before]
+                static constexpr const char* Sentences[2][2][2] = {
+                    {{WordsNoop("Reasoning", "%1 needs %2 ship parts and has just %2 undecided squares left, so they are all ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.")},
+                     {WordsNoop("Reasoning", "%1 needs %2 more ship parts and has just %2 undecided squares left, so they are all ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 more ship parts, besides %3, and has just %2 undecided squares left, so they are all ship.")}},
+                    {{WordsNoop("Reasoning", "%1 needs %2 ship part and has just %2 undecided square left, so it is ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 ship part, besides %3, and has just %2 undecided square left, so it is ship.")},
+                     {WordsNoop("Reasoning", "%1 needs %2 more ship part and has just %2 undecided square left, so it is ship."),
+                      WordsNoop("Reasoning", "%1 needs %2 more ship part, besides %3, and has just %2 undecided square left, so it is ship.")}}};
+                const char* Sentence = Sentences[Needed == 1][More][!Found.empty()];
+                F.Sentence = Capitalised(Fill(Words("Reasoning", Sentence), {LineName(B, L), std::to_string(Needed), Found}));
+            }
             return true;
         }
     }
@@ -95,8 +104,9 @@ bool ExplainDiagonals(const TBoard& B, TOut& Out)
                 TFinding& F = Out.Finding();
                 F.Reasons = {{c + 1, r + 1, pkNone}};
                 if (Out.Wording())
-                    F.Sentence = "Ships never touch, not even at a corner, so the squares diagonal to the ship part at " +
-                                 SquareText(c, r) + " are water.";
+                    F.Sentence = Fill(Words("Reasoning", "Ships never touch, not even at a corner, so the squares "
+                                                         "diagonal to the ship part at %1 are water."),
+                                      {SquareText(c, r)});
                 return true;
             }
         }
@@ -119,18 +129,22 @@ namespace {
 
 struct TShapeSides {
     int dc, dr;              // where the ship continues; 0, 0 for a one-square ship
-    const char* Name;        // "the north end of a ship"
-    const char* Continues;   // "south"
+    const char* Sentence;    // the step's words: %1 the part's square, %2 where the ship continues
 };
 
 TShapeSides SidesOf(TPartKind Kind)
 {
     switch (Kind) {
-    case pkHFront: return {1, 0, "the west end of a ship", "east"};
-    case pkHLast: return {-1, 0, "the east end of a ship", "west"};
-    case pkVFront: return {0, 1, "the north end of a ship", "south"};
-    case pkVLast: return {0, -1, "the south end of a ship", "north"};
-    default: return {0, 0, "a one-square ship", ""};
+    case pkHFront:
+        return {1, 0, WordsNoop("Reasoning", "%1 is the west end of a ship, so its ship continues east into %2 and its other sides are water.")};
+    case pkHLast:
+        return {-1, 0, WordsNoop("Reasoning", "%1 is the east end of a ship, so its ship continues west into %2 and its other sides are water.")};
+    case pkVFront:
+        return {0, 1, WordsNoop("Reasoning", "%1 is the north end of a ship, so its ship continues south into %2 and its other sides are water.")};
+    case pkVLast:
+        return {0, -1, WordsNoop("Reasoning", "%1 is the south end of a ship, so its ship continues north into %2 and its other sides are water.")};
+    default:
+        return {0, 0, WordsNoop("Reasoning", "%1 is a one-square ship, so the squares around it, beside and diagonal, are water.")};
     }
 }
 
@@ -162,11 +176,8 @@ bool GivenShapes(const TBoard& B, TOut& Out)
             TFinding& F = Out.Finding();
             F.Reasons = {{c + 1, r + 1, pkNone}};
             if (Out.Wording())
-                F.Sentence = Capitalised(SquareText(c, r)) + " is " + Sides.Name +
-                             (Kind == pkSingle ? std::string(", so the squares around it, beside and diagonal, are water.")
-                                               : std::string(", so its ship continues ") + Sides.Continues + " into " +
-                                                     SquareText(c + Sides.dc, r + Sides.dr) +
-                                                     " and its other sides are water.");
+                F.Sentence = Capitalised(Fill(Words("Reasoning", Sides.Sentence),
+                                              {SquareText(c, r), SquareText(c + Sides.dc, r + Sides.dr)}));
             return true;
         }
     }

@@ -180,14 +180,15 @@ std::string WouldText(const TLogicStep& Step)
     auto Some = [](const std::vector<TPlacement>& Squares) {
         if (Squares.size() <= 3)
             return SquaresText(Squares);
-        return SquareName(Squares[0].Col, Squares[0].Row) + ", " + SquareName(Squares[1].Col, Squares[1].Row) +
-               " and " + std::to_string(Squares.size() - 2) + " more";
+        return Fill(Words("Reasoning", "%1, %2 and %3 more"), {SquareName(Squares[0].Col, Squares[0].Row),
+                                                                 SquareName(Squares[1].Col, Squares[1].Row),
+                                                                 std::to_string(Squares.size() - 2)});
     };
     if (Step.Ship.empty())
-        return Some(Step.Water) + " would be water";
+        return Fill(Words("Reasoning", "%1 would be water"), {Some(Step.Water)});
     if (Step.Water.empty())
-        return Some(Step.Ship) + " would be ship";
-    return Some(Step.Water) + " would be water and " + Some(Step.Ship) + " ship";
+        return Fill(Words("Reasoning", "%1 would be ship"), {Some(Step.Ship)});
+    return Fill(Words("Reasoning", "%1 would be water and %2 ship"), {Some(Step.Water), Some(Step.Ship)});
 }
 
 // The words of the assumption (c, r) as ship (AsShip) or water on B, which contradicts itself:
@@ -258,15 +259,19 @@ void Tell(const TBoard& B, int c, int r, bool AsShip, const TWhy& Memo, TFinding
     for (std::size_t i = 0; i < Told; ++i) {
         if (Told > 5 && i >= 2 && i + 2 < Told) {
             if (i == 2)
-                Then += "then, " + std::to_string(Told - 4) + " steps on, ";
+                Then += Fill(Words("Reasoning", "then, %1 steps on"), {std::to_string(Told - 4)}) + ", ";
             continue;
         }
         Then += WouldText(F.Chain[i]) + ", ";
     }
-    const std::string Square = SquareText(c, r);
-    F.Sentence = "Suppose " + Square + " were " + (AsShip ? "a ship part" : "water") + ": then " + Then +
-                 (Then.empty() ? "" : "and ") + WhyText(B, Why) + ". So " + Square + " is " +
-                 (AsShip ? "water." : "ship.");
+    if (!Then.empty())
+        Then.resize(Then.size() - 2);
+    const char* Sentence =
+        AsShip ? (Then.empty() ? WordsNoop("Reasoning", "Suppose %1 were a ship part: then %3. So %1 is water.")
+                               : WordsNoop("Reasoning", "Suppose %1 were a ship part: then %2, and %3. So %1 is water."))
+               : (Then.empty() ? WordsNoop("Reasoning", "Suppose %1 were water: then %3. So %1 is ship.")
+                               : WordsNoop("Reasoning", "Suppose %1 were water: then %2, and %3. So %1 is ship."));
+    F.Sentence = Fill(Words("Reasoning", Sentence), {SquareText(c, r), Then, WhyText(B, Why)});
 }
 
 // Decides the open squares that remembered contradictions decide; explaining, the first only.

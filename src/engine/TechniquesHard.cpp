@@ -78,16 +78,22 @@ struct TCommon {
     }
 };
 
-// "cover (3,4) and leave (2,5) as water beside the ship" for what a finding decides.
-std::string AgreementText(const TBoard& B, const TFinding& F)
+// "cover (3,4) and leave (2,5) as water beside the ship" for what a finding decides: after "it
+// must" (Must), or after "all of them", which languages other than English word apart.
+std::string AgreementText(const TBoard& B, const TFinding& F, bool Must)
 {
     const std::vector<TPlacement> Ships = SquaresOf(F.Ship, B.H()), Waters = SquaresOf(F.Water, B.H());
-    std::string Text;
-    if (!Ships.empty())
-        Text = "cover " + SquaresText(Ships);
-    if (!Waters.empty())
-        Text += (Text.empty() ? "leave " : " and leave ") + SquaresText(Waters) + " as water beside the ship";
-    return Text;
+    if (Waters.empty())
+        return Ships.empty() ? std::string()
+                             : Fill(Must ? Words("Reasoning: it must", "cover %1") : Words("Reasoning: all of them", "cover %1"),
+                                    {SquaresText(Ships)});
+    if (Ships.empty())
+        return Fill(Must ? Words("Reasoning: it must", "leave %1 as water beside the ship")
+                         : Words("Reasoning: all of them", "leave %1 as water beside the ship"),
+                    {SquaresText(Waters)});
+    return Fill(Must ? Words("Reasoning: it must", "cover %1 and leave %2 as water beside the ship")
+                     : Words("Reasoning: all of them", "cover %1 and leave %2 as water beside the ship"),
+                {SquaresText(Ships), SquaresText(Waters)});
 }
 
 } // namespace
@@ -97,27 +103,29 @@ namespace {
 // "give column 4 more than its 2 ship parts", "leave row 3 short of its 4 ship parts".
 std::string FaultText(const TBoard& B, const TLineFault& Fault)
 {
-    const std::string Parts = "its " + PartsText(B.Total(Fault.Line));
-    return Fault.Over ? "give " + LineName(B, Fault.Line) + " more than " + Parts
-                      : "leave " + LineName(B, Fault.Line) + " short of " + Parts;
+    return Fill(Fault.Over ? Words("Reasoning", "give %1 more than its %2") : Words("Reasoning", "leave %1 short of its %2"),
+                {LineName(B, Fault.Line), PartsText(B.Total(Fault.Line))});
 }
 
 std::string NoFitText(const TBoard& B, const std::vector<TPlacement>& Squares, const std::vector<TLineFault>& Faults)
 {
-    const std::string Them = Squares.size() == 1 ? "it is" : "they are";
+    const bool One = Squares.size() == 1;
     if (Faults.empty())
-        return "No ship that is left fits over " + SquaresText(Squares) + ", so " + Them + " water.";
-    std::string Text = std::string(Squares.size() == 1 ? "A ship over " : "A ship over any of ") + SquaresText(Squares) +
-                       " would ";
+        return Fill(One ? Words("Reasoning", "No ship that is left fits over %1, so it is water.")
+                        : Words("Reasoning", "No ship that is left fits over %1, so they are water."),
+                    {SquaresText(Squares)});
+    std::vector<std::string> Items;
     bool Told = false;  // why a line falls short, told once
-    for (std::size_t i = 0; i < Faults.size(); ++i) {
-        Text += (i == 0 ? "" : i + 1 == Faults.size() ? " or " : ", ") + FaultText(B, Faults[i]);
-        if (!Faults[i].Over && !Told) {
-            Text += " (the water around the ship would take squares it needs)";
+    for (const TLineFault& Fault : Faults) {
+        Items.push_back(FaultText(B, Fault));
+        if (!Fault.Over && !Told) {
+            Items.back() = Fill(Words("Reasoning", "%1 (the water around the ship would take squares it needs)"), {Items.back()});
             Told = true;
         }
     }
-    return Text + ", so " + Them + " water.";
+    return Fill(One ? Words("Reasoning", "A ship over %1 would %2, so it is water.")
+                    : Words("Reasoning", "A ship over any of %1 would %2, so they are water."),
+                {SquaresText(Squares), ListText(Items, true)});
 }
 
 } // namespace
@@ -194,13 +202,11 @@ bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
             std::vector<std::string> Where;
             for (int i = First; i < First + Found; ++i)
                 Where.push_back(PlaceText(B, Places.Items[At(i)]));
-            std::string List;
-            for (std::size_t i = 0; i < Where.size(); ++i)
-                List += (i == 0 ? "" : i + 1 == Where.size() ? " and " : ", ") + Where[i];
             Out.Finding().Sentence =
-                Left == 1 ? "The only place left for the " + ShipText(k) + " is " + List + ", so it lies there."
-                          : "The " + std::to_string(Left) + " ships of " + std::to_string(k) +
-                                " squares left have just as many places, " + List + ", so they lie there.";
+                Left == 1 ? Fill(Words("Reasoning", "The only place left for the %1 is %2, so it lies there."),
+                                 {ShipText(k), ListText(Where)})
+                          : Fill(Words("Reasoning", "The %1 ships of %2 squares left have just as many places, %3, so they lie there."),
+                                 {std::to_string(Left), std::to_string(k), ListText(Where)});
             return true;
         }
     }
@@ -238,11 +244,13 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
             }
             if (!Out.Wording())
                 return true;
-            const std::string Through = (Piece.Len == 1 ? "the part at " : "the parts at ") + PieceText(Piece);
+            const std::string Through = Fill(Piece.Len == 1 ? Words("Reasoning", "the part at %1") : Words("Reasoning", "the parts at %1"),
+                                             {PieceText(Piece)});
             F.Sentence = Ways == 1
-                             ? "Only one ship fits through " + Through + ", so it must " + AgreementText(B, F) + "."
-                             : "There are " + std::to_string(Ways) + " ways to complete the ship through " +
-                                   Through + ", and all of them " + AgreementText(B, F) + ".";
+                             ? Fill(Words("Reasoning", "Only one ship fits through %1, so it must %2."),
+                                    {Through, AgreementText(B, F, true)})
+                             : Fill(Words("Reasoning", "There are %1 ways to complete the ship through %2, and all of them %3."),
+                                    {std::to_string(Ways), Through, AgreementText(B, F, false)});
             return true;
         }
     }
@@ -269,9 +277,10 @@ bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
         if (Out.Close() && Out.Explaining()) {
             if (!Out.Wording())
                 return true;
-            const std::string Which = Left == 1 ? "The " + ShipText(k) + " left" : "Each " + ShipText(k) + " left";
-            Out.Finding().Sentence = Which + " can go in " + std::to_string(Ways) +
-                                     " places, and all of them " + AgreementText(B, Out.Finding()) + ".";
+            Out.Finding().Sentence =
+                Fill(Left == 1 ? Words("Reasoning", "The %1 left can go in %2 places, and all of them %3.")
+                               : Words("Reasoning", "Each %1 left can go in %2 places, and all of them %3."),
+                     {ShipText(k), std::to_string(Ways), AgreementText(B, Out.Finding(), false)});
             return true;
         }
     }

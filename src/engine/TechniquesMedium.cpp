@@ -19,11 +19,20 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-const char* SideName(int dc, int dr)
+// The side (dc, dr) points to: 0 west, 1 east, 2 north, 3 south.
+int SideOf(int dc, int dr)
 {
-    if (dc < 0) return "west";
-    if (dc > 0) return "east";
-    return dr < 0 ? "north" : "south";
+    if (dc < 0) return 0;
+    if (dc > 0) return 1;
+    return dr < 0 ? 2 : 3;
+}
+
+// "west" where a ship can grow only there.
+std::string GrowthText(int dc, int dr)
+{
+    static constexpr const char* Toward[4] = {WordsNoop("Reasoning", "west"), WordsNoop("Reasoning", "east"),
+                                              WordsNoop("Reasoning", "north"), WordsNoop("Reasoning", "south")};
+    return Words("Reasoning", Toward[SideOf(dc, dr)]);
 }
 
 std::string RunText(const TBoard& B, int L, int a, int k)
@@ -44,8 +53,8 @@ bool LongerLeft(const TFleetState& Fleet, int k, int Upper)
 
 std::string LengthsText(int From, int To)
 {
-    return From == To ? "no " + ShipText(From) + " is" : "no ship of " + std::to_string(From) + " to " +
-                                                              std::to_string(To) + " squares is";
+    return From == To ? Fill(Words("Reasoning", "no %1 is"), {ShipText(From)})
+                      : Fill(Words("Reasoning", "no ship of %1 to %2 squares is"), {std::to_string(From), std::to_string(To)});
 }
 
 constexpr int Sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -82,17 +91,26 @@ bool MiddleDirection(const TBoard& B, TOut& Out)
             if (!Out.Wording())
                 return true;
             // The side that rules out the other direction.
-            std::string Beside;
+            // What lies beside it: a ship part, water or the edge; to its west, east, north or south.
+            static constexpr const char* BesideTexts[3][4] = {
+                {WordsNoop("Reasoning", "a ship part to its west"), WordsNoop("Reasoning", "a ship part to its east"),
+                 WordsNoop("Reasoning", "a ship part to its north"), WordsNoop("Reasoning", "a ship part to its south")},
+                {WordsNoop("Reasoning", "water to its west"), WordsNoop("Reasoning", "water to its east"),
+                 WordsNoop("Reasoning", "water to its north"), WordsNoop("Reasoning", "water to its south")},
+                {WordsNoop("Reasoning", "the edge to its west"), WordsNoop("Reasoning", "the edge to its east"),
+                 WordsNoop("Reasoning", "the edge to its north"), WordsNoop("Reasoning", "the edge to its south")}};
+            const char* Beside = nullptr;
             for (const auto& d : Sides) {
                 const int nc = c + d[0], nr = r + d[1];
                 const bool Across = d[1] == 0;
                 if (Across == AcrossOk && B.IsShip(nc, nr))
-                    Beside = "a ship part to its " + std::string(SideName(d[0], d[1]));
-                else if (Across != AcrossOk && B.WaterOrEdge(nc, nr) && Beside.empty())
-                    Beside = std::string(B.OnBoard(nc, nr) ? "water" : "the edge") + " to its " + SideName(d[0], d[1]);
+                    Beside = BesideTexts[0][SideOf(d[0], d[1])];
+                else if (Across != AcrossOk && B.WaterOrEdge(nc, nr) && !Beside)
+                    Beside = BesideTexts[B.OnBoard(nc, nr) ? 1 : 2][SideOf(d[0], d[1])];
             }
-            F.Sentence = "The middle part at " + SquareText(c, r) + " has " + Beside + ", so its ship runs " +
-                         (AcrossOk ? "east-west" : "north-south") + " through it.";
+            F.Sentence = Fill(AcrossOk ? Words("Reasoning", "The middle part at %1 has %2, so its ship runs east-west through it.")
+                                       : Words("Reasoning", "The middle part at %1 has %2, so its ship runs north-south through it."),
+                              {SquareText(c, r), Beside ? Words("Reasoning", Beside) : std::string()});
             return true;
         }
     }
@@ -106,7 +124,7 @@ bool LongerThanAnyShip(const TBoard& B, TOut& Out)
         for (int r = 0; r < B.H(); ++r)
             Out.WaterMask(r, B.Open(r));
         if (Out.Close() && Out.Wording())
-            Out.Finding().Sentence = "Every ship of the fleet is found, so the undecided squares are water.";
+            Out.Finding().Sentence = Words("Reasoning", "Every ship of the fleet is found, so the undecided squares are water.");
         return Out.Changed();
     }
     for (int L = 0; L < B.Lines(); ++L) {
@@ -149,14 +167,15 @@ bool LongerThanAnyShip(const TBoard& B, TOut& Out)
                         F.Reasons.push_back(S);
                 if (!Out.Wording())
                     return true;
+                const std::string Squares = std::to_string(Length);
                 const std::string What =
                     Before > 0 && After > 0
-                        ? "join the ships at " + RunText(B, L, p - Before, Before) + " and " +
-                              RunText(B, L, p + 1, After) + " into one of " + std::to_string(Length) + " squares"
-                        : "make the ship at " + (Before > 0 ? RunText(B, L, p - Before, Before) : RunText(B, L, p + 1, After)) +
-                              " " + std::to_string(Length) + " squares long";
-                F.Sentence = "A ship part at " + SquareText(c, r) + " would " + What +
-                             ", longer than any ship left (" + std::to_string(Longest) + "), so it is water.";
+                        ? Fill(Words("Reasoning", "join the ships at %1 and %2 into one of %3 squares"),
+                               {RunText(B, L, p - Before, Before), RunText(B, L, p + 1, After), Squares})
+                        : Fill(Words("Reasoning", "make the ship at %1 %2 squares long"),
+                               {Before > 0 ? RunText(B, L, p - Before, Before) : RunText(B, L, p + 1, After), Squares});
+                F.Sentence = Fill(Words("Reasoning", "A ship part at %1 would %2, longer than any ship left (%3), so it is water."),
+                                  {SquareText(c, r), What, std::to_string(Longest)});
                 return true;
             }
         }
@@ -184,9 +203,9 @@ bool CapRun(const TBoard& B, TOut& Out, const TPiece& P)
     if (!Out.Wording())
         return true;
     const int Upper = std::min(Room.Size(), B.Facts().LongestShip);
-    F.Sentence = "The ship at " + PieceText(P) + " cannot grow: its " + (B.IsRow(L) ? "row" : "column") +
-                 " has room for " + std::to_string(Room.Size()) + " parts there, and " + LengthsText(k + 1, Upper) +
-                 " left, so it ends here.";
+    F.Sentence = Fill(B.IsRow(L) ? Words("Reasoning", "The ship at %1 cannot grow: its row has room for %2 parts there, and %3 left, so it ends here.")
+                                 : Words("Reasoning", "The ship at %1 cannot grow: its column has room for %2 parts there, and %3 left, so it ends here."),
+                      {PieceText(P), std::to_string(Room.Size()), LengthsText(k + 1, Upper)});
     return true;
 }
 
@@ -207,9 +226,9 @@ bool CapLonePart(const TBoard& B, TOut& Out, const TPiece& P)
     if (!Out.Wording())
         return true;
     const int Upper = std::min(std::max(Across, Down), B.Facts().LongestShip);
-    F.Sentence = "The ship part at " + SquareText(P.Col, P.Row) + " has room for " + std::to_string(Across) +
-                 " parts across and " + std::to_string(Down) + " down, and " + LengthsText(2, Upper) +
-                 " left, so it is a one-square ship and the squares beside it are water.";
+    F.Sentence = Fill(Words("Reasoning", "The ship part at %1 has room for %2 parts across and %3 down, and %4 left, so it "
+                                         "is a one-square ship and the squares beside it are water."),
+                      {SquareText(P.Col, P.Row), std::to_string(Across), std::to_string(Down), LengthsText(2, Upper)});
     return true;
 }
 
@@ -279,14 +298,16 @@ bool ShipMustGrow(const TBoard& B, TOut& Out)
             }
             if (!Out.Wording())
                 return true;
-            const std::string Why = !Left ? (B.Facts().FleetCount[At(P.Len)] == 0 ? "the fleet has no " : "every ") +
-                                                ShipText(P.Len) + (B.Facts().FleetCount[At(P.Len)] == 0 ? "" : " is found")
-                                          : std::string("the parts shown on it say so");
-            const std::string What = P.Len == 1 ? "The ship part at " + PieceText(P) + " cannot be a one-square ship"
-                                                : "The ship at " + PieceText(P) + " cannot end as it is";
-            F.Sentence = What + " (" + Why + "), and it can grow only " +
-                         SideName(GrowC - P.Col, GrowR < P.Row ? -1 : (GrowR > P.Row ? 1 : 0)) + ", so " +
-                         SquareText(GrowC, GrowR) + " is ship.";
+            const std::string Why = Left ? Words("Reasoning", "the parts shown on it say so")
+                                    : Fill(B.Facts().FleetCount[At(P.Len)] == 0 ? Words("Reasoning", "the fleet has no %1")
+                                                                                : Words("Reasoning", "every %1 is found"),
+                                           {ShipText(P.Len)});
+            const std::string Sentence =
+                P.Len == 1 ? Words("Reasoning", "The ship part at %1 cannot be a one-square ship (%2), and it can grow only %3, so %4 is ship.")
+                           : Words("Reasoning", "The ship at %1 cannot end as it is (%2), and it can grow only %3, so %4 is ship.");
+            F.Sentence = Fill(Sentence, {PieceText(P), Why,
+                                         GrowthText(GrowC - P.Col, GrowR < P.Row ? -1 : (GrowR > P.Row ? 1 : 0)),
+                                         SquareText(GrowC, GrowR)});
             return true;
         }
     }
@@ -305,8 +326,8 @@ bool SinglesAllFound(const TBoard& B, TOut& Out)
                 Out.Water(c, r);
         }
     if (Out.Close() && Out.Wording())
-        Out.Finding().Sentence = "Every one-square ship is found, so a square with water or the edge on all four "
-                                 "sides is water.";
+        Out.Finding().Sentence = Words("Reasoning", "Every one-square ship is found, so a square with water or the edge "
+                                                    "on all four sides is water.");
     return Out.Changed();
 }
 

@@ -7,7 +7,8 @@ namespace skerrow::logic {
 
 std::string LineName(const TBoard& B, int L)
 {
-    return B.IsRow(L) ? "row " + std::to_string(L + 1) : "column " + std::to_string(L - B.H() + 1);
+    return B.IsRow(L) ? Fill(Words("Reasoning", "row %1"), {std::to_string(L + 1)})
+                      : Fill(Words("Reasoning", "column %1"), {std::to_string(L - B.H() + 1)});
 }
 
 std::string Capitalised(std::string Text)
@@ -17,23 +18,37 @@ std::string Capitalised(std::string Text)
     return Text;
 }
 
-std::string PartsText(int N) { return std::to_string(N) + (N == 1 ? " ship part" : " ship parts"); }
+std::string PartsText(int N)
+{
+    return Fill(N == 1 ? Words("Reasoning", "%1 ship part") : Words("Reasoning", "%1 ship parts"), {std::to_string(N)});
+}
 
 std::string ShipText(int Length)
 {
-    return Length == 1 ? "one-square ship" : "ship of " + std::to_string(Length) + " squares";
+    return Length == 1 ? Words("Reasoning", "one-square ship")
+                       : Fill(Words("Reasoning", "ship of %1 squares"), {std::to_string(Length)});
 }
 
 std::string SquareText(int c, int r) { return SquareName(c + 1, r + 1); }
 
 std::string SquaresText(const std::vector<TPlacement>& From1)
 {
-    std::string Text;
-    for (std::size_t i = 0; i < From1.size(); ++i) {
-        if (i > 0)
-            Text += i + 1 == From1.size() ? " and " : ", ";
-        Text += SquareName(From1[i].Col, From1[i].Row);
-    }
+    std::vector<std::string> Names;
+    Names.reserve(From1.size());
+    for (const TPlacement& Square : From1)
+        Names.push_back(SquareName(Square.Col, Square.Row));
+    return ListText(Names);
+}
+
+std::string ListText(const std::vector<std::string>& Items, bool Or)
+{
+    if (Items.empty())
+        return {};
+    std::string Text = Items.front();
+    for (std::size_t i = 1; i + 1 < Items.size(); ++i)
+        Text = Fill(Words("Reasoning", "%1, %2"), {Text, Items[i]});
+    if (Items.size() > 1)
+        Text = Fill(Or ? Words("Reasoning", "%1 or %2") : Words("Reasoning", "%1 and %2"), {Text, Items.back()});
     return Text;
 }
 
@@ -51,23 +66,26 @@ std::string WhyText(const TBoard& B, const TWhy& Why)
     const std::string Here = Why.Col >= 0 ? SquareText(Why.Col, Why.Row) : std::string();
     const std::string Line = Why.Line >= 0 ? LineName(B, Why.Line) : std::string();
     switch (Why.Fault) {
-    case TFault::None: return "nothing would be wrong";
-    case TFault::Conflict: return Here + " would have to be both ship and water";
-    case TFault::LineOver: return Line + " would hold more than its " + PartsText(Why.N);
-    case TFault::LineShort: return Line + " could no longer reach its " + PartsText(Why.N);
+    case TFault::None: return Words("Reasoning", "nothing would be wrong");
+    case TFault::Conflict: return Fill(Words("Reasoning", "%1 would have to be both ship and water"), {Here});
+    case TFault::LineOver: return Fill(Words("Reasoning", "%1 would hold more than its %2"), {Line, PartsText(Why.N)});
+    case TFault::LineShort: return Fill(Words("Reasoning", "%1 could no longer reach its %2"), {Line, PartsText(Why.N)});
     case TFault::Touching:
-        return "the ship parts at " + Here + " and " + SquareText(Why.Col2, Why.Row2) + " would touch";
-    case TFault::Shape: return "the part shown at " + Here + " could not be completed";
-    case TFault::TooManyParts: return "there would be more than the fleet's " + PartsText(Why.N);
+        return Fill(Words("Reasoning", "the ship parts at %1 and %2 would touch"), {Here, SquareText(Why.Col2, Why.Row2)});
+    case TFault::Shape: return Fill(Words("Reasoning", "the part shown at %1 could not be completed"), {Here});
+    case TFault::TooManyParts: return Fill(Words("Reasoning", "there would be more than the fleet's %1"), {PartsText(Why.N)});
     case TFault::TooLong:
-        return "the ship from " + Here + " would be " + std::to_string(Why.N) + " squares long, longer than any ship";
-    case TFault::TooManyShips: return "there would be one " + ShipText(Why.N) + " more than the fleet has";
-    case TFault::NoShipLeft: return "no ship left could hold the part at " + Here;
-    case TFault::NoRoom: return "the ships of " + std::to_string(Why.N) + " squares left would not all fit";
-    case TFault::NoWay: return Line + " could not take its parts in any way";
-    case TFault::FleetShort: return "a " + ShipText(Why.N) + " would be missing";
+        return Fill(Words("Reasoning", "the ship from %1 would be %2 squares long, longer than any ship"),
+                    {Here, std::to_string(Why.N)});
+    case TFault::TooManyShips:
+        return Fill(Words("Reasoning", "there would be one %1 more than the fleet has"), {ShipText(Why.N)});
+    case TFault::NoShipLeft: return Fill(Words("Reasoning", "no ship left could hold the part at %1"), {Here});
+    case TFault::NoRoom:
+        return Fill(Words("Reasoning", "the ships of %1 squares left would not all fit"), {std::to_string(Why.N)});
+    case TFault::NoWay: return Fill(Words("Reasoning", "%1 could not take its parts in any way"), {Line});
+    case TFault::FleetShort: return Fill(Words("Reasoning", "a %1 would be missing"), {ShipText(Why.N)});
     }
-    return "the position would break a rule";
+    return Words("Reasoning", "the position would break a rule");
 }
 
 std::string FoundText(const TBoard& B, int L, TMask m)
@@ -75,7 +93,7 @@ std::string FoundText(const TBoard& B, int L, TMask m)
     const TMask Found = static_cast<TMask>(m & B.ShipOf(L) & B.Facts().Found[static_cast<std::size_t>(L)]);
     if (!Found)
         return {};
-    return SquaresText(LineSquares(B, L, Found)) + ", found before but not placed yet";
+    return Fill(Words("Reasoning", "%1, found before but not placed yet"), {SquaresText(LineSquares(B, L, Found))});
 }
 
 std::vector<TPlacement> SquaresOf(const std::array<TMask, MaxSide>& Rows, int H)

@@ -1,6 +1,7 @@
 #include "game/Aids.h"
 
 #include "engine/Wording.h"
+#include "model/Words.h"
 
 #include <algorithm>
 
@@ -9,8 +10,6 @@ namespace skerrow {
 namespace {
 
 using TSquares = std::vector<TPlacement>;
-
-const char Dash[] = "\u2013";
 
 struct TPlacedShip {
     std::string ClassName;
@@ -92,9 +91,21 @@ bool ShowsSomethingNew(const TPuzzle& Puzzle, const TLogicStep& Step, const std:
                        [&](const TPlacement& Ship) { return !BoardShows(Puzzle, Ship) && !ShownAt(Shown, Ship); });
 }
 
-std::string Plural(std::size_t Count, const char* One, const char* Many)
+// The ship classes' names as a sentence starts with them, "The Carrier": in English the word
+// after "The", in other languages the name with its article.
+//: The name of a ship class as "The %1 at ..." begins with it: in English without "The", which the
+//: sentence has; in a language whose article follows the name's gender, with its article.
+constexpr const char* ShipsWithArticle[] = {
+    WordsNoop("Ship, with its article", "Destroyer"), WordsNoop("Ship, with its article", "Cruiser"),
+    WordsNoop("Ship, with its article", "Battleship"), WordsNoop("Ship, with its article", "Carrier"),
+    WordsNoop("Ship, with its article", "Dreadnought"), WordsNoop("Ship, with its article", "Ship")};
+
+std::string ShipWithArticle(const std::string& ClassName)
 {
-    return std::to_string(Count) + ' ' + (Count == 1 ? One : Many);
+    for (const char* Name : ShipsWithArticle)
+        if (ClassName == Name)
+            return Words("Ship, with its article", Name);
+    return ClassName;
 }
 
 // "(1,2), (3,2) and (5,2)".
@@ -113,16 +124,14 @@ std::string ShipWords(const std::string& ClassName, const std::vector<TPlacement
 {
     const TPlacement& First = Squares.front();
     const TPlacement& Last = Squares.back();
-    std::string Where;
+    const std::string Ship = ShipWithArticle(ClassName);
     if (Squares.size() == 1)
-        Where = "column " + std::to_string(First.Col) + ", row " + std::to_string(First.Row);
-    else if (First.Row == Last.Row)
-        Where = "row " + std::to_string(First.Row) + ", columns " + std::to_string(First.Col) + Dash +
-                std::to_string(Last.Col);
-    else
-        Where = "column " + std::to_string(First.Col) + ", rows " + std::to_string(First.Row) + Dash +
-                std::to_string(Last.Row);
-    return "The " + ClassName + " at " + Where;
+        return Fill(Words("Aids", "The %1 at column %2, row %3"), {Ship, std::to_string(First.Col), std::to_string(First.Row)});
+    if (First.Row == Last.Row)
+        return Fill(Words("Aids", "The %1 at row %2, columns %3–%4"),
+                    {Ship, std::to_string(First.Row), std::to_string(First.Col), std::to_string(Last.Col)});
+    return Fill(Words("Aids", "The %1 at column %2, rows %3–%4"),
+                {Ship, std::to_string(First.Col), std::to_string(First.Row), std::to_string(Last.Row)});
 }
 
 bool BoardShows(const TPuzzle& Puzzle, const TPlacement& Square)
@@ -143,40 +152,41 @@ std::vector<TPlacement> Decided(const TLogicStep& Step)
 std::string PlaceWords(const TLogicStep& Step)
 {
     if (!Step.Lines.empty()) {
-        std::string Text;
-        for (std::size_t i = 0; i < Step.Lines.size(); ++i)
-            Text += (i == 0 ? "" : i + 1 == Step.Lines.size() ? " and " : ", ") + LineWords(Step.Lines[i]);
-        return "Look at " + Text + ".";
+        std::vector<std::string> Lines;
+        for (const TBoardLine& Line : Step.Lines)
+            Lines.push_back(LineWords(Line));
+        return Fill(Words("Aids", "Look at %1."), {logic::ListText(Lines)});
     }
     const TSquares& Reasons = Step.Reasons;
     if (Reasons.empty())
-        return "Look at the fleet: which ships are left, and where can they still go?";
+        return Words("Aids", "Look at the fleet: which ships are left, and where can they still go?");
     if (Reasons.size() <= 4)
-        return "Look at " + SquareList(Reasons) + ".";
+        return Fill(Words("Aids", "Look at %1."), {SquareList(Reasons)});
     if (OneLine(Reasons, true))
-        return "Look at row " + std::to_string(Reasons.front().Row) + ".";
+        return Fill(Words("Aids", "Look at row %1."), {std::to_string(Reasons.front().Row)});
     if (OneLine(Reasons, false))
-        return "Look at column " + std::to_string(Reasons.front().Col) + ".";
-    return "Look at " + SquareList({Reasons.begin(), Reasons.begin() + 2}) + " and the squares near them.";
+        return Fill(Words("Aids", "Look at column %1."), {std::to_string(Reasons.front().Col)});
+    return Fill(Words("Aids", "Look at %1 and the squares near them."), {SquareList({Reasons.begin(), Reasons.begin() + 2})});
 }
 
 std::string ConclusionWords(const TLogicStep& Step)
 {
-    std::string Text;
-    if (!Step.Water.empty())
-        Text = "Water at " + SquareList(Step.Water);
-    if (!Step.Ship.empty())
-        Text += (Text.empty() ? "A ship part at " : "; a ship part at ") + SquareList(Step.Ship);
-    return Text + ".";
+    if (Step.Ship.empty() && Step.Water.empty())
+        return ".";
+    if (Step.Ship.empty())
+        return Fill(Words("Aids", "Water at %1."), {SquareList(Step.Water)});
+    if (Step.Water.empty())
+        return Fill(Words("Aids", "A ship part at %1."), {SquareList(Step.Ship)});
+    return Fill(Words("Aids", "Water at %1; a ship part at %2."), {SquareList(Step.Water), SquareList(Step.Ship)});
 }
 
 THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown, const TSolveBound& Bound)
 {
     const TPuzzleDefPtr& Def = Puzzle.Definition();
     if (!Def || !Def->HasSolution())
-        return {THint::TKind::Stuck, "There is no puzzle to give a hint on.", {}, {}};
+        return {THint::TKind::Stuck, Words("Aids", "There is no puzzle to give a hint on."), {}, {}};
     if (Puzzle.IsSolved())
-        return {THint::TKind::Solved, "The puzzle is solved.", {}, {}};
+        return {THint::TKind::Solved, Words("Aids", "The puzzle is solved."), {}, {}};
 
     const std::vector<TPlacedShip> Placed = PlacedShipSquares(Puzzle);
     TSquares Right;
@@ -184,9 +194,10 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown, cons
     for (std::size_t i = 0; i < Placed.size(); ++i)
         if (Is[i] != TShipIs::Right)
             return {THint::TKind::WrongShip,
-                    ShipWords(Placed[i].ClassName, Placed[i].Squares) +
-                        (Is[i] == TShipIs::NotWithOthers ? " does not fit with your other ships: no solution has them all."
-                                                         : " is not part of the solution."),
+                    Fill(Is[i] == TShipIs::NotWithOthers
+                             ? Words("Aids", "%1 does not fit with your other ships: no solution has them all.")
+                             : Words("Aids", "%1 is not part of the solution."),
+                         {ShipWords(Placed[i].ClassName, Placed[i].Squares)}),
                     Placed[i].Squares,
                     {}};
 
@@ -201,24 +212,24 @@ THint NextHint(const TPuzzle& Puzzle, const std::vector<TPlacement>& Shown, cons
     while (std::optional<TLogicStep> Step = Solver.Next(4, TWords::Without)) {
         if (ShowsSomethingNew(Puzzle, *Step, Shown)) {
             Solver.AddWords(*Step);
-            THint Hint{THint::TKind::Step, Step->Technique + ": " + Step->Sentence, {}, std::move(*Step)};
+            THint Hint{THint::TKind::Step, Fill(Words("Aids", "%1: %2"), {Words("Techniques", Step->Technique.c_str()), Step->Sentence}), {}, std::move(*Step)};
             return Hint;
         }
     }
     if (Solver.Solved())
         return {THint::TKind::NothingNew,
-                "Every step left is on the board or in the hints shown: place the ships they show.", {}, {}};
+                Words("Aids", "Every step left is on the board or in the hints shown: place the ships they show."), {}, {}};
     TSquares Known = Right;
     Known.insert(Known.end(), Shown.begin(), Shown.end());
     const TSolveResult Ways = Solve(*Def, Known, 2, Bound);
     if (Ways.Undecided)  // one solution or several: the solver did not settle it within its bound
-        return {THint::TKind::Stuck, "Reasoning alone finds nothing more here.", {}, {}};
+        return {THint::TKind::Stuck, Words("Aids", "Reasoning alone finds nothing more here."), {}, {}};
     if (Ways.Count > 1)
         return {THint::TKind::Several,
-                "From here the puzzle has more than one solution, so reasoning cannot decide the rest: place a "
-                "ship where one fits, and the hints go on from it.",
+                Words("Aids", "From here the puzzle has more than one solution, so reasoning cannot decide the rest: "
+                              "place a ship where one fits, and the hints go on from it."),
                 {}, {}};
-    return {THint::TKind::Stuck, "Reasoning alone finds nothing more here: this puzzle needs trial and error.", {}, {}};
+    return {THint::TKind::Stuck, Words("Aids", "Reasoning alone finds nothing more here: this puzzle needs trial and error."), {}, {}};
 }
 
 TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes, const TSolveBound& Bound)
@@ -226,7 +237,7 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes, const TSo
     TCheck Check;
     const TPuzzleDefPtr& Def = Puzzle.Definition();
     if (!Def || !Def->HasSolution()) {
-        Check.Text = "There is no solution to check against.";
+        Check.Text = Words("Aids", "There is no solution to check against.");
         return Check;
     }
     const std::vector<TPlacedShip> Placed = PlacedShipSquares(Puzzle);
@@ -247,15 +258,19 @@ TCheck CheckPosition(const TPuzzle& Puzzle, const TPencilNotes& Notes, const TSo
         if (!Agree[i])
             Check.WrongNotes.push_back({Noted[i].front().Col, Noted[i].front().Row, pkNone});
     if (Check.WrongShips.empty() && Check.WrongNotes.empty()) {
-        Check.Text = "No mistakes so far.";
+        Check.Text = Words("Aids", "No mistakes so far.");
     } else {
-        std::string What;
-        if (!Check.WrongShips.empty())
-            What = Plural(Check.WrongShips.size(), "ship", "ships");
-        if (!Check.WrongNotes.empty())
-            What += (What.empty() ? "" : " and ") + Plural(Check.WrongNotes.size(), "pencil note", "pencil notes");
-        const bool One = Check.WrongShips.size() + Check.WrongNotes.size() == 1;
-        Check.Text = What + (One ? " is" : " are") + " not right: " + (One ? "it is" : "they are") + " outlined.";
+        const std::size_t Ships = Check.WrongShips.size(), Notes = Check.WrongNotes.size();
+        const std::string ShipsText =
+            Fill(Ships == 1 ? Words("Aids", "%1 ship") : Words("Aids", "%1 ships"), {std::to_string(Ships)});
+        const std::string NotesText =
+            Fill(Notes == 1 ? Words("Aids", "%1 pencil note") : Words("Aids", "%1 pencil notes"), {std::to_string(Notes)});
+        const std::string What = Ships == 0  ? NotesText
+                                 : Notes == 0 ? ShipsText
+                                              : Fill(Words("Aids", "%1 and %2"), {ShipsText, NotesText});
+        Check.Text = Fill(Ships + Notes == 1 ? Words("Aids", "%1 is not right: it is outlined.")
+                                             : Words("Aids", "%1 are not right: they are outlined."),
+                          {What});
     }
     return Check;
 }

@@ -1,5 +1,8 @@
 #include "game/HintTrail.h"
 
+#include "engine/Wording.h"
+#include "model/Words.h"
+
 #include <algorithm>
 #include <set>
 
@@ -39,29 +42,29 @@ bool Contradicts(const TPuzzle& Puzzle, const TPencilNotes& Notes, const TPlacem
     const std::string Where = SquareName(Square.Col, Square.Row);
     if (Square.Kind == pkWater) {
         if (IsPart(Text))
-            Why = "the board shows a ship part at " + Where + ", where it decided water";
+            Why = Fill(Words("Hint trail", "the board shows a ship part at %1, where it decided water"), {Where});
         else if (Note == TPencil::Ship)
-            Why = "a ship part is noted at " + Where + ", where it decided water";
+            Why = Fill(Words("Hint trail", "a ship part is noted at %1, where it decided water"), {Where});
         return !Why.empty();
     }
     if (Text == WaterCode || Text == Unavailable)
-        Why = "the board shows " + Where + " as water, where it decided a ship part";
+        Why = Fill(Words("Hint trail", "the board shows %1 as water, where it decided a ship part"), {Where});
     else if (Note == TPencil::Water)
-        Why = "water is noted at " + Where + ", where it decided a ship part";
+        Why = Fill(Words("Hint trail", "water is noted at %1, where it decided a ship part"), {Where});
     else if (IsPart(Text) && Square.Kind != pkShipPart) {
         const TPartKind There = TCellCode::Read(Text).Kind();
         if (There != pkShipPart && There != Square.Kind)
-            Why = "the ship on the board at " + Where + " is not the part it decided there";
+            Why = Fill(Words("Hint trail", "the ship on the board at %1 is not the part it decided there"), {Where});
     }
     return !Why.empty();
 }
 
 std::string Numbers(const std::vector<int>& List)
 {
-    std::string Text = List.size() == 1 ? "hint " : "hints ";
-    for (std::size_t i = 0; i < List.size(); ++i)
-        Text += (i == 0 ? "" : i + 1 == List.size() ? " and " : ", ") + std::to_string(List[i]);
-    return Text;
+    std::vector<std::string> Items;
+    for (const int Number : List)
+        Items.push_back(std::to_string(Number));
+    return Fill(List.size() == 1 ? Words("Hint trail", "hint %1") : Words("Hint trail", "hints %1"), {logic::ListText(Items)});
 }
 
 } // namespace
@@ -194,14 +197,14 @@ TDropped THintTrail::Follow(const TPuzzle& Puzzle, const TPencilNotes& Notes)
                     break;
             // A conclusion not shown yet is not told by the reason it goes for.
             if (!Against.empty() && !Hint.Concluded())
-                Against = "the board goes against what it would conclude";
+                Against = Words("Hint trail", "the board goes against what it would conclude");
         }
         if (!Follows && Against.empty() && Resting)
             for (const TPlacement& Part : Hint.Premises)
                 if (TCellCode::Read(Puzzle.Cell(Part.Col, Part.Row)).Kind() != Part.Kind ||
                     !TCellCode::Read(Puzzle.Cell(Part.Col, Part.Row)).IsPlaced()) {
-                    Against = "it reasoned from a ship at " + SquareName(Part.Col, Part.Row) +
-                              " that is no longer on the board";
+                    Against = Fill(Words("Hint trail", "it reasoned from a ship at %1 that is no longer on the board"),
+                                   {SquareName(Part.Col, Part.Row)});
                     break;
                 }
         if (!Follows && Against.empty())
@@ -211,16 +214,20 @@ TDropped THintTrail::Follow(const TPuzzle& Puzzle, const TPencilNotes& Notes)
             Followers.push_back(Hint.Number);
             continue;
         }
-        const std::string Technique = Hint.Reached == THintRung::Place ? "" : " (" + Hint.Hint.Step.Technique + ")";
-        Why += (Why.empty() ? "" : " ") + std::string("Hint ") + std::to_string(Hint.Number) + Technique +
-               " is dropped: " + Against + ".";
+        const std::string Dropping =
+            Hint.Reached == THintRung::Place
+                ? Fill(Words("Hint trail", "Hint %1 is dropped: %2."), {std::to_string(Hint.Number), Against})
+                : Fill(Words("Hint trail", "Hint %1 (%2) is dropped: %3."),
+                       {std::to_string(Hint.Number), Words("Techniques", Hint.Hint.Step.Technique.c_str()), Against});
+        Why += (Why.empty() ? "" : " ") + Dropping;
     }
     if (Dropped.Numbers.empty())
         return Dropped;
     if (!Followers.empty()) {
         const bool One = Dropped.Numbers.size() - Followers.size() == 1;
-        Why += std::string(One ? " With it go " : " With them go ") + Numbers(Followers) +
-               (One ? ", built on it." : ", built on them.");
+        Why += " " + Fill(One ? Words("Hint trail", "With it go %1, built on it.")
+                              : Words("Hint trail", "With them go %1, built on them."),
+                          {Numbers(Followers)});
     }
     Dropped.Text = std::move(Why);
     std::erase_if(Trail, [&](const TTrailHint& Hint) {

@@ -3,6 +3,7 @@
 // Every operation that can fail (a checked index, a checked 32-bit addition) does all its checks
 // and arithmetic before its first write, so a throw leaves the position exactly as it was.
 #include "model/Puzzle.h"
+#include "model/Words.h"
 
 #include <map>
 #include <string>
@@ -17,8 +18,11 @@ std::string GivenCode(TPartKind Kind)
 
 const char* ClassName(int Length)
 {
-    static const char* const Names[] = {"", "Destroyer", "Cruiser", "Battleship", "Carrier", "Dreadnought"};
-    return Length >= 1 && Length <= MaxShipLength ? Names[Length] : "Ship";
+    // In English: the window shows them in the player's language.
+    static const char* const Names[] = {"", WordsNoop("Fleet", "Destroyer"), WordsNoop("Fleet", "Cruiser"),
+                                        WordsNoop("Fleet", "Battleship"), WordsNoop("Fleet", "Carrier"),
+                                        WordsNoop("Fleet", "Dreadnought")};
+    return Length >= 1 && Length <= MaxShipLength ? Names[Length] : WordsNoop("Fleet", "Ship");
 }
 
 std::string HeaderText(std::int32_t Total, std::int32_t Placed)

@@ -10,6 +10,8 @@
 //         ...
 #pragma once
 
+#include "ui/Language.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,9 +42,9 @@ T* LoadModule(const QString& Path, const QString& What, QString* Why = nullptr)
     T* Module = qobject_cast<T*>(Root);
     if (Why) {
         if (!Root)
-            *Why = QStringLiteral("the %1 cannot be loaded (%2)").arg(What, Fault);
+            *Why = Tr("Status", "the %1 cannot be loaded (%2)").arg(What, Fault);
         else if (!Module)
-            *Why = QStringLiteral("%1 is not the %2 of this Skerrow").arg(Path, What);
+            *Why = Tr("Status", "%1 is not the %2 of this Skerrow").arg(Path, What);
         else
             Why->clear();
     }

@@ -1,6 +1,7 @@
 #include "records/RecordBook.h"
 
 #include "records/Statistics.h"
+#include "ui/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ int ResultCode(const QSqlError& Error)
 QString Words(const QSqlError& Error)
 {
     const QString Text = Error.databaseText().isEmpty() ? Error.text() : Error.databaseText();
-    return Text.isEmpty() ? QStringLiteral("no reason given") : Text;
+    return Text.isEmpty() ? Tr("Records", "no reason given") : Text;
 }
 
 QString Iso(const QDateTime& When)
@@ -111,13 +112,13 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     Connection = QStringLiteral("skerrow-records-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
 
     if (Folder.isEmpty()) {
-        Reason = QStringLiteral("no folder is given for them");
-        Message = QStringLiteral("Solves cannot be recorded: %1.").arg(Reason);
+        Reason = Tr("Records", "no folder is given for them");
+        Message = Tr("Records", "Solves cannot be recorded: %1.").arg(Reason);
         return;
     }
     if (!QDir().mkpath(Folder)) {
-        Reason = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(Folder));
-        Message = QStringLiteral("Solves cannot be recorded: %1.").arg(Reason);
+        Reason = Tr("Records", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(Folder));
+        Message = Tr("Records", "Solves cannot be recorded: %1.").arg(Reason);
         return;
     }
     QString Why;
@@ -125,12 +126,12 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     case TOpened::Fine:
         return;
     case TOpened::Newer:
-        Reason = QStringLiteral("the records were written by a newer Skerrow");
-        Message = QStringLiteral("The records were written by a newer Skerrow: they are left as they are, and no solve is recorded.");
+        Reason = Tr("Records", "the records were written by a newer Skerrow");
+        Message = Tr("Records", "The records were written by a newer Skerrow: they are left as they are, and no solve is recorded.");
         return;
     case TOpened::Cannot:
         Reason = Why;
-        Message = QStringLiteral("The records cannot be opened (%1): no solve is recorded.").arg(Why);
+        Message = Tr("Records", "The records cannot be opened (%1): no solve is recorded.").arg(Why);
         return;
     case TOpened::Damaged:
         break;
@@ -140,8 +141,8 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     Close();
     const QString Aside = FreeAsideName(File, QDateTime::currentDateTime());
     if (!QFile::rename(File, Aside)) {
-        Reason = QStringLiteral("the records are damaged");
-        Message = QStringLiteral("The records could not be read (%1), nor set aside: no solve is recorded.").arg(Why);
+        Reason = Tr("Records", "the records are damaged");
+        Message = Tr("Records", "The records could not be read (%1), nor set aside: no solve is recorded.").arg(Why);
         return;
     }
     for (const char* Suffix : {"-wal", "-shm", "-journal"})
@@ -152,11 +153,11 @@ TRecordBook::TRecordBook(const QString& Folder) : File(QDir(Folder).filePath(Fil
     if (Open(Again) != TOpened::Fine) {
         Close();
         Reason = Again;
-        Message = QStringLiteral("The records could not be read (%1) and were set aside as %2, but new ones cannot be begun (%3).")
+        Message = Tr("Records", "The records could not be read (%1) and were set aside as %2, but new ones cannot be begun (%3).")
                       .arg(Why, AsideName, Again);
         return;
     }
-    Message = QStringLiteral("The records could not be read (%1); they were set aside as %2, and new ones begun.").arg(Why, AsideName);
+    Message = Tr("Records", "The records could not be read (%1); they were set aside as %2, and new ones begun.").arg(Why, AsideName);
 }
 
 TRecordBook::~TRecordBook() { Close(); }
@@ -181,7 +182,7 @@ public:
         if (!Run(QStringLiteral("PRAGMA quick_check")))
             return Failure();
         if (!Query.next() || Query.value(0).toString() != QLatin1String("ok")) {
-            Why = QStringLiteral("its own check finds it damaged");
+            Why = Tr("Records", "its own check finds it damaged");
             return TOpened::Damaged;
         }
         return std::nullopt;
@@ -192,7 +193,7 @@ public:
         if (!ReadVersion())
             return Failure();
         if (Found < 0) {
-            Why = QStringLiteral("its version is none Skerrow knows");
+            Why = Tr("Records", "its version is none Skerrow knows");
             return TOpened::Damaged;
         }
         if (Found > Version)
@@ -236,7 +237,7 @@ public:
         while (Query.next())
             Have.append(Query.value(1).toString() + QLatin1Char(' ') + Query.value(2).toString().toUpper());
         if (Have != Columns()) {
-            Why = QStringLiteral("its table is not the one Skerrow lays out");
+            Why = Tr("Records", "its table is not the one Skerrow lays out");
             return TOpened::Damaged;
         }
         return std::nullopt;
@@ -273,7 +274,7 @@ private:
 
     TOpened Foreign()
     {
-        Why = QStringLiteral("it holds tables Skerrow did not make");
+        Why = Tr("Records", "it holds tables Skerrow did not make");
         return TOpened::Damaged;
     }
 
@@ -302,7 +303,7 @@ private:
                         Done = Done && Run(Statement);
             // A step that cannot be made finds a table that is not the one of its version.
             if (!Done && !Failed.has_value())
-                Why = QStringLiteral("it cannot be brought up from version %1: %2").arg(Found).arg(Why);
+                Why = Tr("Records", "it cannot be brought up from version %1: %2").arg(Found).arg(Why);
         }
         return Done && Run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
     }
@@ -317,7 +318,7 @@ private:
 TRecordBook::TOpened TRecordBook::Open(QString& Why)
 {
     if (!QSqlDatabase::isDriverAvailable(QLatin1String(Driver))) {
-        Why = QStringLiteral("Qt's SQLite driver is not installed");
+        Why = Tr("Records", "Qt's SQLite driver is not installed");
         return TOpened::Cannot;
     }
     QSqlDatabase Db = QSqlDatabase::addDatabase(QLatin1String(Driver), Connection);
@@ -342,7 +343,7 @@ TWritten TRecordBook::Add(const TSolve& Solve)
 {
     TWritten Result;
     if (!IsReady) {
-        Result.Problem = QStringLiteral("This solve was not recorded: %1.").arg(Reason);
+        Result.Problem = Tr("Records", "This solve was not recorded: %1.").arg(Reason);
         return Result;
     }
     QSqlDatabase Db = QSqlDatabase::database(Connection, false);
@@ -388,7 +389,7 @@ TWritten TRecordBook::Add(const TSolve& Solve)
     Done = Done && Run(Query.exec(QStringLiteral("COMMIT")));
     if (!Done) {
         Query.exec(QStringLiteral("ROLLBACK"));
-        Result.Problem = QStringLiteral("This solve could not be recorded (%1).").arg(Why);
+        Result.Problem = Tr("Records", "This solve could not be recorded (%1).").arg(Why);
         return Result;
     }
     Result.Written = true;

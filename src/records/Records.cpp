@@ -2,6 +2,7 @@
 
 #include "modules/ProgramModule.h"
 #include "records/RecordsModule.h"
+#include "ui/Language.h"
 
 #include <QThread>
 
@@ -29,7 +30,7 @@ public:
             Records = Module->OpenBook(Folder);
             News = Records->News();
         } else {
-            News = QStringLiteral("Solves cannot be recorded: %1.").arg(Why);
+            News = Tr("Records", "Solves cannot be recorded: %1.").arg(Why);
         }
         return Records.get();
     }
@@ -61,7 +62,7 @@ QString TRecords::DefaultModulePath() { return ModulePath(QStringLiteral(SKERROW
 
 IRecordsModule* TRecords::Module(const QString& ModulePath, QString* Why)
 {
-    return LoadModule<IRecordsModule>(ModulePath, QStringLiteral("records module"), Why);
+    return LoadModule<IRecordsModule>(ModulePath, Tr("Status", "records module"), Why);
 }
 
 void TRecords::OnThread(std::function<void(IRecordBook*)> Job)
@@ -95,7 +96,7 @@ void TRecords::Add(const TSolve& Solve)
         if (Book)
             Result = Book->Add(Solve);
         else if (!Where.isEmpty())
-            Result.Problem = QStringLiteral("This solve was not recorded: the records cannot be opened.");
+            Result.Problem = Tr("Records", "This solve was not recorded: the records cannot be opened.");
         QMetaObject::invokeMethod(this, [this, Result] { emit Written(Result.BestLine, Result.Problem); });
     });
 }
@@ -105,7 +106,7 @@ QDialog* TRecords::OpenStatistics(QWidget* Parent)
     QString Why;
     IRecordsModule* Records = Module(ModuleFile, &Why);
     if (!Records) {
-        emit News(QStringLiteral("The statistics cannot be shown: %1.").arg(Why));
+        emit News(Tr("Records", "The statistics cannot be shown: %1.").arg(Why));
         return nullptr;
     }
     return Records->StatisticsWindow(Where, Parent);

@@ -1,5 +1,7 @@
 #include "records/SolveChart.h"
 
+#include "ui/Language.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,9 +96,9 @@ QString AxisTime(double Seconds)
 {
     const long Whole = std::lround(Seconds);
     if (Whole % 3600 == 0 && Whole > 0)
-        return QStringLiteral("%1 h").arg(Whole / 3600);
+        return Tr("Statistics", "%1 h").arg(Whole / 3600);
     if (Whole % 60 == 0)
-        return QStringLiteral("%1 min").arg(Whole / 60);
+        return Tr("Statistics", "%1 min").arg(Whole / 60);
     return TimeText(Seconds);
 }
 
@@ -114,7 +116,7 @@ QColor GradeColour(const QString& Grade)
 TSolveChart::TSolveChart(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("chart"));
-    setAccessibleName(QStringLiteral("Solve times of the last %1 days").arg(ChartDays));
+    setAccessibleName(Tr("Statistics", "Solve times of the last %1 days").arg(ChartDays));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -138,16 +140,16 @@ void TSolveChart::Describe()
 {
     QStringList Parts;
     for (const TChartSeries& Line : Series) {
-        const QString Grade = Line.Grade.isEmpty() ? QStringLiteral("Grade not known") : Line.Grade;
-        Parts.append(QStringLiteral("%1: %2 solved").arg(Grade).arg(Line.Points.size()));
+        const QString Grade = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : Line.Grade;
+        Parts.append(Tr("Statistics", "%1: %2 solved").arg(Grade).arg(Line.Points.size()));
     }
-    setAccessibleDescription(Parts.isEmpty() ? QStringLiteral("No puzzle solved in these days.") : Parts.join(QStringLiteral("; ")));
+    setAccessibleDescription(Parts.isEmpty() ? Tr("Statistics", "No puzzle solved in these days.") : Parts.join(QStringLiteral("; ")));
 }
 
 QRectF TSolveChart::PlotArea() const
 {
     const QFontMetricsF Metrics(font());
-    const qreal Left = Metrics.horizontalAdvance(QStringLiteral("00 min")) + 12;
+    const qreal Left = Metrics.horizontalAdvance(Tr("Statistics", "00 min")) + 12;
     const qreal TopMargin = Metrics.height() * 2 + 4;  // the legend above
     const qreal Bottom = Metrics.height() + 10;        // the dates below
     return QRectF(Left, TopMargin, std::max(10.0, width() - Left - 16), std::max(10.0, height() - TopMargin - Bottom));
@@ -171,7 +173,7 @@ void TSolveChart::paintEvent(QPaintEvent*)
     DrawDays(Painter);
     if (Series.isEmpty()) {
         Painter.setPen(palette().color(QPalette::Text));
-        Painter.drawText(PlotArea(), Qt::AlignCenter, QStringLiteral("No puzzle solved in the last %1 days").arg(ChartDays));
+        Painter.drawText(PlotArea(), Qt::AlignCenter, Tr("Statistics", "No puzzle solved in the last %1 days").arg(ChartDays));
     }
     DrawLegend(Painter);
     DrawSolves(Painter);
@@ -228,13 +230,13 @@ void TSolveChart::DrawLegend(QPainter& Painter) const
     qreal X = Plot.left();
     const qreal LegendY = Metrics.height() * 0.5 + 2;
     for (const TChartSeries& Line : Series) {
-        const QString Name = Line.Grade.isEmpty() ? QStringLiteral("Grade not known") : Line.Grade;
+        const QString Name = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : Line.Grade;
         DrawMark(Painter, Line.Grade, QPointF(X + 6, LegendY + Metrics.height() / 2), false, Ground);
         Painter.setPen(Ink);
         Painter.drawText(QPointF(X + 16, LegendY + Metrics.ascent()), Name);
         X += 16 + Metrics.horizontalAdvance(Name) + 18;
     }
-    const QString Note = QStringLiteral("hollow: with help");
+    const QString Note = Tr("Statistics", "hollow: with help");
     const qreal Width = Metrics.horizontalAdvance(Note);
     Painter.drawText(QPointF(std::max(X + 12, Plot.right() - Width), LegendY + Metrics.ascent()), Note);
 }

@@ -1,6 +1,7 @@
 #include "records/Statistics.h"
 
 #include "game/GameClock.h"
+#include "ui/Language.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -164,8 +165,10 @@ int DailyStreak(const QList<TSolve>& Solves, QDate Today, const QTimeZone& Zone)
 QString GroupTitle(const QString& Grade, int Width, int Height)
 {
     const QString Size = QStringLiteral("%1 × %2").arg(Width).arg(Height);
-    return Grade.isEmpty() ? Size : Grade + QLatin1Char(' ') + Size;
+    return Grade.isEmpty() ? Size : Tr("Statistics", "%1 %2").arg(GradeText(Grade), Size);
 }
+
+QString GradeText(const QString& Grade) { return Tr("Grades", Grade.toUtf8().constData()); }
 
 QString TimeText(double Seconds) { return QString::fromStdString(ClockText(Seconds)); }
 
@@ -175,7 +178,7 @@ QString NewBestLine(std::optional<double> EarlierBest, const TSolve& Solve)
         return {};
     if (EarlierBest && std::floor(Solve.Seconds) >= std::floor(*EarlierBest))
         return {};
-    return QStringLiteral("A new best for %1: %2").arg(GroupTitle(Solve.Grade, Solve.Width, Solve.Height), TimeText(Solve.Seconds));
+    return Tr("Statistics", "A new best for %1: %2").arg(GroupTitle(Solve.Grade, Solve.Width, Solve.Height), TimeText(Solve.Seconds));
 }
 
 QString NewBestLine(const QList<TSolve>& Earlier, const TSolve& Solve)

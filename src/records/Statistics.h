@@ -76,6 +76,8 @@ QString NewBestLine(const QList<TSolve>& Earlier, const TSolve& Solve);
 QString NewBestLine(std::optional<double> EarlierBest, const TSolve& Solve);
 
 // The time shown for a number of seconds, "3:12" (ClockText).
+// A grade ("Medium", as the records keep it) in the player's language.
+QString GradeText(const QString& Grade);
 QString TimeText(double Seconds);
 
 } // namespace skerrow

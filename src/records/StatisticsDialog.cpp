@@ -2,6 +2,7 @@
 
 #include "records/RecordBook.h"
 #include "records/SolveChart.h"
+#include "ui/Language.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -45,11 +46,6 @@ QString TimeOrNone(const std::optional<double>& Seconds)
     return Seconds ? TimeText(*Seconds) : QStringLiteral("–");
 }
 
-QString Plural(int Count, const char* One, const char* Many)
-{
-    return QStringLiteral("%1 %2").arg(Count).arg(QLatin1String(Count == 1 ? One : Many));
-}
-
 // Fits a table to its columns and to Rows rows (at least), so that only a long table scrolls.
 void FitTable(QTableWidget* Table, int Rows)
 {
@@ -70,27 +66,28 @@ void FitTable(QTableWidget* Table, int Rows)
 
 QString StreakText(int Days)
 {
-    return Days == 0 ? QStringLiteral("none yet") : Plural(Days, "day", "days") + QStringLiteral(" in a row");
+    return Days == 0 ? Tr("Statistics", "none yet")
+                     : (Days == 1 ? Tr("Statistics", "1 day in a row") : Tr("Statistics", "%1 days in a row").arg(Days));
 }
 
 QString HelpText(const TSolve& Solve)
 {
     QStringList Used;
     if (Solve.Hints > 0)
-        Used.append(Plural(Solve.Hints, "hint", "hints"));
+        Used.append(Solve.Hints == 1 ? Tr("Statistics", "1 hint") : Tr("Statistics", "%1 hints").arg(Solve.Hints));
     if (Solve.Checks > 0)
-        Used.append(Plural(Solve.Checks, "check", "checks"));
+        Used.append(Solve.Checks == 1 ? Tr("Statistics", "1 check") : Tr("Statistics", "%1 checks").arg(Solve.Checks));
     if (Solve.Shows > 0)
-        Used.append(QStringLiteral("%1 × Show me").arg(Solve.Shows));
+        Used.append(Tr("Statistics", "%1 × Show me").arg(Solve.Shows));
     if (!Used.isEmpty())
         return Used.join(QStringLiteral(", "));
-    return Solve.Assisted ? QStringLiteral("yes") : QStringLiteral("none");
+    return Solve.Assisted ? Tr("Statistics", "yes") : Tr("Statistics", "none");
 }
 
 TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZone& Zone, const QString& Text, QWidget* Parent)
     : QDialog(Parent)
 {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(Tr("Statistics", "Statistics"));
     setObjectName(QStringLiteral("statistics"));
     auto* Layout = new QVBoxLayout(this);
 
@@ -100,7 +97,7 @@ TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZ
     NewsLine->setVisible(!Text.isEmpty());
     Layout->addWidget(NewsLine);
 
-    StreakLine = new QLabel(QStringLiteral("Daily puzzles: %1").arg(StreakText(Statistics.Streak)), this);
+    StreakLine = new QLabel(Tr("Statistics", "Daily puzzles: %1").arg(StreakText(Statistics.Streak)), this);
     StreakLine->setObjectName(QStringLiteral("streak"));
     Layout->addWidget(StreakLine);
 
@@ -123,10 +120,10 @@ TStatisticsDialog::TStatisticsDialog(const TStatistics& Statistics, const QTimeZ
 
 QGroupBox* TStatisticsDialog::NewGroupsBox(const TStatistics& Statistics)
 {
-    auto* GroupBox = new QGroupBox(QStringLiteral("By size and grade"), this);
+    auto* GroupBox = new QGroupBox(Tr("Statistics", "By size and grade"), this);
     auto* GroupLayout = new QVBoxLayout(GroupBox);
-    GroupTable = NewTable({QStringLiteral("Puzzles"), QStringLiteral("Solved"), QStringLiteral("Unassisted"), QStringLiteral("Best"),
-                           QStringLiteral("Median")},
+    GroupTable = NewTable({Tr("Statistics", "Puzzles"), Tr("Statistics", "Solved"), Tr("Statistics", "Unassisted"), Tr("Statistics", "Best"),
+                           Tr("Statistics", "Median")},
                           QStringLiteral("groups"), GroupBox);
     GroupTable->setRowCount(static_cast<int>(Statistics.Groups.size()));
     for (int Row = 0; Row < GroupTable->rowCount(); ++Row) {
@@ -145,10 +142,10 @@ QGroupBox* TStatisticsDialog::NewGroupsBox(const TStatistics& Statistics)
 
 QGroupBox* TStatisticsDialog::NewLastBox(const TStatistics& Statistics, const QTimeZone& Zone)
 {
-    auto* LastBox = new QGroupBox(QStringLiteral("Last %1 solves").arg(LastSolvesShown), this);
+    auto* LastBox = new QGroupBox(Tr("Statistics", "Last %1 solves").arg(LastSolvesShown), this);
     auto* LastLayout = new QVBoxLayout(LastBox);
-    LastTable = NewTable({QStringLiteral("Finished"), QStringLiteral("Puzzle"), QStringLiteral("Size"), QStringLiteral("Time"),
-                          QStringLiteral("Help")},
+    LastTable = NewTable({Tr("Statistics", "Finished"), Tr("Statistics", "Puzzle"), Tr("Statistics", "Size"), Tr("Statistics", "Time"),
+                          Tr("Statistics", "Help")},
                          QStringLiteral("last"), LastBox);
     LastTable->setRowCount(static_cast<int>(Statistics.Last.size()));
     for (int Row = 0; Row < LastTable->rowCount(); ++Row) {
@@ -168,7 +165,7 @@ QGroupBox* TStatisticsDialog::NewLastBox(const TStatistics& Statistics, const QT
 
 QGroupBox* TStatisticsDialog::NewChartBox(const TStatistics& Statistics, const QTimeZone& Zone)
 {
-    auto* ChartBox = new QGroupBox(QStringLiteral("Solve times, last %1 days").arg(ChartDays), this);
+    auto* ChartBox = new QGroupBox(Tr("Statistics", "Solve times, last %1 days").arg(ChartDays), this);
     auto* ChartLayout = new QVBoxLayout(ChartBox);
     SolveChart = new TSolveChart(ChartBox);
     SolveChart->SetSeries(Statistics.Chart, Statistics.ChartFirst, Statistics.ChartLast, Zone);
@@ -184,7 +181,7 @@ QDialog* OpenStatisticsWindow(const QString& Folder, QWidget* Parent)
     const QList<TSolve> Solves = Book.Solves(&Problem);
     QString News = Book.News();
     if (News.isEmpty() && !Problem.isEmpty())
-        News = QStringLiteral("The records cannot be read (%1).").arg(Problem);
+        News = Tr("Statistics", "The records cannot be read (%1).").arg(Problem);
     auto* Window = new TStatisticsDialog(Tally(Solves, QDate::currentDate(), Zone), Zone, News, Parent);
     Window->setAttribute(Qt::WA_DeleteOnClose);
     return Window;

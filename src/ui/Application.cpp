@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/Language.h"
 #include "ui/Platform.h"
 
 #include <stdexcept>
@@ -17,7 +18,7 @@ QString Describe(const std::exception_ptr& Error)
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return Tr("Messages", "unknown error");
     }
 }
 
@@ -38,7 +39,7 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
 void TApplication::ReportError(const std::exception_ptr& Error)
 {
     ++ErrorCount;
-    ShowMessage(activeWindow(), QStringLiteral("Run-time error: %1").arg(Describe(Error)));
+    ShowMessage(activeWindow(), Tr("Messages", "Run-time error: %1").arg(Describe(Error)));
 }
 
 int TApplication::ErrorsReported() { return ErrorCount; }

@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 
 #include <QAction>
@@ -25,12 +26,12 @@ QWidget* BoardOf(TForm1& Form) { return Form.findChild<QWidget*>(QStringLiteral(
 
 TClockRoom::TClockRoom(QMainWindow& Shell, TForm1& Played, TSettings& Kept, TGameClock::TNow Now)
     : QObject(&Shell), Window(Shell), Form(Played), Settings(Kept), Timer(std::move(Now)),
-      Time(new QLabel(&Shell)), Tick(new QTimer(this)), Pausing(new QAction(QStringLiteral("&Pause"), &Shell)),
-      Showing(new QAction(QStringLiteral("Show &timer"), &Shell))
+      Time(new QLabel(&Shell)), Tick(new QTimer(this)), Pausing(new QAction(Tr("Menus", "&Pause"), &Shell)),
+      Showing(new QAction(Tr("Menus", "Show &timer"), &Shell))
 {
     setObjectName(QStringLiteral("ClockRoom"));
     Time->setObjectName(QStringLiteral("Clock"));
-    Time->setAccessibleName(QStringLiteral("Time on this puzzle"));
+    Time->setAccessibleName(Tr("Form", "Time on this puzzle"));
     Window.statusBar()->addPermanentWidget(Time);
 
     Tick->setSingleShot(true);
@@ -142,12 +143,12 @@ void TClockRoom::SetPaused(bool Paused)
     QWidget* board = BoardOf(Form);
     if (Paused) {
         if (!Cover) {
-            auto* cover = new QLabel(QStringLiteral("Paused\n\nPress P, or click here, to go on."), &Form);
+            auto* cover = new QLabel(Tr("Form", "Paused\n\nPress P, or click here, to go on."), &Form);
             cover->setObjectName(QStringLiteral("PauseCover"));
             cover->setAlignment(Qt::AlignCenter);
             cover->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             cover->setFocusPolicy(Qt::StrongFocus);
-            cover->setAccessibleName(QStringLiteral("Board, paused"));
+            cover->setAccessibleName(Tr("Form", "Board, paused"));
             cover->installEventFilter(this);
             Cover = cover;
         }

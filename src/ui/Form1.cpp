@@ -1,12 +1,13 @@
 #include "ui/Form1.h"
 
 #include "AppInfo.h"
-#include "ui/Application.h"
-#include "ui/Controls.h"
-#include "ui/BoardWords.h"
-#include "ui/Platform.h"
 #include "game/KeptGame.h"
 #include "game/SavedGame.h"
+#include "ui/Application.h"
+#include "ui/BoardWords.h"
+#include "ui/Controls.h"
+#include "ui/Language.h"
+#include "ui/Platform.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/GridAccessibility.h"
 #include "ui/draw/StringGrid.h"
@@ -112,10 +113,10 @@ void TForm1::ConnectControls()
         ShipGridDrawCell(Canvas, ACol, ARow, Rect);
     };
     InstallGridAccessibility();
-    BoardGrid->setAccessibleName(QStringLiteral("Board"));
+    BoardGrid->setAccessibleName(Tr("Form", "Board"));
     BoardGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeBoardCell(Play, ACol, ARow); };
     BoardGrid->OnFocusCell = [this] { return Cursor(); };
-    ShipGrid->setAccessibleName(QStringLiteral("Fleet"));
+    ShipGrid->setAccessibleName(Tr("Form", "Fleet"));
     ShipGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeFleetCell(Puzzle().Ships(), ACol, ARow); };
     connect(DefcaseBtn, &QPushButton::clicked, this, Guarded([this] { DefcaseBtnClick(); }));
     CasesGrp->OnClick = Guarded([this] { DefcaseBtnClick(); });
@@ -306,7 +307,7 @@ void TForm1::StaticText1Click()
 {
     const QString page = QString::fromUtf8(appinfo::HomePage);
     if (!OpenWebPage(page))
-        emit Status(QStringLiteral("No web browser could open %1").arg(page));
+        emit Status(Tr("Status", "No web browser could open %1").arg(page));
 }
 
 TGridCell TForm1::SquareUnderPointer() const
@@ -329,9 +330,9 @@ void TForm1::CreateShortcuts()
         connect(action, &QAction::triggered, this, Guarded([this, Handler] { (this->*Handler)(); }));
         return action;
     };
-    UndoAction = add(QStringLiteral("&Undo"), UndoKeys(), &TForm1::UndoStep);
+    UndoAction = add(Tr("Menus", "&Undo"), UndoKeys(), &TForm1::UndoStep);
     UndoAction->setObjectName(QStringLiteral("UndoAction"));
-    RedoAction = add(QStringLiteral("&Redo"), RedoKeys(), &TForm1::RedoStep);
+    RedoAction = add(Tr("Menus", "&Redo"), RedoKeys(), &TForm1::RedoStep);
     RedoAction->setObjectName(QStringLiteral("RedoAction"));
     Memo1->installEventFilter(new TUndoKeysToGame(Memo1));
 }

@@ -5,6 +5,7 @@
 
 #include "game/Aids.h"
 #include "ui/Application.h"
+#include "ui/Language.h"
 #include "ui/board/HintOutlines.h"
 
 #include <QAction>
@@ -13,19 +14,19 @@ namespace skerrow {
 
 void TForm1::CreateAidActions()
 {
-    HintAction = new QAction(QStringLiteral("&Hint"), this);
+    HintAction = new QAction(Tr("Menus", "&Hint"), this);
     HintAction->setObjectName(QStringLiteral("HintAction"));
     HintAction->setShortcut(QKeySequence(Qt::Key_H));
     HintAction->setShortcutContext(Qt::WindowShortcut);
     addAction(HintAction);
     connect(HintAction, &QAction::triggered, this, Guarded([this] { HintClick(); }));
-    ApplyHintAction = new QAction(tr("&Apply hint"), this);
+    ApplyHintAction = new QAction(Tr("Menus", "&Apply hint"), this);
     ApplyHintAction->setObjectName(QStringLiteral("ApplyHintAction"));
     ApplyHintAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
     ApplyHintAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ApplyHintAction);
     connect(ApplyHintAction, &QAction::triggered, this, Guarded([this] { ApplyHintClick(); }));
-    CheckAction = new QAction(QStringLiteral("&Check"), this);
+    CheckAction = new QAction(Tr("Menus", "&Check"), this);
     CheckAction->setObjectName(QStringLiteral("CheckAction"));
     connect(CheckAction, &QAction::triggered, this, Guarded([this] { CheckClick(); }));
 }

@@ -1,6 +1,8 @@
 // Keyboard play on the board: the cursor square and the keys that act on it.
 #include "ui/Form1.h"
 
+#include "ui/Language.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -71,7 +73,7 @@ bool TForm1::BoardGridKey(const QKeyEvent& Key)
     case Qt::Key_Space: {
         const TRect cell = BoardGrid->CellRect(col, row);
         if (!ShowShipMenu(col, row, BoardGrid->mapToGlobal(QPoint(cell.Left, cell.Bottom + 1)), true))
-            emit Status(QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
+            emit Status(Tr("Status", "No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
         return true;
     }
     case Qt::Key_Delete:

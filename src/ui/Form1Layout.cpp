@@ -4,6 +4,7 @@
 
 #include "AppInfo.h"
 #include "ui/Controls.h"
+#include "ui/Language.h"
 #include "ui/draw/CellPainting.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/Theme.h"
@@ -60,18 +61,18 @@ void TForm1::CreateControls()
     move(335, 65);
     resize(854, 604);
 
-    Label1 = new QLabel(QStringLiteral("Name                  Total      Available"), this);
+    Label1 = new QLabel(Tr("Form", "Name                  Total      Available"), this);
 
     NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
     NameLbl->setTextFormat(Qt::PlainText);  // a puzzle's name comes from its file, and is shown as it is
 
-    Label2 = new QLabel(QStringLiteral("Numbers are Total / Displayed for each row & column"), this);
+    Label2 = new QLabel(Tr("Form", "Numbers are Total / Displayed for each row & column"), this);
     Label2->setTextFormat(Qt::PlainText);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     StaticText1 = new TStaticText(
-        QStringLiteral("Copyright \u00A9 2026 The Skerrow developers   %1").arg(appinfo::HomePage), this);
+        Tr("Form", "Copyright © 2026 The Skerrow developers   %1").arg(appinfo::HomePage), this);
     QFont link = ArialPixels(13);
     link.setBold(true);
     link.setUnderline(true);
@@ -88,18 +89,18 @@ void TForm1::CreateControls()
     ShipGrid = new TStringGrid(7, 4, 0, 0, 30, 30, this);
     LayOutControls();
 
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("Show unavailable squares. "), this), 160, 488, 177, 17);
+    CheckBox1 = Place(new QCheckBox(Tr("Form", "Show unavailable squares. "), this), 160, 488, 177, 17);
     CheckBox1->setChecked(true);
 
-    DefcaseBtn = Place(new QPushButton(QStringLiteral("Reload selected case"), this), 160, 512, 161, 25);
+    DefcaseBtn = Place(new QPushButton(Tr("Form", "Reload selected case"), this), 160, 512, 161, 25);
 
-    CasesGrp = Place(new TRadioGroup(QStringLiteral("Sample pruzzles"),
-                                     {QStringLiteral("Case 1"), QStringLiteral("Case 2")}, this),
+    CasesGrp = Place(new TRadioGroup(Tr("Form", "Sample pruzzles"),
+                                     {Tr("Form", "Case 1"), Tr("Form", "Case 2")}, this),
                      16, 488, 129, 81);
     CasesGrp->SetItemIndex(0);
 
-    ShowMeBtn = Place(new QPushButton(QStringLiteral("Show me"), this), 160, 544, 161, 25);
-    ShowMeBtn->setToolTip(QStringLiteral("Display solution (longer for each click)"));
+    ShowMeBtn = Place(new QPushButton(Tr("Form", "Show me"), this), 160, 544, 161, 25);
+    ShowMeBtn->setToolTip(Tr("Form", "Display solution (longer for each click)"));
 
     NameControls();
     StaticText1->setFocusPolicy(Qt::NoFocus);
@@ -130,39 +131,35 @@ void TForm1::NameControls()
 
 void TForm1::CreateInstructions()
 {
-    static const char* const Lines[] = {
-        "The puzzles are adapted from a published book of logic",
-        "puzzles. Of the ten puzzles of this kind in that book, two",
-        "(numbers 202 and 229) are included here as samples; choose",
-        "one with the buttons below.",
-        "",
-        "The puzzle is based on the game of Battleships. Your task is",
-        "to find the vessels hidden in the diagram: one Carrier, two",
-        "Battleships, three Cruisers and four Destroyers. Some parts",
-        "of boats are already filled in. The numbers beside the rows",
-        "and above the columns give the number of cells occupied when",
-        "the puzzle is completed, and the number occupied now. They",
-        "are black at first, green when a row or column has the right",
-        "number of parts and red when it has too many.",
-        "",
-        "Ships may be positioned horizontally or vertically, but no two",
-        "ships or parts of ships are in adjacent squares - horizontally,",
-        "vertically, or diagonally.",
-        "",
-        "Click an available square to see a list of ships which may be",
-        "placed starting in that square. Select one to place it there.",
-        "Double click a placed boat to remove it.",
-        "",
-        "The check box below shows or hides the squares that cannot",
-        "receive a ship part. They are found with the logic you would",
-        "use with pencil and paper: placed pieces have no neighbours,",
-        "and no row or column may hold more parts than its number",
-        "says.",
-    };
-    QStringList text;
-    for (const char* line : Lines)
-        text << QString::fromLatin1(line);
-    Memo1->setPlainText(text.join(QChar('\n')));
+    // The instructions, a line each as the box shows them at its width.
+    Memo1->setPlainText(Tr("Form",
+                           "The puzzles are adapted from a published book of logic\n"
+                           "puzzles. Of the ten puzzles of this kind in that book, two\n"
+                           "(numbers 202 and 229) are included here as samples; choose\n"
+                           "one with the buttons below.\n"
+                           "\n"
+                           "The puzzle is based on the game of Battleships. Your task is\n"
+                           "to find the vessels hidden in the diagram: one Carrier, two\n"
+                           "Battleships, three Cruisers and four Destroyers. Some parts\n"
+                           "of boats are already filled in. The numbers beside the rows\n"
+                           "and above the columns give the number of cells occupied when\n"
+                           "the puzzle is completed, and the number occupied now. They\n"
+                           "are black at first, green when a row or column has the right\n"
+                           "number of parts and red when it has too many.\n"
+                           "\n"
+                           "Ships may be positioned horizontally or vertically, but no two\n"
+                           "ships or parts of ships are in adjacent squares - horizontally,\n"
+                           "vertically, or diagonally.\n"
+                           "\n"
+                           "Click an available square to see a list of ships which may be\n"
+                           "placed starting in that square. Select one to place it there.\n"
+                           "Double click a placed boat to remove it.\n"
+                           "\n"
+                           "The check box below shows or hides the squares that cannot\n"
+                           "receive a ship part. They are found with the logic you would\n"
+                           "use with pencil and paper: placed pieces have no neighbours,\n"
+                           "and no row or column may hold more parts than its number\n"
+                           "says."));
 
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,7 +215,7 @@ void TForm1::LayOutFleet(const TFormGeometry& Layout)
     // The names get the room they take (a Dreadnought more than the others), now rather than while
     // they are painted.
     for (const TShiprec& ship : Puzzle().Ships())
-        if (const int needed = FleetNameWidth(font, QString::fromStdString(ship.Name), Layout.FleetCell);
+        if (const int needed = FleetNameWidth(font, ShipName(ship.Name), Layout.FleetCell);
             needed > ShipGrid->ColWidth(0))
             ShipGrid->SetColWidth(0, needed);
 }

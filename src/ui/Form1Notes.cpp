@@ -1,6 +1,8 @@
 // Pencil notes: water, a ship part or nothing noted on a square, by right click or by key.
 #include "ui/Form1.h"
 
+#include "ui/Language.h"
+
 namespace skerrow {
 
 namespace {
@@ -15,7 +17,7 @@ TPencil NextNote(TPencil Note)
     return TPencil::None;
 }
 
-const char NoNoteHere[] = "A pencil note goes on a square without a ship part.";
+const char* const NoNoteHere = WordsNoop("Status", "A pencil note goes on a square without a ship part.");
 
 } // namespace
 
@@ -26,14 +28,14 @@ void TForm1::BoardGridRightClick()
         return;
     MoveCursor(col, row);
     if (!Play.Apply(TMove::Pencil(col, row, NextNote(Play.Note(col, row)))))
-        emit Status(QString::fromLatin1(NoNoteHere));
+        emit Status(Tr("Status", NoNoteHere));
 }
 
 void TForm1::NoteSquare(int Col, int Row, TPencil Note)
 {
     // Noting what the square shows already is no mistake.
     if (!Play.Apply(TMove::Pencil(Col, Row, Note)) && Play.Note(Col, Row) != Note)
-        emit Status(QString::fromLatin1(NoNoteHere));
+        emit Status(Tr("Status", NoNoteHere));
 }
 
 } // namespace skerrow

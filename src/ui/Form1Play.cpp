@@ -4,6 +4,7 @@
 #include "game/WholeGame.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/Language.h"
 #include "ui/Platform.h"
 #include "ui/draw/StringGrid.h"
 
@@ -31,16 +32,17 @@ std::vector<std::pair<QString, QString>> ShipMenuItems(const std::vector<std::pa
     std::vector<std::pair<QString, QString>> items;
     for (const auto& [name, length] : Fleet) {
         const QString ship = QString::fromStdString(name);
+        const QString caption = ShipName(name);
         if (length < 2) {
-            items.emplace_back(ship + QStringLiteral("1"), ship);
+            items.emplace_back(ship + QStringLiteral("1"), caption);
             continue;
         }
         // The Carrier's two items keep the names they were first given.
         const bool carrier = ship == QLatin1String("Carrier");
         items.emplace_back(carrier ? QStringLiteral("Ship1Horizontal1") : ship + QStringLiteral("Horizontal1"),
-                           ship + QStringLiteral(" (Horizontal)"));
+                           Tr("Ship menu", "%1 (Horizontal)").arg(caption));
         items.emplace_back(carrier ? QStringLiteral("etc1") : ship + QStringLiteral("Vertical1"),
-                           ship + QStringLiteral(" (Vertical)"));
+                           Tr("Ship menu", "%1 (Vertical)").arg(caption));
     }
     return items;
 }
@@ -82,8 +84,8 @@ void TForm1::BoardGridClick()
         MoveCursor(col, row);
     if (!ShowShipMenu(col, row, std::nullopt, false) && Puzzle().IsSquare(col, row))
         emit Status(TCellCode::Read(Puzzle().Cell(col, row)).IsPlaced()
-                 ? QStringLiteral("Double-click a ship to take it off the board.")
-                 : QStringLiteral("No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
+                 ? Tr("Status", "Double-click a ship to take it off the board.")
+                 : Tr("Status", "No ship can start at %1.").arg(QString::fromStdString(SquareName(col, row))));
 }
 
 bool TForm1::ShowShipMenu(int ACol, int ARow, std::optional<QPoint> At, bool FromKeyboard)
@@ -120,7 +122,7 @@ void TForm1::PlaceShipClick(QAction* Item)
     // Only a real solution earns the congratulation, not merely a full fleet.
     if (Puzzle().IsSolved()) {
         emit Solved();
-        ShowMessage(this, QStringLiteral("Congratulations!\rKeep up the good work and you will soon make Admiral!"));
+        ShowMessage(this, Tr("Messages", "Congratulations!") + QChar('\r') + Tr("Messages", "Keep up the good work and you will soon make Admiral!"));
     }
 }
 
@@ -151,8 +153,8 @@ void TForm1::ShowMeBtnClick()
             if (Play.Apply(ship))
                 continue;
             const TShiprec& shipClass = Puzzle().Ships().at(static_cast<std::size_t>(ship.ShipIndex));
-            ShowMessage(this, QStringLiteral("Can't place %1 #%2 at(%3,%4} in dir, %5\rCheck program")
-                                  .arg(QString::fromStdString(shipClass.Name))
+            ShowMessage(this, Tr("Messages", "Can't place %1 #%2 at(%3,%4} in dir, %5\rCheck program")
+                                  .arg(ShipName(shipClass.Name))
                                   .arg(numberInClass)
                                   .arg(ship.Col)
                                   .arg(ship.Row)

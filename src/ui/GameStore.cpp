@@ -4,6 +4,7 @@
 #include "files/WholeFile.h"
 #include "game/KeptGame.h"
 #include "game/SavedGame.h"
+#include "ui/Language.h"
 #include "ui/PlayerFiles.h"
 
 #include <QDir>
@@ -57,14 +58,15 @@ bool TGameStore::Restore(const std::function<void(std::string_view Text)>& Resum
     }
     QString asideWhy;
     const QString aside = SetAsideUnreadable(File, asideWhy);
-    News = QStringLiteral("The game you left could not be read (%1); ").arg(why);
     if (!aside.isEmpty()) {
-        News += QStringLiteral("it was set aside as %1.").arg(QFileInfo(aside).fileName());
+        News = Tr("Status", "The game you left could not be read (%1); it was set aside as %2.")
+                   .arg(why, QFileInfo(aside).fileName());
         return false;
     }
-    News += QStringLiteral("it could not be set aside either (%1), so it stays as it is, and this game is not kept.")
-                .arg(asideWhy);
-    KeepNothing(QStringLiteral("the game you left could not be set aside"));
+    News = Tr("Status", "The game you left could not be read (%1); it could not be set aside either (%2), so it "
+                        "stays as it is, and this game is not kept.")
+               .arg(why, asideWhy);
+    KeepNothing(Tr("Status", "the game you left could not be set aside"));
     return false;
 }
 
@@ -92,7 +94,7 @@ void TGameStore::Save()
     QString problem;
     const QString folder = QFileInfo(File).absolutePath();
     if (!QDir().mkpath(folder)) {
-        problem = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        problem = Tr("Status", "the folder %1 cannot be made").arg(folder);
     } else {
         try {
             WriteWholeFile(QFile::encodeName(File).toStdString(), text);
@@ -112,9 +114,9 @@ void TGameStore::Save()
     SetNotKept(problem);
     if (!problem.isEmpty() && !wasFailing)
         emit Problem(
-            QStringLiteral("The game cannot be kept (%1): later steps are lost when Skerrow ends.").arg(problem));
+            Tr("Status", "The game cannot be kept (%1): later steps are lost when Skerrow ends.").arg(problem));
     else if (problem.isEmpty() && wasFailing)
-        emit Problem(QStringLiteral("The game is kept again."));
+        emit Problem(Tr("Status", "The game is kept again."));
 }
 
 } // namespace skerrow

@@ -1,6 +1,7 @@
 #include "ui/Help.h"
 
 #include "AppInfo.h"
+#include "ui/Language.h"
 
 #include <QMessageBox>
 
@@ -8,7 +9,8 @@ namespace skerrow {
 
 namespace {
 
-const char HowToPlay[] =
+const char* const HowToPlay = WordsNoop(
+    "Help",
     "<p>Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three "
     "Cruisers of two and four Destroyers of one. The numbers beside the rows and above the columns "
     "say how many ship parts each line holds. Ships lie across or down and never touch, not even "
@@ -30,13 +32,13 @@ const char HowToPlay[] =
     "Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q "
     "quits.</p>"
     "<p>The game is kept as you play, its time too: start Skerrow again and it goes on where you "
-    "left it.</p>";
+    "left it.</p>");
 
 } // namespace
 
 void ShowHowToPlay(QWidget* Parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("How to play"), QString::fromUtf8(HowToPlay),
+    QMessageBox box(QMessageBox::NoIcon, Tr("Help", "How to play"), Tr("Help", HowToPlay),
                     QMessageBox::Ok, Parent);
     box.setTextFormat(Qt::RichText);
     box.exec();
@@ -45,8 +47,8 @@ void ShowHowToPlay(QWidget* Parent)
 void ShowAbout(QWidget* Parent)
 {
     const QString page = QString::fromUtf8(appinfo::HomePage);
-    QMessageBox::about(Parent, QStringLiteral("About Skerrow"),
-                       QStringLiteral("<p><b>%1 %2</b></p><p>Battleship solitaire on boards of 6 × 6 to 15 × 15.</p>"
+    QMessageBox::about(Parent, Tr("Help", "About Skerrow"),
+                       Tr("Help", "<p><b>%1 %2</b></p><p>Battleship solitaire on boards of 6 × 6 to 15 × 15.</p>"
                                       "<p>Copyright © 2026 The Skerrow developers.<br>Free software under "
                                       "the MIT licence.</p><p><a href=\"%3\">%3</a></p>")
                            .arg(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), page));

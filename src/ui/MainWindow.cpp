@@ -4,16 +4,17 @@
 #include "ui/Application.h"
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
-#include "ui/GameStore.h"
 #include "ui/FormGeometry.h"
+#include "ui/GameStore.h"
 #include "ui/Help.h"
+#include "ui/Language.h"
 #include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
-#include "ui/ThemeSwitch.h"
 #include "ui/RecordsRoom.h"
 #include "ui/StandardKeys.h"
+#include "ui/ThemeSwitch.h"
 #include "ui/WhenFree.h"
 #include "ui/ZoomRoom.h"
 #include "ui/collections/CollectionRoom.h"
@@ -42,6 +43,27 @@ namespace {
 
 constexpr int StatusSeconds = 6;
 constexpr std::array<TGrade, 4> Grades = {TGrade::Easy, TGrade::Medium, TGrade::Hard, TGrade::Expert};
+
+// For each grade, in the order above: its item, the news of a new puzzle of it, of one of another
+// size, and of today's.
+struct TGradeTexts {
+    const char* NewItem;
+    const char* Making;
+    const char* MakingOfSize;
+    const char* MakingToday;
+};
+constexpr std::array<TGradeTexts, 4> GradeTexts = {{
+    {WordsNoop("Menus", "New Easy puzzle"), WordsNoop("Status", "Making a new Easy puzzle…"),
+     WordsNoop("Status", "Making a new Easy puzzle of %1 x %2…"), WordsNoop("Status", "Making today's Easy puzzle…")},
+    {WordsNoop("Menus", "New Medium puzzle"), WordsNoop("Status", "Making a new Medium puzzle…"),
+     WordsNoop("Status", "Making a new Medium puzzle of %1 x %2…"), WordsNoop("Status", "Making today's Medium puzzle…")},
+    {WordsNoop("Menus", "New Hard puzzle"), WordsNoop("Status", "Making a new Hard puzzle…"),
+     WordsNoop("Status", "Making a new Hard puzzle of %1 x %2…"), WordsNoop("Status", "Making today's Hard puzzle…")},
+    {WordsNoop("Menus", "New Expert puzzle"), WordsNoop("Status", "Making a new Expert puzzle…"),
+     WordsNoop("Status", "Making a new Expert puzzle of %1 x %2…"), WordsNoop("Status", "Making today's Expert puzzle…")},
+}};
+
+const TGradeTexts& TextsOf(TGrade Grade) { return GradeTexts.at(static_cast<std::size_t>(Grade) - 1); }
 
 QList<QKeySequence> NewKeys() { return StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)); }
 
@@ -138,7 +160,7 @@ void TMainWindow::ConnectParts()
     });
     connect(Maker, &TPuzzleMaker::Failed, this, [this](const QString& Why) {
         QApplication::restoreOverrideCursor();
-        Tell(QStringLiteral("No new puzzle: %1").arg(Why));
+        Tell(Tr("Status", "No new puzzle: %1").arg(Why));
     });
 }
 
@@ -163,13 +185,13 @@ void TMainWindow::CreateMenus()
 {
     CreateGameMenu();
 
-    EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    EditMenu = menuBar()->addMenu(Tr("Menus", "&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     EditMenu->addActions(Form1->HistoryActions());
 
-    ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    ViewMenu = menuBar()->addMenu(Tr("Menus", "&View"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    LineMarksAction = ViewMenu->addAction(QStringLiteral("Show line status with &marks"));
+    LineMarksAction = ViewMenu->addAction(Tr("Menus", "Show line status with &marks"));
     LineMarksAction->setObjectName(QStringLiteral("LineMarksAction"));
     LineMarksAction->setCheckable(true);
     connect(LineMarksAction, &QAction::toggled, this, Guarded([this] { ShowLineMarks(); }));
@@ -178,49 +200,49 @@ void TMainWindow::CreateMenus()
     ViewMenu->addSeparator();
     ViewMenu->addActions(Zoom->Actions());
 
-    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMenu = menuBar()->addMenu(Tr("Menus", "&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* howToPlay = HelpMenu->addAction(QStringLiteral("&How to play"));
+    QAction* howToPlay = HelpMenu->addAction(Tr("Menus", "&How to play"));
     howToPlay->setObjectName(QStringLiteral("HowToPlayAction"));
     connect(howToPlay, &QAction::triggered, this, Guarded([this] { ShowHowToPlay(this); }));
-    QAction* about = HelpMenu->addAction(QStringLiteral("&About Skerrow"));
+    QAction* about = HelpMenu->addAction(Tr("Menus", "&About Skerrow"));
     about->setObjectName(QStringLiteral("AboutAction"));
     connect(about, &QAction::triggered, this, Guarded([this] { ShowAbout(this); }));
 }
 
 void TMainWindow::CreateGameMenu()
 {
-    GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    GameMenu = menuBar()->addMenu(Tr("Menus", "&Game"));
     GameMenu->setObjectName(QStringLiteral("GameMenu"));
     for (std::size_t k = 0; k < Grades.size(); ++k) {
         const TGrade grade = Grades[k];
         const QString name = QString::fromLatin1(GradeName(grade));
-        NewActions[k] = GameMenu->addAction(QStringLiteral("New %1 puzzle").arg(name));
+        NewActions[k] = GameMenu->addAction(Tr("Menus", TextsOf(grade).NewItem));
         NewActions[k]->setObjectName(QStringLiteral("New%1Action").arg(name));
         connect(NewActions[k], &QAction::triggered, this, Guarded([this, grade] { NewPuzzle(grade); }));
     }
-    AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), QStringLiteral("&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
-    QMenu* daily = GameMenu->addMenu(QStringLiteral("&Daily puzzle"));
+    AddAction(GameMenu, QStringLiteral("NewPuzzleAction"), Tr("Menus", "&New puzzle…"), &TMainWindow::NewPuzzleOfChoice);
+    QMenu* daily = GameMenu->addMenu(Tr("Menus", "&Daily puzzle"));
     daily->setObjectName(QStringLiteral("DailyMenu"));
     for (const TGrade grade : Grades) {
         const QString name = QString::fromLatin1(GradeName(grade));
-        QAction* action = daily->addAction(name);
+        QAction* action = daily->addAction(Tr("Grades", GradeName(grade)));
         action->setObjectName(QStringLiteral("Daily%1Action").arg(name));
         connect(action, &QAction::triggered, this, Guarded([this, grade] { DailyPuzzle(grade); }));
     }
     GameMenu->addSeparator();
-    AddAction(GameMenu, QStringLiteral("RestartAction"), QStringLiteral("&Restart puzzle"), &TMainWindow::RestartPuzzle);
+    AddAction(GameMenu, QStringLiteral("RestartAction"), Tr("Menus", "&Restart puzzle"), &TMainWindow::RestartPuzzle);
     GameMenu->addSeparator();
-    AddAction(GameMenu, QStringLiteral("OpenAction"), QStringLiteral("&Open puzzle…"), &TMainWindow::OpenPuzzle)
+    AddAction(GameMenu, QStringLiteral("OpenAction"), Tr("Menus", "&Open puzzle…"), &TMainWindow::OpenPuzzle)
         ->setShortcuts(StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     GameMenu->addMenu(Collections->RecentMenu());
     GameMenu->addAction(Collections->ChooseAction());
-    AddAction(GameMenu, QStringLiteral("SaveAsAction"), QStringLiteral("&Save puzzle as…"), &TMainWindow::SavePuzzleAs)
+    AddAction(GameMenu, QStringLiteral("SaveAsAction"), Tr("Menus", "&Save puzzle as…"), &TMainWindow::SavePuzzleAs)
         ->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     GameMenu->addAction(Collections->SaveGameAction());
-    AddAction(GameMenu, QStringLiteral("CopyCodeAction"), QStringLiteral("&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
+    AddAction(GameMenu, QStringLiteral("CopyCodeAction"), Tr("Menus", "&Copy puzzle code"), &TMainWindow::CopyPuzzleCode);
     GameMenu->addMenu(Collections->CopyAsMenu());
-    AddAction(GameMenu, QStringLiteral("PasteCodeAction"), QStringLiteral("&Paste puzzle code"),
+    AddAction(GameMenu, QStringLiteral("PasteCodeAction"), Tr("Menus", "&Paste puzzle code"),
               &TMainWindow::PastePuzzleCode);
     GameMenu->addSeparator();
     Printing = new TPrinting(this, Settings, [this] {
@@ -233,7 +255,7 @@ void TMainWindow::CreateGameMenu()
     GameMenu->addSeparator();
     GameMenu->addActions({Clock->PauseAction(), Records->StatisticsAction()});
     GameMenu->addSeparator();
-    QAction* quit = GameMenu->addAction(QStringLiteral("&Quit"));
+    QAction* quit = GameMenu->addAction(Tr("Menus", "&Quit"));
     quit->setObjectName(QStringLiteral("QuitAction"));
     quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -249,13 +271,13 @@ void TMainWindow::ShowLineMarks()
 void TMainWindow::TellSettingsProblem(const QString& Problem)
 {
     if (!Problem.isEmpty())
-        Tell(QStringLiteral("The settings cannot be kept (%1): Skerrow starts with them as they were.").arg(Problem));
+        Tell(Tr("Status", "The settings cannot be kept (%1): Skerrow starts with them as they were.").arg(Problem));
 }
 
 void TMainWindow::ShowKeeping()
 {
     const QString why = Store->NotKept();
-    KeepNote->setText(why.isEmpty() ? QString() : QStringLiteral("Not kept: %1").arg(why));
+    KeepNote->setText(why.isEmpty() ? QString() : Tr("Status", "Not kept: %1").arg(why));
     KeepNote->setVisible(!why.isEmpty());
 }
 
@@ -281,15 +303,15 @@ void TMainWindow::CreateThemeMenu()
         TThemeChoice Choice;
         const char* Name;
         const char* Text;
-    } Items[] = {{TThemeChoice::Light, "LightThemeAction", "&Light"},
-                 {TThemeChoice::Dark, "DarkThemeAction", "&Dark"},
-                 {TThemeChoice::Desktop, "DesktopThemeAction", "&Follow the desktop"}};
-    QMenu* menu = ViewMenu->addMenu(QStringLiteral("&Theme"));
+    } Items[] = {{TThemeChoice::Light, "LightThemeAction", WordsNoop("Menus", "&Light")},
+                 {TThemeChoice::Dark, "DarkThemeAction", WordsNoop("Menus", "&Dark")},
+                 {TThemeChoice::Desktop, "DesktopThemeAction", WordsNoop("Menus", "&Follow the desktop")}};
+    QMenu* menu = ViewMenu->addMenu(Tr("Menus", "&Theme"));
     menu->setObjectName(QStringLiteral("ThemeMenu"));
     auto* group = new QActionGroup(menu);
     const TThemeChoice chosen = Settings.Theme();
     for (const auto& item : Items) {
-        QAction* action = group->addAction(QString::fromUtf8(item.Text));
+        QAction* action = group->addAction(Tr("Menus", item.Text));
         action->setObjectName(QString::fromLatin1(item.Name));
         action->setCheckable(true);
         action->setChecked(item.Choice == chosen);
@@ -306,7 +328,7 @@ void TMainWindow::ShowAidCounts()
 {
     const int hints = Form1->Game().HintsGiven(), checks = Form1->Game().ChecksMade();
     AidCounts->setText(hints + checks == 0 ? QString()
-                                           : QStringLiteral("Hints: %1  Checks: %2").arg(hints).arg(checks));
+                                           : Tr("Status", "Hints: %1  Checks: %2").arg(hints).arg(checks));
 }
 
 void TMainWindow::AfterFirstPaint()
@@ -341,10 +363,9 @@ void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed)
 
 void TMainWindow::NewPuzzle(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Board)
 {
-    const QString grade = QString::fromLatin1(GradeName(Grade));
     const bool standard = Board.Width == BoardSize && Board.Height == BoardSize;
-    if (!StartMaking(standard ? QStringLiteral("Making a new %1 puzzle…").arg(grade)
-                              : QStringLiteral("Making a new %1 puzzle of %2 x %3…").arg(grade).arg(Board.Width).arg(Board.Height)))
+    if (!StartMaking(standard ? Tr("Status", TextsOf(Grade).Making)
+                              : Tr("Status", TextsOf(Grade).MakingOfSize).arg(Board.Width).arg(Board.Height)))
         return;
     SetLastGrade(Grade);
     TellSettingsProblem(Settings.SetLastGrade(Grade));
@@ -365,14 +386,14 @@ void TMainWindow::DailyPuzzle(TGrade Grade)
     const QDate today = World.Wall().date();
     const std::optional<TPuzzleName> daily = ParsePuzzleName(DailyName(Grade, {today.year(), today.month(), today.day()}));
     Require(daily.has_value(), "the daily puzzle's name does not read back");
-    if (StartMaking(QStringLiteral("Making today's %1 puzzle…").arg(QString::fromLatin1(GradeName(Grade)))))
+    if (StartMaking(Tr("Status", TextsOf(Grade).MakingToday)))
         Maker->Make(*daily);
 }
 
 bool TMainWindow::StartMaking(const QString& News)
 {
     if (Maker->Making()) {
-        Tell(QStringLiteral("A new puzzle is on its way already."));
+        Tell(Tr("Status", "A new puzzle is on its way already."));
         return false;
     }
     Tell(News);
@@ -393,13 +414,13 @@ void TMainWindow::Start()
                 Clock->Restore(clock);
             },
             kept))
-        news << QStringLiteral("%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName));
+        news << Tr("Status", "%1, as you left it.").arg(QString::fromStdString(Form1->Puzzle().State().CaseName));
     else
         Form1->LoadCase(0);
     if (!kept.isEmpty())
         news << kept;
     if (!Settings.ReadProblem().isEmpty())
-        news << QStringLiteral("The settings could not be read (%1): Skerrow starts with its own.")
+        news << Tr("Status", "The settings could not be read (%1): Skerrow starts with its own.")
                     .arg(Settings.ReadProblem());
     if (!news.isEmpty()) {
         StartNews = news.join(QChar(' '));
@@ -425,7 +446,7 @@ bool TMainWindow::Open(const TOpened& Opened)
         Collections->Opened(Opened);
         return true;
     } catch (const TBadPuzzle& Error) {
-        Tell(QStringLiteral("Cannot play the puzzle from %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
+        Tell(Tr("Status", "Cannot play the puzzle from %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
     }
     return false;
 }
@@ -440,14 +461,14 @@ void TMainWindow::RestartPuzzle()
 void TMainWindow::OpenPuzzle()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open puzzle"), QString(), TPuzzleFiles::OpenFilter());
+        QFileDialog::getOpenFileName(this, Tr("Dialogs", "Open puzzle"), QString(), TPuzzleFiles::OpenFilter());
     if (!path.isEmpty())
         OpenPuzzleFile(path);
 }
 
 void TMainWindow::SavePuzzleAs()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save puzzle as"),
+    QString path = QFileDialog::getSaveFileName(this, Tr("Dialogs", "Save puzzle as"),
                                                 QString::fromStdString(Form1->Puzzle().State().CaseName) +
                                                     QStringLiteral(".skerrow"),
                                                 TPuzzleFiles::FileFilter());

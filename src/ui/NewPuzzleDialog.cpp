@@ -1,6 +1,7 @@
 #include "ui/NewPuzzleDialog.h"
 
 #include "model/PuzzleDef.h"
+#include "ui/Language.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -43,21 +44,21 @@ std::array<int, 5> UsualCounts(int Width, int Height)
 
 TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, QWidget* Parent) : QDialog(Parent)
 {
-    setWindowTitle(QStringLiteral("New puzzle"));
+    setWindowTitle(Tr("New puzzle dialog", "New puzzle"));
     setObjectName(QStringLiteral("NewPuzzleDialog"));
 
     auto* form = new QFormLayout;
     QLayout* size = NewSizeRow(Last);
-    auto* board = new QLabel(QStringLiteral("&Board:"), this);
+    auto* board = new QLabel(Tr("New puzzle dialog", "&Board:"), this);
     board->setBuddy(WidthBox);
     form->addRow(board, size);
-    form->addRow(QStringLiteral("Fleet:"), NewFleetChoice(Last));
+    form->addRow(Tr("New puzzle dialog", "Fleet:"), NewFleetChoice(Last));
     GradeBox = new QComboBox(this);
     GradeBox->setObjectName(QStringLiteral("GradeBox"));
     for (TGrade grade : Grades)
         GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
     GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
-    form->addRow(QStringLiteral("&Grade:"), GradeBox);
+    form->addRow(Tr("New puzzle dialog", "&Grade:"), GradeBox);
 
     Problem = new QLabel(this);
     Problem->setObjectName(QStringLiteral("Problem"));
@@ -91,18 +92,18 @@ QLayout* TNewPuzzleDialog::NewSizeRow(const TNewPuzzleChoice& Last)
     HeightBox = SizeBox("HeightBox", Last.Height, this);
     auto* size = new QHBoxLayout;
     size->addWidget(WidthBox);
-    size->addWidget(new QLabel(QStringLiteral("across,"), this));
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "across,"), this));
     size->addWidget(HeightBox);
-    size->addWidget(new QLabel(QStringLiteral("down"), this));
+    size->addWidget(new QLabel(Tr("New puzzle dialog", "down"), this));
     size->addStretch();
     return size;
 }
 
 QLayout* TNewPuzzleDialog::NewFleetChoice(const TNewPuzzleChoice& Last)
 {
-    UsualFleet = new QRadioButton(QStringLiteral("&Usual for the size"), this);
+    UsualFleet = new QRadioButton(Tr("New puzzle dialog", "&Usual for the size"), this);
     UsualFleet->setObjectName(QStringLiteral("UsualFleetButton"));
-    OwnFleet = new QRadioButton(QStringLiteral("My &own:"), this);
+    OwnFleet = new QRadioButton(Tr("New puzzle dialog", "My &own:"), this);
     OwnFleet->setObjectName(QStringLiteral("OwnFleetButton"));
     auto* fleetChoice = new QButtonGroup(this);
     fleetChoice->addButton(UsualFleet);
@@ -114,7 +115,8 @@ QLayout* TNewPuzzleDialog::NewFleetChoice(const TNewPuzzleChoice& Last)
         ShipBoxes[k] = new QSpinBox(this);
         ShipBoxes[k]->setObjectName(QStringLiteral("ShipsOf%1Box").arg(k + 1));
         ShipBoxes[k]->setRange(0, MostShipsOfALength);
-        ShipBoxes[k]->setToolTip(QStringLiteral("Ships of %1 square%2").arg(k + 1).arg(k == 0 ? "" : "s"));
+        ShipBoxes[k]->setToolTip((k == 0 ? Tr("New puzzle dialog", "Ships of 1 square")
+                                         : Tr("New puzzle dialog", "Ships of %1 squares").arg(k + 1)));
         ships->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), this));
         ships->addWidget(ShipBoxes[k]);
     }
@@ -122,7 +124,7 @@ QLayout* TNewPuzzleDialog::NewFleetChoice(const TNewPuzzleChoice& Last)
     auto* fleet = new QVBoxLayout;
     fleet->addWidget(UsualFleet);
     fleet->addWidget(OwnFleet);
-    fleet->addWidget(new QLabel(QStringLiteral("Ships of 1, 2, 3, 4 and 5 squares:"), this));
+    fleet->addWidget(new QLabel(Tr("New puzzle dialog", "Ships of 1, 2, 3, 4 and 5 squares:"), this));
     fleet->addLayout(ships);
     return fleet;
 }
@@ -169,7 +171,7 @@ void TNewPuzzleDialog::accept()
             throw std::invalid_argument("the fleet has no ships");
         CheckBoardPlan(plan);
     } catch (const std::invalid_argument& Why) {
-        Problem->setText(QStringLiteral("No puzzle: %1.").arg(QString::fromStdString(Why.what())));
+        Problem->setText(Tr("New puzzle dialog", "No puzzle: %1.").arg(QString::fromStdString(Why.what())));
         Problem->show();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/OneProgram.h"
 
 #include "modules/ProgramModule.h"
+#include "ui/Language.h"
 #include "ui/handover/HandOverModule.h"
 
 #include <QCryptographicHash>
@@ -49,13 +50,13 @@ QString TOneProgram::DefaultModulePath() { return ModulePath(QStringLiteral(SKER
 
 IHandOverModule* TOneProgram::Module(const QString& ModulePath, QString* Why)
 {
-    return LoadModule<IHandOverModule>(ModulePath, QStringLiteral("hand-over module"), Why);
+    return LoadModule<IHandOverModule>(ModulePath, Tr("Status", "hand-over module"), Why);
 }
 
 bool TOneProgram::Listen(QObject* Parent, std::function<void(const QString&)> Received, QString& Why)
 {
     if (Claimed != TClaim::Ours) {
-        Why = QStringLiteral("another program keeps the game");
+        Why = Tr("Status", "another program keeps the game");
         return false;
     }
     IHandOverModule* module = Module(DefaultModulePath(), &Why);

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "files/RegularFile.h"
+#include "ui/Language.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,11 +27,11 @@ TPlayerFolder Folder(const char* Variable, const char* UnderHome)
         return {QDir::cleanPath(set + QChar('/') + app), {}};
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
-        return {{}, QStringLiteral("HOME is not set")};
+        return {{}, Tr("Status", "HOME is not set")};
     if (!QDir::isAbsolutePath(home))
-        return {{}, QStringLiteral("HOME is no absolute path")};
+        return {{}, Tr("Status", "HOME is no absolute path")};
     if (!QFileInfo(home).isDir())
-        return {{}, QStringLiteral("the home folder %1 is not there").arg(home)};
+        return {{}, Tr("Status", "the home folder %1 is not there").arg(home)};
     return {QDir::cleanPath(home + QChar('/') + QLatin1String(UnderHome) + QChar('/') + app), {}};
 }
 
@@ -67,8 +68,8 @@ QString ReadFault(const TFileReadError& Error)
     const QString reason = QString::fromStdString(Error.Reason());
     switch (Error.Kind()) {
     case TFileReadError::TKind::Missing: return {};
-    case TFileReadError::TKind::NotRegular: return QStringLiteral("it is %1").arg(reason);
-    case TFileReadError::TKind::TooLarge: return QStringLiteral("it is far too large");
+    case TFileReadError::TKind::NotRegular: return Tr("Status", "it is %1").arg(reason);
+    case TFileReadError::TKind::TooLarge: return Tr("Status", "it is far too large");
     case TFileReadError::TKind::Unreadable: break;
     }
     return reason;
@@ -85,7 +86,7 @@ QString SetAsideUnreadable(const QString& Path, QString& Why)
         if (errno != EEXIST)
             return {};
     }
-    Why = QStringLiteral("no name is free beside it");
+    Why = Tr("Status", "no name is free beside it");
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
 #include "game/KeptGame.h"
+#include "ui/Language.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -22,7 +23,7 @@ TOpened Playable(TPuzzleDefPtr Def, const QString& Source, const QString& Name)
         return {MakePlayable(std::move(Def), Name.toStdString()), Source, {}};
     } catch (const TBadPuzzle& Error) {
         return {std::nullopt, Source,
-                QStringLiteral("Cannot play the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.what()))};
+                Tr("Status", "Cannot play the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.what()))};
     }
 }
 
@@ -52,10 +53,10 @@ TOpened TPuzzleFiles::FromFile(const QString& Path)
         // No puzzle in it may still be a game: its first line says so.
         if (std::string game = Error.Line() > 0 ? SavedGameText(Path) : std::string(); !game.empty())
             return {std::nullopt, file.fileName(), {}, file.absoluteFilePath(), {}, {}, std::move(game)};
-        return {std::nullopt, Path, QStringLiteral("Cannot open the puzzle: %1").arg(QString::fromStdString(Error.what()))};
+        return {std::nullopt, Path, Tr("Status", "Cannot open the puzzle: %1").arg(QString::fromStdString(Error.what()))};
     }
     if (puzzles.empty())
-        return {std::nullopt, Path, QStringLiteral("Cannot open the puzzle: %1 holds none").arg(Path)};
+        return {std::nullopt, Path, Tr("Status", "Cannot open the puzzle: %1 holds none").arg(Path)};
     if (puzzles.size() > 1)
         return {std::nullopt, file.fileName(), {}, file.absoluteFilePath(), std::move(puzzles), file.completeBaseName()};
     TOpened opened = Playable(puzzles.front(), file.fileName(), file.completeBaseName());
@@ -80,7 +81,7 @@ TOpened TPuzzleFiles::FromText(const QString& Text, const QString& Source)
         puzzle = PuzzleFromText(Text.toStdString());
     } catch (const TReadError& Error) {
         return {std::nullopt, Source,
-                QStringLiteral("Cannot read the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.Fault()))};
+                Tr("Status", "Cannot read the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.Fault()))};
     }
     return Playable(puzzle, Source, stem);
 }
@@ -90,20 +91,20 @@ TOpened TPuzzleFiles::FromCommandLine(const QString& Argument)
     const bool text = IsPuzzleText(Argument.toStdString());
     if (QFileInfo::exists(Argument) || !text)
         return FromFile(Argument);
-    return FromText(Argument, QStringLiteral("the command line"));
+    return FromText(Argument, Tr("Status", "the command line"));
 }
 
 TOpened TPuzzleFiles::FromClipboard()
 {
     const QString text = QGuiApplication::clipboard()->text().trimmed();
     if (text.isEmpty())
-        return {std::nullopt, QStringLiteral("the clipboard"), QStringLiteral("The clipboard holds no puzzle code.")};
-    return FromText(text, QStringLiteral("the clipboard"));
+        return {std::nullopt, Tr("Status", "the clipboard"), Tr("Status", "The clipboard holds no puzzle code.")};
+    return FromText(text, Tr("Status", "the clipboard"));
 }
 
 TOpened TPuzzleFiles::FromGenerator(TPuzzleDefPtr Def)
 {
-    return Playable(std::move(Def), QStringLiteral("the generator"), QString());
+    return Playable(std::move(Def), Tr("Status", "the generator"), QString());
 }
 
 bool TPuzzleFiles::Save(const TPuzzleDef& Def, const QString& Path, QString& News)
@@ -111,11 +112,11 @@ bool TPuzzleFiles::Save(const TPuzzleDef& Def, const QString& Path, QString& New
     try {
         WriteWholeFile(QFile::encodeName(Path).toStdString(), WritePuzzle(Def));
     } catch (const TWriteError& Error) {
-        News = QStringLiteral("Cannot save the puzzle to %1: %2; a file there stays as it was")
+        News = Tr("Status", "Cannot save the puzzle to %1: %2; a file there stays as it was")
                    .arg(Path, QString::fromStdString(Error.Cause()));
         return false;
     }
-    News = QStringLiteral("Saved %1 to %2").arg(NameOf(Def), Path);
+    News = Tr("Status", "Saved %1 to %2").arg(NameOf(Def), Path);
     return true;
 }
 
@@ -123,10 +124,10 @@ QString TPuzzleFiles::CopyCode(const TPuzzleDef& Def)
 {
     const QString code = QString::fromStdString(PuzzleCode(Def));
     QGuiApplication::clipboard()->setText(code);
-    return QStringLiteral("Copied the code of %1: %2").arg(NameOf(Def), code);
+    return Tr("Status", "Copied the code of %1: %2").arg(NameOf(Def), code);
 }
 
-QString TPuzzleFiles::FileFilter() { return QStringLiteral("Skerrow puzzles (*.skerrow);;All files (*)"); }
+QString TPuzzleFiles::FileFilter() { return Tr("Dialogs", "Skerrow puzzles (*.skerrow);;All files (*)"); }
 
 QString TPuzzleFiles::OpenFilter()
 {

@@ -7,6 +7,7 @@
 #include "records/Records.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 
 #include <QAction>
 #include <QDialog>
@@ -17,7 +18,7 @@ namespace skerrow {
 namespace {
 
 // The first words of the congratulation, which the best time joins.
-const QString Congratulation = QStringLiteral("Congratulations!");
+QString Congratulation() { return Tr("Messages", "Congratulations!"); }
 
 } // namespace
 
@@ -42,7 +43,7 @@ TSolve SolveOf(const TGame& Game, double Seconds, int Shows, const QDateTime& Fi
 
 TRecordsRoom::TRecordsRoom(QWidget& Shell, TForm1& Played, const TOutside& Outside)
     : QObject(&Shell), Window(Shell), Form(Played), Wall(Outside.Wall),
-      Opening(new QAction(QStringLiteral("S&tatistics…"), &Shell))
+      Opening(new QAction(Tr("Menus", "S&tatistics…"), &Shell))
 {
     Opening->setObjectName(QStringLiteral("StatisticsAction"));
     connect(Opening, &QAction::triggered, this, Guarded([this] { OpenStatistics(); }));
@@ -80,7 +81,7 @@ void TRecordsRoom::Written(const QString& BestLine, const QString& Problem)
     if (BestLine.isEmpty())
         return;
     for (QMessageBox* box : Form.findChildren<QMessageBox*>())
-        if (box->isVisible() && box->text().startsWith(Congratulation)) {
+        if (box->isVisible() && box->text().startsWith(Congratulation())) {
             box->setText(box->text() + QLatin1Char('\n') + BestLine);
             return;
         }
@@ -90,7 +91,7 @@ void TRecordsRoom::Written(const QString& BestLine, const QString& Problem)
 void TRecordsRoom::OpenStatistics()
 {
     if (!Records) {
-        emit News(QStringLiteral("No records are kept in this window."));
+        emit News(Tr("Status", "No records are kept in this window."));
         return;
     }
     // One window at a time, and its figures fresh: one open already makes way for a new one.

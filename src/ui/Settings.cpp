@@ -2,6 +2,7 @@
 
 #include "files/RegularFile.h"
 #include "files/WholeFile.h"
+#include "ui/Language.h"
 #include "ui/PlayerFiles.h"
 
 #include <QDir>
@@ -152,9 +153,9 @@ QString TSettings::Save()
         return {};
     const QString kind = QString::fromStdString(NonRegularKind(QFile::encodeName(File).toStdString()));
     if (!kind.isEmpty() && !QFileInfo(File).isSymLink())
-        return QStringLiteral("%1 is %2").arg(QFileInfo(File).fileName(), kind);
+        return Tr("Status", "%1 is %2").arg(QFileInfo(File).fileName(), kind);
     if (!QDir().mkpath(QFileInfo(File).absolutePath()))
-        return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
+        return Tr("Status", "the folder %1 cannot be made").arg(QFileInfo(File).absolutePath());
     try {
         WriteWholeFile(QFile::encodeName(File).toStdString(), Text(Values).toStdString());
     } catch (const TWriteError& Error) {

@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/FormGeometry.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 #include "ui/StandardKeys.h"
 
@@ -60,11 +61,11 @@ TZoomRoom::TZoomRoom(QMainWindow& Window, TForm1& Form, TSettings& Settings)
         connect(made, &QAction::triggered, this, Guarded([this, Step] { Choose(Step()); }));
         return made;
     };
-    ZoomInAction = action("ZoomInAction", QStringLiteral("Zoom &in"), [this] { return std::min(Zoomed + 1, LastStep); });
+    ZoomInAction = action("ZoomInAction", Tr("Menus", "Zoom &in"), [this] { return std::min(Zoomed + 1, LastStep); });
     ZoomInAction->setShortcuts(ZoomInKeys());
-    ZoomOutAction = action("ZoomOutAction", QStringLiteral("Zoom &out"), [this] { return std::max(Zoomed - 1, 0); });
+    ZoomOutAction = action("ZoomOutAction", Tr("Menus", "Zoom &out"), [this] { return std::max(Zoomed - 1, 0); });
     ZoomOutAction->setShortcuts(StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
-    ActualSizeAction = action("ActualSizeAction", QStringLiteral("&Actual size"), [] { return ActualSizeStep; });
+    ActualSizeAction = action("ActualSizeAction", Tr("Menus", "&Actual size"), [] { return ActualSizeStep; });
     ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(&Form, &TForm1::ShapeChanged, this, &TZoomRoom::FollowTheBoard);
 }
@@ -76,7 +77,7 @@ void TZoomRoom::Choose(int Step)
     Chosen = Step;
     Show(Step);
     FitToForm();
-    emit Status(QStringLiteral("Zoom %1%").arg(Percent(Step)));
+    emit Status(Tr("Status", "Zoom %1%").arg(Percent(Step)));
     if (const QString problem = Settings.SetZoom(Percent(Step)); !problem.isEmpty())
         emit SettingsProblem(problem);
 }

@@ -1,5 +1,6 @@
 #include "ui/draw/CellPainting.h"
 
+#include "ui/Language.h"
 #include "ui/draw/Glyphs.h"
 #include "ui/draw/StringGrid.h"
 #include "ui/draw/SystemColors.h"
@@ -282,7 +283,7 @@ void ShipGridDrawCell(TCanvas& Canvas, const std::vector<TShiprec>& Ships, TStri
     const int textY = Rect.Top + inset;
     switch (ACol) {
     case 0: {
-        const QString name = QString::fromStdString(ship.Name);
+        const QString name = ShipName(ship.Name);
         FitNameColumn(Canvas, Grid, name, Rect);
         Canvas.TextOut(textX, textY, name);
         break;

@@ -3,6 +3,8 @@
 // answers with one byte once it has the argument.
 #include "ui/handover/HandOverModule.h"
 
+#include "ui/Language.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -83,8 +85,8 @@ bool SendTo(const QString& Name, const QString& Argument, int Milliseconds, QStr
     socket.write(message);
     while (socket.bytesAvailable() < 1) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            Why = socket.state() == QLocalSocket::UnconnectedState ? QStringLiteral("it hung up")
-                                                                     : QStringLiteral("it did not answer");
+            Why = socket.state() == QLocalSocket::UnconnectedState ? Tr("Status", "it hung up")
+                                                                     : Tr("Status", "it did not answer");
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "game/HintTrail.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -26,7 +27,7 @@ QString ListName(const TTrailHint& Hint)
     else if (Hint.Reached == THintRung::Place)
         name = Text(RungText(Hint, THintRung::Place));
     else
-        name = Text(Hint.Hint.Step.Technique);
+        name = Tr("Techniques", Hint.Hint.Step.Technique.c_str());
     return THintPane::tr("%1. %2").arg(Hint.Number).arg(name);
 }
 
@@ -63,7 +64,7 @@ QString HintTitle(const TTrailHint& Hint)
         return THintPane::tr("Hint %1: a wrong ship").arg(Hint.Number);
     if (Hint.Reached == THintRung::Place)
         return THintPane::tr("Hint %1: where to look").arg(Hint.Number);
-    return THintPane::tr("Hint %1: %2").arg(Hint.Number).arg(Text(Hint.Hint.Step.Technique));
+    return THintPane::tr("Hint %1: %2").arg(Hint.Number).arg(Tr("Techniques", Hint.Hint.Step.Technique.c_str()));
 }
 
 QString HintWords(const TTrailHint& Hint)
@@ -157,7 +158,7 @@ void THintPane::Refresh()
         if (hint.Reached != THintRung::Place)
             for (std::size_t k = 0; k < hint.Hint.Step.Chain.size(); ++k) {
                 const TLogicStep& step = hint.Hint.Step.Chain[k];
-                const QString words = tr("%1. %2: %3").arg(k + 1).arg(Text(step.Technique), Text(step.Sentence));
+                const QString words = tr("%1. %2: %3").arg(k + 1).arg(Tr("Techniques", step.Technique.c_str()), Text(step.Sentence));
                 auto* link = new QTreeWidgetItem(item, {words});
                 link->setToolTip(0, words);
             }

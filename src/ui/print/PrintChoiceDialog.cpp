@@ -1,5 +1,7 @@
 #include "ui/print/PrintChoiceDialog.h"
 
+#include "ui/Language.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,7 +35,7 @@ QComboBox* ComboOf(const char* Name, const std::array<T, N>& Values, T Current, 
     return Box;
 }
 
-QString GradeText(TGrade Grade) { return QString::fromLatin1(GradeName(Grade)); }
+QString GradeText(TGrade Grade) { return Tr("Grades", GradeName(Grade)); }
 QString SideText(int Side) { return QStringLiteral("%1 × %1").arg(Side); }
 QString PerPageText(int PerPage) { return QString::number(PerPage); }
 
@@ -49,12 +51,12 @@ std::array<int, TPrintChoice::MaxSize - TPrintChoice::MinSize + 1> Sides()
 
 TPrintChoiceDialog::TPrintChoiceDialog(const QString& Title, const QString& Go, const QString& Current,
                                        const TPrintChoice& Choice, QWidget* Parent)
-    : QDialog(Parent), ThisPuzzle(new QRadioButton(QStringLiteral("This &puzzle: %1").arg(Current))),
-      NewPuzzles(new QRadioButton(QStringLiteral("&New puzzles:"))), Count(new QSpinBox),
+    : QDialog(Parent), ThisPuzzle(new QRadioButton(Tr("Print dialog", "This &puzzle: %1").arg(Current))),
+      NewPuzzles(new QRadioButton(Tr("Print dialog", "&New puzzles:"))), Count(new QSpinBox),
       Grade(ComboOf("Grade", Grades, Choice.Grade, &GradeText)),
       Size(ComboOf("Size", Sides(), Choice.Size, &SideText)),
       PerPage(ComboOf("PerPage", PerPageChoices, Choice.PerPage, &PerPageText)),
-      Solutions(new QCheckBox(QStringLiteral("&Solutions on the last pages"))), Paper(new QComboBox)
+      Solutions(new QCheckBox(Tr("Print dialog", "&Solutions on the last pages"))), Paper(new QComboBox)
 {
     setObjectName(QStringLiteral("PrintChoice"));
     setWindowTitle(Title);
@@ -64,13 +66,13 @@ TPrintChoiceDialog::TPrintChoiceDialog(const QString& Title, const QString& Go, 
     Count->setObjectName(QStringLiteral("Count"));
     Count->setRange(1, TPrintChoice::MaxCount);
     Count->setValue(Choice.Count);
-    Count->setAccessibleName(QStringLiteral("How many"));
-    Grade->setAccessibleName(QStringLiteral("Grade"));
-    Size->setAccessibleName(QStringLiteral("Size"));
+    Count->setAccessibleName(Tr("Print dialog", "How many"));
+    Grade->setAccessibleName(Tr("Print dialog", "Grade"));
+    Size->setAccessibleName(Tr("Print dialog", "Size"));
     Solutions->setObjectName(QStringLiteral("Solutions"));
     Solutions->setChecked(Choice.Solutions);
     Paper->setObjectName(QStringLiteral("Paper"));
-    Paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    Paper->addItems({Tr("Print dialog", "A4"), Tr("Print dialog", "Letter")});
     Paper->setCurrentIndex(Choice.Letter ? 1 : 0);
 
     auto* Set = new QHBoxLayout;
@@ -81,8 +83,8 @@ TPrintChoiceDialog::TPrintChoiceDialog(const QString& Title, const QString& Go, 
     Set->addStretch();
 
     auto* Page = new QFormLayout;
-    Page->addRow(QStringLiteral("Puzzles on a p&age:"), PerPage);
-    Page->addRow(QStringLiteral("Pape&r:"), Paper);
+    Page->addRow(Tr("Print dialog", "Puzzles on a p&age:"), PerPage);
+    Page->addRow(Tr("Print dialog", "Pape&r:"), Paper);
     Page->addRow(Solutions);
 
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -1,11 +1,12 @@
 #include "ui/print/Printing.h"
 
 #include "engine/Generator.h"
+#include "files/WholeFile.h"
 #include "modules/ProgramModule.h"
 #include "paper/Document.h"
 #include "paper/Layout.h"
-#include "files/WholeFile.h"
 #include "ui/Application.h"
+#include "ui/Language.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
 #include "ui/StandardKeys.h"
@@ -27,7 +28,7 @@ namespace skerrow {
 
 namespace {
 
-QString PagesText(qsizetype Pages) { return Pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(Pages); }
+QString PagesText(qsizetype Pages) { return Pages == 1 ? Tr("Status", "1 page") : Tr("Status", "%1 pages").arg(Pages); }
 
 // Seeds for Count new puzzles, no two the same.
 std::vector<std::uint64_t> FreshSeeds(int Count)
@@ -78,7 +79,7 @@ struct TPrinting::TJob {
             if (!PdfPath.isEmpty())
                 WriteWholeFile(QFile::encodeName(PdfPath).toStdString(), paper::PuzzlesPdf(Pages));
             else
-                Module = LoadModule<IPrintModule>(ModuleFile, QStringLiteral("print module"), &Fault);
+                Module = LoadModule<IPrintModule>(ModuleFile, Tr("Status", "print module"), &Fault);
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }
@@ -104,11 +105,11 @@ QString TPrinting::DefaultModulePath() { return ModulePath(QStringLiteral(SKERRO
 
 void TPrinting::AddActions(QMenu* Menu)
 {
-    QAction* PrintItem = Menu->addAction(QStringLiteral("Pr&int…"));
+    QAction* PrintItem = Menu->addAction(Tr("Menus", "Pr&int…"));
     PrintItem->setObjectName(QStringLiteral("PrintAction"));
     PrintItem->setShortcuts(StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     connect(PrintItem, &QAction::triggered, this, Guarded([this] { Print(); }));
-    QAction* PdfItem = Menu->addAction(QStringLiteral("&Export PDF…"));
+    QAction* PdfItem = Menu->addAction(Tr("Menus", "&Export PDF…"));
     PdfItem->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(PdfItem, &QAction::triggered, this, Guarded([this] { ExportPdf(); }));
 }
@@ -116,7 +117,7 @@ void TPrinting::AddActions(QMenu* Menu)
 bool TPrinting::Ask(const QString& Title, const QString& Go, TPrintChoice& Choice)
 {
     if (Busy()) {
-        emit Status(QStringLiteral("The pages asked for before are still being made."));
+        emit Status(Tr("Status", "The pages asked for before are still being made."));
         return false;
     }
     TPrintChoiceDialog Dialog(Title, Go, QString::fromStdString(Current().Name), Settings.PrintChoice(), Window);
@@ -130,7 +131,7 @@ bool TPrinting::Ask(const QString& Title, const QString& Go, TPrintChoice& Choic
 void TPrinting::Print()
 {
     auto Job = std::make_shared<TJob>();
-    if (!Ask(QStringLiteral("Print"), QStringLiteral("Pre&view…"), Job->Choice))
+    if (!Ask(Tr("Print dialog", "Print"), Tr("Print dialog", "Pre&view…"), Job->Choice))
         return;
     Start(std::move(Job));
 }
@@ -138,12 +139,12 @@ void TPrinting::Print()
 void TPrinting::ExportPdf()
 {
     auto Job = std::make_shared<TJob>();
-    if (!Ask(QStringLiteral("Export PDF"), QStringLiteral("&Export…"), Job->Choice))
+    if (!Ask(Tr("Print dialog", "Export PDF"), Tr("Print dialog", "&Export…"), Job->Choice))
         return;
-    QString Name = Job->Choice.NewPuzzles ? QStringLiteral("Skerrow puzzles") : QString::fromStdString(Current().Name);
+    QString Name = Job->Choice.NewPuzzles ? Tr("Print dialog", "Skerrow puzzles") : QString::fromStdString(Current().Name);
     Name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString Path = QFileDialog::getSaveFileName(Window, QStringLiteral("Export PDF"), Name + QStringLiteral(".pdf"),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString Path = QFileDialog::getSaveFileName(Window, Tr("Print dialog", "Export PDF"), Name + QStringLiteral(".pdf"),
+                                                Tr("Dialogs", "PDF files (*.pdf)"));
     if (Path.isEmpty())
         return;
     if (QFileInfo(Path).suffix().isEmpty())
@@ -159,8 +160,8 @@ void TPrinting::Start(std::shared_ptr<TJob> Job)
 {
     if (Job->Choice.NewPuzzles) {
         Job->Seeds = FreshSeeds(Job->Choice.Count);
-        emit Status(Job->Choice.Count == 1 ? QStringLiteral("Making a new puzzle for paper…")
-                                           : QStringLiteral("Making %1 new puzzles for paper…").arg(Job->Choice.Count));
+        emit Status(Job->Choice.Count == 1 ? Tr("Status", "Making a new puzzle for paper…")
+                                           : Tr("Status", "Making %1 new puzzles for paper…").arg(Job->Choice.Count));
     } else {
         Job->Puzzle = Current();
     }
@@ -184,13 +185,13 @@ void TPrinting::Done(const TJob& Job)
         return;
     if (!Job.PdfPath.isEmpty()) {
         if (!Job.Fault.isEmpty())
-            emit Status(QStringLiteral("The PDF was not written: %1").arg(Job.Fault));
+            emit Status(Tr("Status", "The PDF was not written: %1").arg(Job.Fault));
         else
-            emit Status(QStringLiteral("Wrote %1 to %2").arg(PagesText(static_cast<qsizetype>(Job.Pages.size())), Job.PdfPath));
+            emit Status(Tr("Status", "Wrote %1 to %2").arg(PagesText(static_cast<qsizetype>(Job.Pages.size())), Job.PdfPath));
         return;
     }
     if (!Job.Module) {
-        emit Status(QStringLiteral("Nothing can be printed: %1").arg(Job.Fault));
+        emit Status(Tr("Status", "Nothing can be printed: %1").arg(Job.Fault));
         return;
     }
     ShowPreview(Job);
@@ -198,12 +199,12 @@ void TPrinting::Done(const TJob& Job)
 
 void TPrinting::ShowPreview(const TJob& Job)
 {
-    const QString Title = Job.Choice.NewPuzzles ? QStringLiteral("Skerrow puzzles") : QString::fromStdString(Job.Puzzle.Name);
+    const QString Title = Job.Choice.NewPuzzles ? Tr("Print dialog", "Skerrow puzzles") : QString::fromStdString(Job.Puzzle.Name);
     const TPrinted Printed = Job.Module->Preview(Job.Pages, Title, Window);
     if (!Printed.Printed)
         return;
-    emit Status(Printed.Printer.isEmpty() ? QStringLiteral("Printed %1").arg(PagesText(Printed.Pages))
-                                          : QStringLiteral("Sent %1 to %2").arg(PagesText(Printed.Pages), Printed.Printer));
+    emit Status(Printed.Printer.isEmpty() ? Tr("Status", "Printed %1").arg(PagesText(Printed.Pages))
+                                          : Tr("Status", "Sent %1 to %2").arg(PagesText(Printed.Pages), Printed.Printer));
 }
 
 } // namespace skerrow

@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "ui/GameStore.h"
+#include "ui/Language.h"
 #include "ui/Platform.h"
 #include "ui/draw/StringGrid.h"
 
@@ -303,9 +304,10 @@ bool TFormDriver::Activate()
 bool TFormDriver::Place(const TMove& Ship)
 {
     const TShiprec& shipClass = Puzzle().Ships().at(static_cast<std::size_t>(Ship.ShipIndex));
-    QString caption = QString::fromStdString(shipClass.Name);
+    // The item's caption in the window's language: in English "Carrier (Horizontal)".
+    QString caption = ShipName(shipClass.Name);
     if (shipClass.Size > 1)
-        caption += Ship.Dir == 'H' ? QStringLiteral(" (Horizontal)") : QStringLiteral(" (Vertical)");
+        caption = (Ship.Dir == 'H' ? Tr("Ship menu", "%1 (Horizontal)") : Tr("Ship menu", "%1 (Vertical)")).arg(caption);
     return ClickSquare(Ship.Col, Ship.Row, caption).contains(caption);
 }
 

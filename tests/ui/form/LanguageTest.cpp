@@ -1,0 +1,195 @@
+// The window in the desktop's language, loaded at start-up as the program loads it: ctest runs this
+// once under LANGUAGE=de, once under LANG=fr_FR.UTF-8 and once in English, and
+// SKERROW_EXPECTED_LANGUAGE says which ("de", "fr", or empty for English). The menus, the ship
+// menu, the congratulation and the core's sentences (a hint, Check's answer) are read from the real
+// widgets, the real popup menu and the real message box.
+#include "FormDriver.h"
+
+#include "ui/Application.h"
+#include "ui/Language.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <array>
+
+using namespace skerrow;
+using namespace skerrow::test;
+
+namespace {
+
+struct TWords {
+    QString Language;         // what the start-up loaded
+    QStringList MenuTitles;   // Game, Edit, View, Help
+    QString QuitKeys;         // the toolkit's own name of the key, from its own translations
+    QString CheckItem;        // Game ▸ Check, without its accelerator
+    QString NoMistakes;       // Check's answer on an empty board
+    QString CruiserAcross;    // the ship menu's item at (7,1) of the first case
+    QString WrongCruiser;     // the hint on that Cruiser
+    QString FirstHint;        // the first hint on the first case: where to look, then the reasoning
+    QString SecondHint;
+    QString ShowMe;           // the form's button
+    QString Congratulation;   // the message box's lines
+};
+
+const std::array<TWords, 3> Table = {{
+    {QString(),
+     {"&Game", "&Edit", "&View", "&Help"},
+     "Ctrl+Q",
+     "Check",
+     "No mistakes so far.",
+     "Cruiser (Horizontal)",
+     "The Cruiser at row 1, columns 7\u20138 is not part of the solution.",
+     "Look at (1,3).",
+     "Given shapes: (1,3) is the north end of a ship, so its ship continues south into (1,4) and its other "
+     "sides are water.",
+     "Show me",
+     "Congratulations!\nKeep up the good work and you will soon make Admiral!"},
+    {"de",
+     {"&Spiel", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+     "Strg+Q",
+     "Prüfen",
+     "Bisher keine Fehler.",
+     "Kreuzer (waagerecht)",
+     "Der Kreuzer in Zeile 1, Spalten 7\u20138 gehört nicht zur Lösung.",
+     "Schauen Sie auf (1,3).",
+     "Vorgegebene Formen: (1,3) ist das nördliche Ende eines Schiffs, also geht sein Schiff nach Süden in (1,4) "
+     "weiter, und seine übrigen Seiten sind Wasser.",
+     "Zeig es mir",
+     "Herzlichen Glückwunsch!\nWeiter so, und Sie werden bald Admiral!"},
+    {"fr",
+     {"&Jeu", "&Édition", "&Affichage", "Aid&e"},
+     "Ctrl+Q",
+     "Vérifier",
+     "Aucune erreur jusqu'ici.",
+     "Croiseur (horizontal)",
+     "Le croiseur en ligne 1, colonnes 7\u20138 ne fait pas partie de la solution.",
+     "Regardez (1,3).",
+     "Formes données : (1,3) est l'extrémité nord d'un navire, donc son navire continue vers le sud en (1,4) et "
+     "ses autres côtés sont de l'eau.",
+     "Montre-moi",
+     "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !"},
+}};
+
+const TWords& Expected()
+{
+    const QString language = qEnvironmentVariable("SKERROW_EXPECTED_LANGUAGE");
+    for (const TWords& words : Table)
+        if (words.Language == language)
+            return words;
+    qFatal("no words for the language '%s'", qPrintable(language));
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+public:
+    explicit LanguageTest(QString Loaded) : Loaded(std::move(Loaded)) {}
+
+private slots:
+    void WantedLanguagesAsGettextReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QStringList()
+                                     << QString();
+        QTest::newRow("the C locale") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C.UTF-8")
+                                      << QStringList() << QString();
+        QTest::newRow("POSIX") << QByteArray() << QByteArray("POSIX") << QByteArray() << QByteArray("de_DE.UTF-8")
+                               << QStringList() << QString();
+        QTest::newRow("LANG alone") << QByteArray() << QByteArray() << QByteArray() << QByteArray("fr_FR.UTF-8")
+                                    << QStringList{"fr"} << QString("fr");
+        QTest::newRow("region and modifier") << QByteArray() << QByteArray() << QByteArray()
+                                             << QByteArray("de_AT.ISO-8859-15@euro") << QStringList{"de"} << QString("de");
+        QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray() << QByteArray("de_CH.UTF-8")
+                                               << QByteArray("fr_FR.UTF-8") << QStringList{"de"} << QString("de");
+        QTest::newRow("LC_ALL over both") << QByteArray() << QByteArray("fr_BE.UTF-8") << QByteArray("de_DE.UTF-8")
+                                          << QByteArray("de_DE.UTF-8") << QStringList{"fr"} << QString("fr");
+        QTest::newRow("LANGUAGE before the locale") << QByteArray("de") << QByteArray() << QByteArray()
+                                                    << QByteArray("fr_FR.UTF-8") << QStringList{"de", "fr"} << QString("de");
+        QTest::newRow("LANGUAGE's first language Skerrow has")
+            << QByteArray("es:pt_BR:fr:de") << QByteArray() << QByteArray() << QByteArray() << QStringList{"es", "pt", "fr", "de"}
+            << QString("fr");
+        QTest::newRow("English in the list ends it") << QByteArray("en_GB:de") << QByteArray() << QByteArray()
+                                                     << QByteArray("fr_FR.UTF-8") << QStringList() << QString();
+        QTest::newRow("an English locale") << QByteArray() << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8")
+                                           << QStringList() << QString();
+        QTest::newRow("only languages Skerrow lacks") << QByteArray("es") << QByteArray() << QByteArray()
+                                                      << QByteArray("it_IT.UTF-8") << QStringList{"es", "it"} << QString();
+    }
+    void WantedLanguagesAsGettextReadsThem()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, chosen);
+        QCOMPARE(WantedLanguages(language, all, messages, lang), wanted);
+        QCOMPARE(LanguageOf(wanted, KnownLanguages()), chosen);
+    }
+
+    void TheProgramCarriesItsLanguages() { QCOMPARE(KnownLanguages(), QStringList({"de", "fr"})); }
+
+    void LoadsTheDesktopsLanguageOrNothing() { QCOMPARE(Loaded, Expected().Language); }
+
+    void MenusAreInTheLanguage()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        QStringList titles;
+        for (const char* menu : {"GameMenu", "EditMenu", "ViewMenu", "HelpMenu"})
+            titles << driver.MainMenu(menu)->title();
+        QCOMPARE(titles, Expected().MenuTitles);
+        QCOMPARE(driver.MainAction("QuitAction")->shortcut().toString(QKeySequence::NativeText), Expected().QuitKeys);
+        QCOMPARE(driver.ShowMeBtn()->text(), Expected().ShowMe);
+        // Game ▸ Check through the real menu, and the core's answer on the status line.
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), Expected().CheckItem));
+        QCOMPARE(driver.StatusText(), Expected().NoMistakes);
+    }
+
+    void ShipMenuAndHintAreInTheLanguage()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        const QStringList offered = driver.ClickSquare(7, 1, Expected().CruiserAcross);
+        QVERIFY2(offered.contains(Expected().CruiserAcross), qPrintable(offered.join(" | ")));
+        driver.BoardGrid()->setFocus();
+        driver.PressKeys(QKeySequence(Qt::Key_H));
+        QCOMPARE(driver.StatusText(), Expected().WrongCruiser);
+    }
+
+    void ReasoningIsInTheLanguage()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        driver.BoardGrid()->setFocus();
+        driver.PressKeys(QKeySequence(Qt::Key_H));
+        QCOMPARE(driver.StatusText(), Expected().FirstHint);
+        driver.PressKeys(QKeySequence(Qt::Key_H));
+        QCOMPARE(driver.StatusText(), Expected().SecondHint);
+    }
+
+    void CongratulationIsInTheLanguage()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        for (const TMove& ship : driver.Form().Game().SolutionMoves())
+            QVERIFY(driver.Place(ship));
+        QTRY_VERIFY(!driver.Messages.isEmpty());
+        QCOMPARE(driver.Messages.last(), Expected().Congratulation);
+    }
+
+private:
+    const QString Loaded;
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    LanguageTest test(UseDesktopLanguage());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LanguageTest.moc"
