@@ -68,24 +68,6 @@ bool IsShape(TPartKind Kind) { return Kind <= pkSingle; }
 
 using logic::TBoard;
 
-std::string LineWords(const TBoardLine& Line)
-{
-    return Fill(Line.Kind == TBoardLine::TKind::Row ? Words("Reasoning", "row %1") : Words("Reasoning", "column %1"),
-                {std::to_string(Line.Index)});
-}
-
-const char* GradeName(TGrade Grade)
-{
-    switch (Grade) {
-    case TGrade::Easy: return WordsNoop("Grades", "Easy");
-    case TGrade::Medium: return WordsNoop("Grades", "Medium");
-    case TGrade::Hard: return WordsNoop("Grades", "Hard");
-    case TGrade::Expert: return WordsNoop("Grades", "Expert");
-    case TGrade::Search: return WordsNoop("Grades", "Search");
-    }
-    return "Search";
-}
-
 TLogicSolver::TLogicSolver(const TPuzzleDef& Def) : State(std::make_unique<logic::TSolverState>(Def))
 {
     logic::PutGivens(Def, State->Facts, State->Board);

@@ -7,7 +7,7 @@
 // reads its fleet state (Propagate lets the rules of tier 1, which do not, run on together first).
 #pragma once
 
-#include "engine/Logic.h"
+#include "engine/LogicStep.h"
 #include "engine/LogicBoard.h"
 
 #include <span>
