@@ -10,7 +10,7 @@
 // when what is known of a shape changes (the squares alone do not show that).
 #pragma once
 
-#include "engine/Placements.h"
+#include "engine/PlaceLists.h"
 
 #include <vector>
 

@@ -8,44 +8,12 @@
 #pragma once
 
 #include "engine/LogicBoard.h"
+#include "engine/PlaceLists.h"
 
 #include <string>
 #include <vector>
 
 namespace skerrow::logic {
-
-struct TPlace {
-    std::int8_t Line;   // the row or column it lies along (a one-square ship: its row)
-    std::int8_t Start;  // its first square in that line
-    std::int8_t Len;
-};
-
-using TRows = std::array<TMask, MaxSide>;
-
-struct TPlaces {
-    static constexpr int Capacity = MaxSide * MaxSide + 2 * MaxSide * MaxSide * (MaxShipLength - 1);
-    int Count = 0;
-    std::array<int, MaxShipLength + 2> From{};  // the placements of length k: From[k] .. From[k + 1] - 1
-    // Those of length k along line L: Along[k][L] .. Along[k][L + 1] - 1 (for k from 1 to the
-    // longest, L up to the number of lines).
-    std::array<std::array<std::int16_t, MaxLines + 1>, MaxShipLength + 1> Along{};
-    // The same as masks of their first squares, [L][k]; [L][0]: the squares they cover, together.
-    std::array<std::array<TMask, MaxShipLength + 1>, MaxLines> Starts{};
-    std::array<TPlace, Capacity> Items;
-};
-
-// The last placements found, and the position they were found on (kept in the solve's TMemo).
-// The tier 3 techniques all start from the same position until one of them succeeds, so they
-// find the placements once.
-struct TPlacesMemo {
-    bool Valid = false;
-    bool Listed = false;  // Places.Items, From and Along too, not only Starts
-    std::array<TMask, MaxLines> Ship{}, Water{};
-    TPlaces Places;
-
-    // After what is known of a shape changed (the squares alone do not show it).
-    void Forget() { Valid = false; }
-};
 
 // The legal placements of every length with a ship left, shortest first.
 const TPlaces& PlacesOf(const TBoard& B);
