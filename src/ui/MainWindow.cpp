@@ -9,6 +9,7 @@
 #include "ui/Language.h"
 #include "ui/NewPuzzleDialog.h"
 #include "ui/Platform.h"
+#include "ui/PlayerFiles.h"
 #include "ui/PuzzleFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/RecordsRoom.h"
@@ -340,17 +341,17 @@ void TMainWindow::RestartPuzzle()
 void TMainWindow::OpenPuzzle()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, Tr("Dialogs", "Open puzzle"), QString(), TPuzzleFiles::OpenFilter());
+        QFileDialog::getOpenFileName(this, Tr("Dialogs", "Open puzzle"), DialogPath(Settings.RecentFiles()),
+                                     TPuzzleFiles::OpenFilter());
     if (!path.isEmpty())
         OpenPuzzleFile(path);
 }
 
 void TMainWindow::SavePuzzleAs()
 {
+    const QString name = QString::fromStdString(Form1->Puzzle().State().CaseName) + QStringLiteral(".skerrow");
     QString path = QFileDialog::getSaveFileName(this, Tr("Dialogs", "Save puzzle as"),
-                                                QString::fromStdString(Form1->Puzzle().State().CaseName) +
-                                                    QStringLiteral(".skerrow"),
-                                                TPuzzleFiles::FileFilter());
+                                                DialogPath(Settings.RecentFiles(), name), TPuzzleFiles::FileFilter());
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -90,4 +90,13 @@ QString SetAsideUnreadable(const QString& Path, QString& Why)
     return {};
 }
 
+QString DialogPath(const QStringList& Recent, const QString& Name)
+{
+    QString folder = QDir::homePath();
+    if (!Recent.isEmpty())
+        if (const QFileInfo last(Recent.first()); last.absoluteDir().exists())
+            folder = last.absolutePath();
+    return Name.isEmpty() ? folder : QDir(folder).filePath(Name);
+}
+
 } // namespace skerrow

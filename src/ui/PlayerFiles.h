@@ -7,6 +7,8 @@
 // (never under the root folder or the current one).
 #pragma once
 
+#include <QStringList>
+
 #include <QString>
 
 namespace skerrow {
@@ -22,6 +24,11 @@ TPlayerFolder ConfigFolder();
 // The folder of the records of solves: the data folder, where the game is kept too; empty when
 // there is none, and then no records are kept.
 QString RecordsFolder();
+
+// Where a file dialog opens, with Name suggested in it: the folder of the file opened last (the
+// first of Recent) while that folder is there, else the home folder; never the folder the program
+// happened to be started from.
+QString DialogPath(const QStringList& Recent, const QString& Name = {});
 
 class TFileReadError;
 

@@ -46,7 +46,7 @@ TCollectionRoom::TCollectionRoom(QWidget& Shell, TForm1& Played, TClockRoom& Tim
                                  const QString& KeptGame)
     : QObject(&Shell), Window(Shell), Form(Played), Clock(Timer), Store(FolderOf(KeptGame)), Grader(new TGrader(this)),
       Recent(new TRecentFiles(Shell, Settings, [this](const QString& Path) { emit OpenFile(Path); })),
-      Games(new TGameFiles(Shell, Played, Timer)), Choosing(new QAction(tr("C&hoose puzzle…"), &Shell))
+      Games(new TGameFiles(Shell, Played, Timer, Settings)), Choosing(new QAction(tr("C&hoose puzzle…"), &Shell))
 {
     setObjectName(QStringLiteral("CollectionRoom"));
     Choosing->setObjectName(QStringLiteral("ChoosePuzzleAction"));

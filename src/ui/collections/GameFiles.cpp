@@ -5,6 +5,8 @@
 #include "ui/Application.h"
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
+#include "ui/PlayerFiles.h"
+#include "ui/Settings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,8 +53,8 @@ QString NameOf(const TForm1& Form)
 
 } // namespace
 
-TGameFiles::TGameFiles(QWidget& Shell, TForm1& Played, TClockRoom& Timer)
-    : QObject(&Shell), Window(Shell), Form(Played), Clock(Timer),
+TGameFiles::TGameFiles(QWidget& Shell, TForm1& Played, TClockRoom& Timer, const TSettings& Kept)
+    : QObject(&Shell), Window(Shell), Form(Played), Clock(Timer), Settings(Kept),
       Saving(new QAction(tr("Save &game as…"), &Shell)),
       Copying(new QMenu(tr("Copy puzzle &as"), &Shell))
 {
@@ -72,7 +74,8 @@ QString TGameFiles::GameFilter() { return tr("Skerrow games (*.skerrow-game);;Al
 
 void TGameFiles::SaveAs()
 {
-    QString path = QFileDialog::getSaveFileName(&Window, tr("Save game as"), NameOf(Form) + GameSuffix,
+    QString path = QFileDialog::getSaveFileName(&Window, tr("Save game as"),
+                                                DialogPath(Settings.RecentFiles(), NameOf(Form) + GameSuffix),
                                                 GameFilter());
     if (path.isEmpty())
         return;

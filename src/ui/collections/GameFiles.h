@@ -23,11 +23,13 @@ namespace skerrow {
 
 class TClockRoom;
 class TForm1;
+class TSettings;
 
 class TGameFiles : public QObject {
     Q_OBJECT
 public:
-    TGameFiles(QWidget& Window, TForm1& Form, TClockRoom& Clock);
+    // Save game as… opens where Settings' recent files say.
+    TGameFiles(QWidget& Window, TForm1& Form, TClockRoom& Clock, const TSettings& Settings);
 
     // Game ▸ Save game as…, and the submenu Game ▸ Copy puzzle as.
     QAction* SaveAction() const { return Saving; }
@@ -55,6 +57,7 @@ private:
     QWidget& Window;
     TForm1& Form;
     TClockRoom& Clock;
+    const TSettings& Settings;
     QAction* Saving;
     QMenu* Copying;
 };

@@ -7,6 +7,7 @@
 #include "paper/Layout.h"
 #include "ui/Application.h"
 #include "ui/Language.h"
+#include "ui/PlayerFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
 #include "ui/StandardKeys.h"
@@ -143,7 +144,8 @@ void TPrinting::ExportPdf()
         return;
     QString Name = Job->Choice.NewPuzzles ? Tr("Print dialog", "Skerrow puzzles") : QString::fromStdString(Current().Name);
     Name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString Path = QFileDialog::getSaveFileName(Window, Tr("Print dialog", "Export PDF"), Name + QStringLiteral(".pdf"),
+    QString Path = QFileDialog::getSaveFileName(Window, Tr("Print dialog", "Export PDF"),
+                                                DialogPath(Settings.RecentFiles(), Name + QStringLiteral(".pdf")),
                                                 Tr("Dialogs", "PDF files (*.pdf)"));
     if (Path.isEmpty())
         return;

@@ -117,6 +117,7 @@ void TFormDriver::CloseMessageBoxes()
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && FileAnswerPending) {
         FileAnswerPending = false;
+        FileDialogFolder = dialog->directory().absolutePath();
         if (FileAnswer.isEmpty()) {
             dialog->reject();
         } else {

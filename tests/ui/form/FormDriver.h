@@ -105,6 +105,8 @@ public:
     QString StatusText();
     // The next file dialog that opens is answered with Path (or cancelled for an empty one).
     void AnswerFileDialog(const QString& Path);
+    // The folder the last file dialog answered opened in.
+    QString LastFileDialogFolder() const { return FileDialogFolder; }
 
     // Clicks square (ACol, ARow) of the board (header cells too). Returns the captions of the items
     // the ship menu offered, empty when no menu opened. Chooses the item captioned Choice when
@@ -170,6 +172,7 @@ private:
     QTimer MessageWatch;
     std::optional<QDeadlineTimer> HoldingUntil;
     QString FileAnswer;
+    QString FileDialogFolder;
     bool FileAnswerPending = false;
     QPoint MenuPos;
     QPoint CursorPos;

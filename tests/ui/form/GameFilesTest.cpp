@@ -9,6 +9,8 @@
 #include "ui/collections/GameFiles.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -46,6 +48,34 @@ QStringList RecentItems(TFormDriver& Driver)
 class GameFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every file dialog opens in the folder of the file opened last, and first in the home folder,
+    // never in the folder the program was started from.
+    void FileDialogsOpenWhereTheLastFileWas()
+    {
+        QTemporaryDir home, elsewhere;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("HOME", realHome); });
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, home.filePath("view.conf"));
+        driver.AnswerFileDialog({});
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Open puzzle…"));
+        QCOMPARE(driver.LastFileDialogFolder(), QDir(home.path()).absolutePath());
+
+        const QString puzzle = elsewhere.filePath("mine.skerrow");
+        QFile file(puzzle);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("10x10:2132224211/4160131211/qTzgLzdT\n");
+        file.close();
+        driver.AnswerFileDialog(puzzle);
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Open puzzle…"));
+        QTRY_VERIFY(driver.StatusText().contains("mine"));
+        for (const char* item : {"Open puzzle…", "Save puzzle as…", "Save game as…"}) {
+            driver.AnswerFileDialog({});
+            QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), item));
+            QCOMPARE(driver.LastFileDialogFolder(), QDir(elsewhere.path()).absolutePath());
+        }
+    }
+
     void ASavedGameOpensAgainWithItsUndo()
     {
         QTemporaryDir dir;
