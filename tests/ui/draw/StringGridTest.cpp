@@ -47,6 +47,18 @@ struct TPaintLog {
             Canvas.FillRect(Rect);
         };
     }
+
+    // Runs the queued events until a round of them paints nothing more, so that what is counted
+    // afterwards comes from the change alone and not from a paint of the showing still on its way.
+    void WaitUntilQuiet()
+    {
+        std::size_t before = 0;
+        do {
+            before = Cells.size();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        } while (Cells.size() != before);
+    }
 };
 
 enum class TMouseAction { Click, PressOnly, RightClick, DoubleClick };
@@ -182,7 +194,7 @@ private slots:
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
         QTRY_VERIFY(log.Cells.size() >= 121);
-        QTest::qWait(20);  // let the first paints settle before counting
+        log.WaitUntilQuiet();
         log.Cells.clear();
 
         if (Change == QLatin1String("cell"))
