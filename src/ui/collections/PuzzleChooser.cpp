@@ -26,7 +26,7 @@ constexpr std::array<const char*, ColumnCount> Headers = {
     QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Time")};
 
 // The grades as the list shows them (GradeShown), for the translators.
-[[maybe_unused]] constexpr const char* GradesShown[] = {
+constexpr const char* GradesShown[] = {
     QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Easy"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Medium"),
     QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Hard"),      QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Expert"),
     QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "Search"),    QT_TRANSLATE_NOOP("skerrow::TPuzzleChooser", "More than one solution"),
@@ -119,38 +119,7 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     Note->setWordWrap(true);
     Note->hide();
 
-    Table->setObjectName(QStringLiteral("PuzzleTable"));
-    Table->setAccessibleName(tr("Puzzles"));
-    Table->setModel(Rows);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setWordWrap(false);
-    Table->setShowGrid(false);
-    Table->setAlternatingRowColors(true);
-    Table->setCornerButtonEnabled(false);
-    Table->verticalHeader()->hide();
-    // Rows and columns of set sizes: nothing is measured row by row, however long the list.
-    const QFontMetrics metrics(Table->font());
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    QHeaderView* header = Table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(cName, QHeaderView::Stretch);
-    header->setHighlightSections(false);
-    const auto widest = [&metrics](std::initializer_list<const char*> Texts) {
-        int width = 0;
-        for (const char* text : Texts)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(text)));
-        return width + 24;
-    };
-    header->resizeSection(cNumber, widest({"No.", "10000"}));
-    header->resizeSection(cSize, widest({"Size", "15 \u00d7 15"}));
-    // As wide as the usual fleet of the largest board.
-    header->resizeSection(cFleet, widest({"Fleet", "5 \u00d72, 4 \u00d73, 3 \u00d74, 2 \u00d75, 1 \u00d76"}));
-    header->resizeSection(cGrade, widest({"Grade", "More than one solution"}));
-    header->resizeSection(cState, widest({"State", "In progress", "Untouched"}));
-    header->resizeSection(cTime, widest({"Time", "10:00:00"}));
+    SetUpTable();
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* play = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
@@ -184,6 +153,54 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
 }
 
 TPuzzleChooser::~TPuzzleChooser() = default;
+
+// A list of set row heights and column widths: nothing is measured row by row, however long the
+// list.
+void TPuzzleChooser::SetUpTable()
+{
+    Table->setObjectName(QStringLiteral("PuzzleTable"));
+    Table->setAccessibleName(tr("Puzzles"));
+    Table->setModel(Rows);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setWordWrap(false);
+    Table->setShowGrid(false);
+    Table->setAlternatingRowColors(true);
+    Table->setCornerButtonEnabled(false);
+    Table->verticalHeader()->hide();
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(QFontMetrics(Table->font()).height() + 8);
+    QHeaderView* header = Table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(cName, QHeaderView::Stretch);
+    header->setHighlightSections(false);
+    SizeColumns();
+}
+
+// Each column as wide as its title and the widest text it can show, in the player's language.
+void TPuzzleChooser::SizeColumns()
+{
+    const QFontMetrics metrics(Table->font());
+    QHeaderView* header = Table->horizontalHeader();
+    const auto size = [&](TColumn Column, QStringList Texts) {
+        Texts << Rows->headerData(Column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = 0;
+        for (const QString& text : Texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        header->resizeSection(Column, width + 24);
+    };
+    QStringList grades;
+    for (const char* grade : GradesShown)
+        grades << tr(grade);
+    size(cNumber, {QStringLiteral("10000")});
+    size(cSize, {QStringLiteral("15 \u00d7 15")});
+    // As wide as the usual fleet of the largest board.
+    size(cFleet, {QStringLiteral("5 \u00d72, 4 \u00d73, 3 \u00d74, 2 \u00d75, 1 \u00d76")});
+    size(cGrade, grades);
+    size(cState, {tr("In progress"), tr("Solved"), tr("Untouched")});
+    size(cTime, {QStringLiteral("10:00:00")});
+}
 
 void TPuzzleChooser::ShowSummary()
 {

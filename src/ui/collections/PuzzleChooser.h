@@ -41,6 +41,8 @@ signals:
     void Chosen(int Index);
 
 private:
+    void SetUpTable();
+    void SizeColumns();
     void ShowSummary();
 
     const TCollection& Puzzles;
