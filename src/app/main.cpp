@@ -69,25 +69,35 @@ QString ForAnotherWindow(const QString& Argument)
     return QFileInfo(Argument).absoluteFilePath();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the command line asks that needs no window (help, version, a wrong line), answered here
+// with the program's exit status; nothing when it asks to play.
+std::optional<int> AnswerWithoutWindow(const TCommandLine& Line, const char* Argv0)
 {
-    const TCommandLine Line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string name = ProgramName(Argv0);
     switch (Line.Action) {
     case TCommandLine::TAction::Help:
-        std::fputs(HelpText(ProgramName(argv[0])).c_str(), stdout);
+        std::fputs(HelpText(name).c_str(), stdout);
         return EXIT_SUCCESS;
     case TCommandLine::TAction::Version:
         std::fputs(VersionText().c_str(), stdout);
         return EXIT_SUCCESS;
     case TCommandLine::TAction::Refuse:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", ProgramName(argv[0]).c_str(),
-                     Line.Message.c_str(), ProgramName(argv[0]).c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.c_str(), Line.Message.c_str(),
+                     name.c_str());
         return 2;
     case TCommandLine::TAction::Play:
         break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const TCommandLine Line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> Status = AnswerWithoutWindow(Line, argv[0]))
+        return *Status;
 
     const QtMessageHandler usual = qInstallMessageHandler(WhileStarting);
     TApplication app(argc, argv);
