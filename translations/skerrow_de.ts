@@ -1070,6 +1070,37 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Printed pages</name>
+    <message>
+        <source>Skerrow puzzles</source>
+        <translation>Skerrow-Rätsel</translation>
+    </message>
+    <message>
+        <source>Solutions not settled</source>
+        <translation>Lösungen nicht geklärt</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>More than one solution</source>
+        <translation>Mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>%1: more than one solution; &quot;Show me&quot; shows one of them</source>

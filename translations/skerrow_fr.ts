@@ -1070,6 +1070,37 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Printed pages</name>
+    <message>
+        <source>Skerrow puzzles</source>
+        <translation>Grilles Skerrow</translation>
+    </message>
+    <message>
+        <source>Solutions not settled</source>
+        <translation>Solutions non établies</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>More than one solution</source>
+        <translation>Plus d&apos;une solution</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>%1: more than one solution; &quot;Show me&quot; shows one of them</source>
