@@ -201,8 +201,10 @@ bool HasTotals(const QString& Text, const TPuzzleDef& Def)
         return All.join(QLatin1Char(' '));
     };
     const QString Spaced = Text.simplified();
-    const qsizetype Columns = Spaced.indexOf(Words(Def.ColTotals()));
-    return Columns >= 0 && Spaced.indexOf(Words(Def.RowTotals()), Columns) > Columns;
+    const QString ColumnTotals = Words(Def.ColTotals());
+    const qsizetype Columns = Spaced.indexOf(ColumnTotals);
+    // After the column totals, which may read the same as the row totals.
+    return Columns >= 0 && Spaced.indexOf(Words(Def.RowTotals()), Columns + ColumnTotals.size()) > Columns;
 }
 
 // What the tool writes for the puzzles and options, as bytes.
