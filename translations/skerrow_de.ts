@@ -2831,6 +2831,18 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
         <source>a line outside the blocks: each puzzle runs from &apos;begin&apos; to &apos;end&apos;</source>
         <translation>eine Zeile außerhalb der Blöcke: Jedes Rätsel reicht von &apos;begin&apos; bis &apos;end&apos;</translation>
     </message>
+    <message>
+        <source>a janko.at block tells every total, and column %1&apos;s is not told</source>
+        <translation>ein janko.at-Block nennt jede Summe, und die von Spalte %1 ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and row %1&apos;s is not told</source>
+        <translation>ein janko.at-Block nennt jede Summe, und die von Zeile %1 ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>a janko.at block has no square for a ship part of unknown kind, as at %1</source>
+        <translation>ein janko.at-Block hat kein Feld für ein Schiffsteil unbekannter Art, wie auf %1</translation>
+    </message>
 </context>
 <context>
     <name>puzz.link URL</name>
@@ -2925,6 +2937,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>a URL longer than %1 characters: this is no puzzle&apos;s URL</source>
         <translation>eine URL länger als %1 Zeichen: Das ist keine URL eines Rätsels</translation>
+    </message>
+    <message>
+        <source>a puzz.link URL holds only the fleets %1, not %2</source>
+        <translation>eine puzz.link-URL fasst nur die Flotten %1, nicht %2</translation>
     </message>
 </context>
 <context>

@@ -2831,6 +2831,18 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
         <source>a line outside the blocks: each puzzle runs from &apos;begin&apos; to &apos;end&apos;</source>
         <translation>une ligne hors des blocs : chaque grille va de &apos;begin&apos; à &apos;end&apos;</translation>
     </message>
+    <message>
+        <source>a janko.at block tells every total, and column %1&apos;s is not told</source>
+        <translation>un bloc janko.at donne chaque total, et celui de la colonne %1 n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and row %1&apos;s is not told</source>
+        <translation>un bloc janko.at donne chaque total, et celui de la ligne %1 n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>a janko.at block has no square for a ship part of unknown kind, as at %1</source>
+        <translation>un bloc janko.at n&apos;a pas de case pour un segment de navire de genre inconnu, comme en %1</translation>
+    </message>
 </context>
 <context>
     <name>puzz.link URL</name>
@@ -2925,6 +2937,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>a URL longer than %1 characters: this is no puzzle&apos;s URL</source>
         <translation>une URL de plus de %1 caractères : ce n&apos;est pas l&apos;URL d&apos;une grille</translation>
+    </message>
+    <message>
+        <source>a puzz.link URL holds only the fleets %1, not %2</source>
+        <translation>une URL puzz.link ne contient que les flottes %1, pas %2</translation>
     </message>
 </context>
 <context>

@@ -228,11 +228,15 @@ TPuzzleDefPtr TBlockReader::Read()
     Refuse(BeginLine, Words("janko.at block", "the block that begins here has no 'end': the text is cut short"));
 }
 
-std::string TotalsLine(const std::vector<int>& Totals, const char* Line)
+// The column totals (Columns) or the row totals as a line of the block.
+std::string TotalsLine(const std::vector<int>& Totals, bool Columns)
 {
     if (const auto Unknown = std::find(Totals.begin(), Totals.end(), UnknownTotal); Unknown != Totals.end())
-        throw TCannotWrite(std::string("a janko.at block tells every total, and ") + Line + ' ' +
-                           std::to_string(Unknown - Totals.begin() + 1) + "'s is not told");
+        throw TCannotWrite(Fill(Columns ? Words("janko.at block", "a janko.at block tells every total, and column %1's "
+                                                                  "is not told")
+                                        : Words("janko.at block", "a janko.at block tells every total, and row %1's is "
+                                                                  "not told"),
+                                {std::to_string(Unknown - Totals.begin() + 1)}));
     return formats::NumbersText(Totals) + '\n';
 }
 
@@ -261,16 +265,17 @@ std::string JankoBlock(const TPuzzleDef& Def)
     else
         Block += "rows " + std::to_string(Def.Height()) + "\ncols " + std::to_string(Def.Width()) + '\n';
     Block += "ships " + formats::NumbersText(formats::CountsOfFleet(Def.Fleet()));
-    Block += "\nclabels\n" + TotalsLine(Def.ColTotals(), "column");
-    Block += "rlabels\n" + TotalsLine(Def.RowTotals(), "row");
+    Block += "\nclabels\n" + TotalsLine(Def.ColTotals(), true);
+    Block += "rlabels\n" + TotalsLine(Def.RowTotals(), false);
     Block += "problem\n";
     const auto Kinds = formats::SquareKinds(Def);
     for (int Row = 0; Row < Def.Height(); ++Row)
         for (int Col = 0; Col < Def.Width(); ++Col) {
             const TPartKind Kind = Kinds[static_cast<std::size_t>(Row * Def.Width() + Col)];
             if (Kind == pkShipPart)
-                throw TCannotWrite("a janko.at block has no square for a ship part of unknown kind, as at " +
-                                   SquareName(Col + 1, Row + 1));
+                throw TCannotWrite(Fill(Words("janko.at block", "a janko.at block has no square for a ship part of "
+                                                                "unknown kind, as at %1"),
+                                        {SquareName(Col + 1, Row + 1)}));
             const auto Token = std::find(std::begin(TokenKinds), std::end(TokenKinds), Kind) - std::begin(TokenKinds);
             Block += Kind == pkNone ? NoGiven : SquareTokens[static_cast<std::size_t>(Token)];
             Block += Col + 1 < Def.Width() ? ' ' : '\n';

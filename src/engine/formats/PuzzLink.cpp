@@ -295,8 +295,8 @@ std::string PuzzLinkUrl(const TPuzzleDef& Def)
     const auto Letter = std::find_if(Fleets.begin(), Fleets.end(),
                                      [&](char c) { return FleetOfLetter(c) == Def.Fleet(); });
     if (Letter == Fleets.end())
-        throw TCannotWrite("a puzz.link URL holds only the fleets " + KnownFleets() + ", not " +
-                           formats::NumbersText(Def.Fleet()));
+        throw TCannotWrite(Fill(Words("puzz.link URL", "a puzz.link URL holds only the fleets %1, not %2"),
+                                {KnownFleets(), formats::NumbersText(Def.Fleet())}));
     std::string Url = std::string(Host) + std::string(Query) + std::to_string(Def.Width()) + '/' +
                       std::to_string(Def.Height()) + '/';
     {
