@@ -121,6 +121,148 @@
     </message>
 </context>
 <context>
+    <name>Boats game ID</name>
+    <message>
+        <source>the board&apos;s width is missing at character %1; a game ID starts with the size, like 6x6</source>
+        <translation>die Breite des Spielfelds fehlt bei Zeichen %1; eine Spiel-ID beginnt mit der Größe, etwa 6x6</translation>
+    </message>
+    <message>
+        <source>the board&apos;s height is missing at character %1; a game ID starts with the size, like 6x6</source>
+        <translation>die Höhe des Spielfelds fehlt bei Zeichen %1; eine Spiel-ID beginnt mit der Größe, etwa 6x6</translation>
+    </message>
+    <message>
+        <source>the longest ship&apos;s length is missing at character %1, after the &apos;f&apos;</source>
+        <translation>die Länge des längsten Schiffs fehlt bei Zeichen %1, nach dem &apos;f&apos;</translation>
+    </message>
+    <message>
+        <source>the longest ship has %1 squares; ships are 1 to %2 squares long</source>
+        <translation>das längste Schiff hat %1 Felder; Schiffe sind 1 bis %2 Felder lang</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is not a difficulty: de, dn, dt or dh</source>
+        <translation>&apos;%1&apos; bei Zeichen %2 ist keine Schwierigkeit: de, dn, dt oder dh</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a number of ships</source>
+        <translation>%1 bei Zeichen %2 ist keine Anzahl Schiffe</translation>
+    </message>
+    <message>
+        <source>the fleet gives %1 count of ships for the lengths 1 to %2; it needs one for each length</source>
+        <translation>die Flotte nennt %1 Schiffsanzahl für die Längen 1 bis %2; sie braucht eine für jede Länge</translation>
+    </message>
+    <message>
+        <source>the fleet gives %1 counts of ships for the lengths 1 to %2; it needs one for each length</source>
+        <translation>die Flotte nennt %1 Schiffsanzahlen für die Längen 1 bis %2; sie braucht eine für jede Länge</translation>
+    </message>
+    <message>
+        <source>the ID stops after %1 of the %2 totals: it is cut short</source>
+        <translation>die ID endet nach %1 der %2 Summen: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are numbers, or &apos;-&apos; when not told</source>
+        <translation>%1 bei Zeichen %2 ist keine Summe: Summen sind Zahlen, oder &apos;-&apos;, wenn sie nicht angegeben sind</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows a total, where a comma belongs</source>
+        <translation>%1 bei Zeichen %2 folgt auf eine Summe, wo ein Komma hingehört</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a square: squares are W S T B L R C V, and a-z to skip 1-26</source>
+        <translation>%1 bei Zeichen %2 ist kein Feld: Felder sind W S T B L R C V, und a-z überspringen 1-26</translation>
+    </message>
+    <message>
+        <source>the squares run past the board&apos;s %1 squares at character %2</source>
+        <translation>die Felder gehen bei Zeichen %2 über die %1 Felder des Spielfelds hinaus</translation>
+    </message>
+    <message>
+        <source>a game ID longer than %1 characters: this is no puzzle</source>
+        <translation>eine Spiel-ID länger als %1 Zeichen: Das ist kein Rätsel</translation>
+    </message>
+    <message>
+        <source>&apos;x&apos; expected at character %1, between the board&apos;s width and height, like 6x6</source>
+        <translation>&apos;x&apos; erwartet bei Zeichen %1, zwischen Breite und Höhe des Spielfelds, etwa 6x6</translation>
+    </message>
+    <message>
+        <source>the ID stops after the board&apos;s size, where &apos;f&apos; and the fleet belong, like 6x6f3,3,2,1</source>
+        <translation>die ID endet nach der Größe des Spielfelds, wo &apos;f&apos; und die Flotte hingehören, etwa 6x6f3,3,2,1</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 after the board&apos;s size, where &apos;f&apos; and the fleet belong, like 6x6f3,3,2,1</source>
+        <translation>%1 bei Zeichen %2 nach der Größe des Spielfelds, wo &apos;f&apos; und die Flotte hingehören, etwa 6x6f3,3,2,1</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; at character %1 starts a random seed, from which a puzzle is made: this ID is no puzzle; a puzzle&apos;s ID has &apos;:&apos; and the puzzle after the fleet</source>
+        <translation>&apos;#&apos; bei Zeichen %1 beginnt einen Zufallswert, aus dem ein Rätsel entsteht: Diese ID ist kein Rätsel; die ID eines Rätsels hat nach der Flotte &apos;:&apos; und das Rätsel</translation>
+    </message>
+    <message>
+        <source>the ID stops after the fleet, where &apos;:&apos; and the puzzle belong</source>
+        <translation>die ID endet nach der Flotte, wo &apos;:&apos; und das Rätsel hingehören</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 after the fleet, where &apos;:&apos; and the puzzle belong</source>
+        <translation>%1 bei Zeichen %2 nach der Flotte, wo &apos;:&apos; und das Rätsel hingehören</translation>
+    </message>
+</context>
+<context>
+    <name>Course test</name>
+    <message>
+        <source>a second %1 line</source>
+        <translation>eine zweite Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a total</source>
+        <translation>%1 ist keine Summe</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals; the puzzles of this format are 10 x 10</source>
+        <translation>%1 enthält %2 Summen; die Rätsel dieses Formats sind 10 x 10</translation>
+    </message>
+    <message>
+        <source>the number of hints is missing after ROW and COLUMN: the text is cut short</source>
+        <translation>die Anzahl der Vorgaben fehlt nach ROW und COLUMN: Der Text ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the number of hints belongs here, after ROW and COLUMN</source>
+        <translation>hierher gehört die Anzahl der Vorgaben, nach ROW und COLUMN</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but %2 follows</source>
+        <translation>laut Anzahl folgen %1 Vorgaben, aber es folgt %2</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but %2 follow</source>
+        <translation>laut Anzahl folgen %1 Vorgaben, aber es folgen %2</translation>
+    </message>
+    <message>
+        <source>a hint is HINT, its row and column from 0, and T B L R M C or W</source>
+        <translation>eine Vorgabe ist HINT, ihre Zeile und Spalte ab 0, und T B L R M C oder W</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s square is off the board: rows and columns count from 0 to 9</source>
+        <translation>das Feld der Vorgabe liegt außerhalb des Spielfelds: Zeilen und Spalten zählen von 0 bis 9</translation>
+    </message>
+    <message>
+        <source>%1 is not a hint: hints are T B L R M C W</source>
+        <translation>%1 ist keine Vorgabe: Vorgaben sind T B L R M C W</translation>
+    </message>
+    <message>
+        <source>%1 belongs here, after %2</source>
+        <translation>hierher gehört %1, nach %2</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but the text ends after %2: it is cut short</source>
+        <translation>laut Anzahl folgen %1 Vorgaben, aber der Text endet nach %2: Er ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a hint more than the count of %1</source>
+        <translation>eine Vorgabe mehr als die Anzahl %1</translation>
+    </message>
+    <message>
+        <source>a line where a puzzle&apos;s ROW or COLUMN belongs</source>
+        <translation>eine Zeile, wo ROW oder COLUMN eines Rätsels hingehört</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Open puzzle</source>
@@ -137,6 +279,29 @@
     <message>
         <source>Skerrow puzzles (*.skerrow);;All files (*)</source>
         <translation>Skerrow-Rätsel (*.skerrow);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File kinds</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -369,6 +534,207 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Kept collection</name>
+    <message>
+        <source>the kept collection ends before its last line</source>
+        <translation>die gespeicherte Sammlung endet vor ihrer letzten Zeile</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no grade</source>
+        <translation>&apos;%1&apos; ist keine Stufe</translation>
+    </message>
+    <message>
+        <source>a puzzle without a name</source>
+        <translation>ein Rätsel ohne Namen</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow collection</source>
+        <translation>das ist keine gespeicherte Skerrow-Sammlung</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no version</source>
+        <translation>&apos;%1&apos; ist keine Version</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no puzzle</source>
+        <translation>&apos;%1&apos; ist kein Rätsel</translation>
+    </message>
+    <message>
+        <source>more than the %1 puzzles a collection holds</source>
+        <translation>mehr als die %1 Rätsel, die eine Sammlung fasst</translation>
+    </message>
+    <message>
+        <source>a collection without puzzles</source>
+        <translation>eine Sammlung ohne Rätsel</translation>
+    </message>
+    <message>
+        <source>a collection holds at most %1 puzzles, and this one %2</source>
+        <translation>eine Sammlung fasst höchstens %1 Rätsel, und diese %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kept game</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number from %2 to %3</source>
+        <translation>&apos;%1&apos; ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time in seconds</source>
+        <translation>&apos;%1&apos; ist keine Zeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no square</source>
+        <translation>&apos;%1&apos; nennt kein Feld</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no move</source>
+        <translation>&apos;%1&apos; ist kein Zug</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pencil note</source>
+        <translation>&apos;%1&apos; ist keine Bleistiftnotiz</translation>
+    </message>
+    <message>
+        <source>no puzzle %1</source>
+        <translation>kein Rätsel %1</translation>
+    </message>
+    <message>
+        <source>a removal is no part of a position</source>
+        <translation>ein Entfernen ist kein Teil eines Stands</translation>
+    </message>
+    <message>
+        <source>puzzle %1: %2</source>
+        <translation>Rätsel %1: %2</translation>
+    </message>
+    <message>
+        <source>puzzle %1 twice</source>
+        <translation>Rätsel %1 zweimal</translation>
+    </message>
+    <message>
+        <source>no puzzle %1 before its %2</source>
+        <translation>kein Rätsel %1 vor seiner Zeile %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no ship of a solution</source>
+        <translation>&apos;%1&apos; ist kein Schiff einer Lösung</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>&apos;%1&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>more on the line than the clock</source>
+        <translation>mehr in der Zeile als die Uhr</translation>
+    </message>
+    <message>
+        <source>notes without the notes they take back</source>
+        <translation>Notizen ohne die Notizen, die sie zurücknehmen</translation>
+    </message>
+    <message>
+        <source>notes that do not take back one another</source>
+        <translation>Notizen, die einander nicht zurücknehmen</translation>
+    </message>
+    <message>
+        <source>the kept game ends before its last line</source>
+        <translation>das gespeicherte Spiel endet vor seiner letzten Zeile</translation>
+    </message>
+    <message>
+        <source>a load without the position after it</source>
+        <translation>ein Laden ohne den Stand danach</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no step</source>
+        <translation>&apos;%1&apos; ist kein Schritt</translation>
+    </message>
+    <message>
+        <source>more on the line than its step</source>
+        <translation>mehr in der Zeile als ihr Schritt</translation>
+    </message>
+    <message>
+        <source>something after the last line</source>
+        <translation>etwas nach der letzten Zeile</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow game</source>
+        <translation>das ist kein gespeichertes Skerrow-Spiel</translation>
+    </message>
+    <message>
+        <source>kept by a newer Skerrow (format %1)</source>
+        <translation>von einem neueren Skerrow gespeichert (Format %1)</translation>
+    </message>
+    <message>
+        <source>%1 steps done of %2</source>
+        <translation>%1 von %2 Schritten getan</translation>
+    </message>
+    <message>
+        <source>the position on the board does not fit its puzzle: %1</source>
+        <translation>der Stand auf dem Spielfeld passt nicht zu seinem Rätsel: %1</translation>
+    </message>
+    <message>
+        <source>the solution kept for %1 is wrong: %2</source>
+        <translation>die für %1 gespeicherte Lösung ist falsch: %2</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 does not lead where it led before</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 führt nicht dorthin, wohin er vorher führte</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 does not take back what it did</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 nimmt nicht zurück, was er tat</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be made again (%3)</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 lässt sich nicht wiederholen (%3)</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be taken back (%3)</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 lässt sich nicht zurücknehmen (%3)</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be made again</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 lässt sich nicht wiederholen</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be taken back</source>
+        <translation>der Verlauf lässt sich nicht nachspielen: Schritt %1 von %2 lässt sich nicht zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&quot;Show me&quot; pressed %1 times, more than the %2 a game counts</source>
+        <translation>„Zeig es mir“ %1-mal gedrückt, öfter als die %2, die ein Spiel zählt</translation>
+    </message>
+</context>
+<context>
+    <name>Kept progress</name>
+    <message>
+        <source>the kept progress ends before its last line</source>
+        <translation>der gespeicherte Fortschritt endet vor seiner letzten Zeile</translation>
+    </message>
+    <message>
+        <source>the position kept here: %1</source>
+        <translation>der hier gespeicherte Stand: %1</translation>
+    </message>
+    <message>
+        <source>the position kept here has a history, which only the kept game has</source>
+        <translation>der hier gespeicherte Stand hat einen Verlauf, den nur das gespeicherte Spiel hat</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow progress</source>
+        <translation>das ist kein gespeicherter Skerrow-Fortschritt</translation>
+    </message>
+    <message>
+        <source>more than the %1 positions kept</source>
+        <translation>mehr als die %1 gespeicherten Stände</translation>
+    </message>
+    <message>
+        <source>two positions kept for %1</source>
+        <translation>zwei Stände für %1 gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Pause</source>
@@ -539,6 +905,57 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
     <name>New puzzle dialog</name>
     <message>
         <source>New puzzle</source>
@@ -653,6 +1070,37 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Printed pages</name>
+    <message>
+        <source>Skerrow puzzles</source>
+        <translation>Skerrow-Rätsel</translation>
+    </message>
+    <message>
+        <source>Solutions not settled</source>
+        <translation>Lösungen nicht geklärt</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>More than one solution</source>
+        <translation>Mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>%1: more than one solution; &quot;Show me&quot; shows one of them</source>
@@ -677,6 +1125,381 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>the puzzle has no solution</source>
         <translation>das Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to load</source>
+        <translation>es gibt kein Rätsel zum Laden</translation>
+    </message>
+    <message>
+        <source>%1 square</source>
+        <translation>%1 Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>%1 ship</source>
+        <translation>%1 Schiff</translation>
+    </message>
+    <message>
+        <source>%1 ships</source>
+        <translation>%1 Schiffe</translation>
+    </message>
+    <message>
+        <source>the board is %1 squares wide; boards are %2 to %3 squares wide</source>
+        <translation>das Spielfeld ist %1 Felder breit; Spielfelder sind %2 bis %3 Felder breit</translation>
+    </message>
+    <message>
+        <source>the board is %1 squares high; boards are %2 to %3 squares high</source>
+        <translation>das Spielfeld ist %1 Felder hoch; Spielfelder sind %2 bis %3 Felder hoch</translation>
+    </message>
+    <message>
+        <source>the fleet has no ships</source>
+        <translation>die Flotte hat keine Schiffe</translation>
+    </message>
+    <message>
+        <source>a ship of %1 squares; ships are 1 to %2 squares long</source>
+        <translation>ein Schiff aus %1 Feldern; Schiffe sind 1 bis %2 Felder lang</translation>
+    </message>
+    <message>
+        <source>a fleet of %1 and %2 cannot fit on a %3 x %4 board without ships touching</source>
+        <translation>eine Flotte, die %1 und %2 zählt, passt nicht auf ein Spielfeld von %3 x %4, ohne dass sich Schiffe berühren</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 Summe</translation>
+    </message>
+    <message>
+        <source>%1 totals</source>
+        <translation>%1 Summen</translation>
+    </message>
+    <message>
+        <source>%1 for the %2 columns</source>
+        <translation>%1 für die %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 for the %2 rows</source>
+        <translation>%1 für die %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>column %1 has a total of %2, but %3</source>
+        <translation>Spalte %1 hat die Summe %2, aber nur %3</translation>
+    </message>
+    <message>
+        <source>row %1 has a total of %2, but %3</source>
+        <translation>Zeile %1 hat die Summe %2, aber nur %3</translation>
+    </message>
+    <message>
+        <source>the column totals add up to %1, but the fleet has %2</source>
+        <translation>die Spaltensummen ergeben zusammen %1, aber die Flotte hat %2</translation>
+    </message>
+    <message>
+        <source>the row totals add up to %1, but the fleet has %2</source>
+        <translation>die Zeilensummen ergeben zusammen %1, aber die Flotte hat %2</translation>
+    </message>
+    <message>
+        <source>the given at %1 is off the %2 x %3 board</source>
+        <translation>die Vorgabe auf %1 liegt außerhalb des Spielfelds von %2 x %3</translation>
+    </message>
+    <message>
+        <source>the given at %1 shows nothing</source>
+        <translation>die Vorgabe auf %1 zeigt nichts</translation>
+    </message>
+    <message>
+        <source>two givens on the square %1</source>
+        <translation>zwei Vorgaben auf dem Feld %1</translation>
+    </message>
+    <message>
+        <source>the solution has %1 for a fleet of %2</source>
+        <translation>die Lösung hat %1 für eine Flotte von %2</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s ship %1 (%2) has no direction that fits its length</source>
+        <translation>Schiff %1 der Lösung (%2) hat keine Richtung, die zu seiner Länge passt</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s ship %1 (%2) from %3 leaves the board</source>
+        <translation>Schiff %1 der Lösung (%2) ab %3 verlässt das Spielfeld</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>der Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>ships %1 and %2 overlap at %3</source>
+        <translation>die Schiffe %1 und %2 überlappen sich auf %3</translation>
+    </message>
+    <message>
+        <source>row %1 holds %2 parts, not %3</source>
+        <translation>Zeile %1 enthält %2 Teile, nicht %3</translation>
+    </message>
+    <message>
+        <source>column %1 holds %2 parts, not %3</source>
+        <translation>Spalte %1 enthält %2 Teile, nicht %3</translation>
+    </message>
+    <message>
+        <source>ships %1 and %2 touch</source>
+        <translation>die Schiffe %1 und %2 berühren sich</translation>
+    </message>
+    <message>
+        <source>the water given at %1 is under a ship</source>
+        <translation>das vorgegebene Wasser auf %1 liegt unter einem Schiff</translation>
+    </message>
+    <message>
+        <source>the given at %1 is not covered by a part of its kind</source>
+        <translation>die Vorgabe auf %1 ist nicht von einem Teil ihrer Art bedeckt</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle code</name>
+    <message>
+        <source>a generated puzzle with a fleet of its own is passed on by its code, not by its name</source>
+        <translation>ein erzeugtes Rätsel mit eigener Flotte wird mit seinem Code weitergegeben, nicht mit seinem Namen</translation>
+    </message>
+    <message>
+        <source>neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a generated puzzle&apos;s name (like Hard #48213), nor a puzz.link URL or a Boats game ID</source>
+        <translation>weder ein Rätselcode (etwa 10x10:2423201141/5112030512/tTzkM) noch der Name eines erzeugten Rätsels (etwa Hard #48213), noch eine puzz.link-URL oder eine Boats-Spiel-ID</translation>
+    </message>
+    <message>
+        <source>the board&apos;s width is missing at character %1; a code starts with the size, like 10x10</source>
+        <translation>die Breite des Spielfelds fehlt bei Zeichen %1; ein Code beginnt mit der Größe, etwa 10x10</translation>
+    </message>
+    <message>
+        <source>the board&apos;s height is missing at character %1; a code starts with the size, like 10x10</source>
+        <translation>die Höhe des Spielfelds fehlt bei Zeichen %1; ein Code beginnt mit der Größe, etwa 10x10</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a ship length of 1 to %3</source>
+        <translation>%1 bei Zeichen %2 ist keine Schiffslänge von 1 bis %3</translation>
+    </message>
+    <message>
+        <source>the fleet names no ships at character %1</source>
+        <translation>die Flotte nennt bei Zeichen %1 keine Schiffe</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are 0-9, a-f for 10-15, or &apos;-&apos;</source>
+        <translation>%1 bei Zeichen %2 ist keine Summe: Summen sind 0-9, a-f für 10-15, oder &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>%1 column totals for a board %2 squares wide</source>
+        <translation>%1 Spaltensummen für ein Spielfeld von %2 Feldern Breite</translation>
+    </message>
+    <message>
+        <source>%1 row totals for a board %2 squares high</source>
+        <translation>%1 Zeilensummen für ein Spielfeld von %2 Feldern Höhe</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a given: givens are W O L R T B M S, and a-z for 1-26 undecided squares</source>
+        <translation>%1 bei Zeichen %2 ist keine Vorgabe: Vorgaben sind W O L R T B M S, und a-z für 1-26 offene Felder</translation>
+    </message>
+    <message>
+        <source>the givens run past the board&apos;s %1 squares at character %2</source>
+        <translation>die Vorgaben gehen bei Zeichen %2 über die %1 Felder des Spielfelds hinaus</translation>
+    </message>
+    <message>
+        <source>the code is empty</source>
+        <translation>der Code ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;x&apos; expected at character %1, between the board&apos;s width and height, like 10x10</source>
+        <translation>&apos;x&apos; erwartet bei Zeichen %1, zwischen Breite und Höhe des Spielfelds, etwa 10x10</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; expected at character %1, after the board&apos;s size</source>
+        <translation>&apos;:&apos; erwartet bei Zeichen %1, nach der Größe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>the row totals are missing at character %1</source>
+        <translation>die Zeilensummen fehlen bei Zeichen %1</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle formats</name>
+    <message>
+        <source>a board %1 squares wide; boards are %2 to %3 squares wide</source>
+        <translation>ein Spielfeld von %1 Feldern Breite; Spielfelder sind %2 bis %3 Felder breit</translation>
+    </message>
+    <message>
+        <source>a board %1 squares high; boards are %2 to %3 squares high</source>
+        <translation>ein Spielfeld von %1 Feldern Höhe; Spielfelder sind %2 bis %3 Felder hoch</translation>
+    </message>
+    <message>
+        <source>neither a puzzle code, a puzz.link URL nor a Boats game ID: in a list of one-line puzzles each line holds one</source>
+        <translation>weder ein Rätselcode noch eine puzz.link-URL noch eine Boats-Spiel-ID: In einer Liste einzeiliger Rätsel enthält jede Zeile eines</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle name</name>
+    <message>
+        <source>the years run from 0001 to 9999</source>
+        <translation>die Jahre reichen von 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>there is no month %1</source>
+        <translation>es gibt keinen Monat %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 days</source>
+        <translation>der %1 %2 hat %3 Tage</translation>
+    </message>
+    <message>
+        <source>daily puzzles are Easy, Medium, Hard or Expert, not &apos;%1&apos;</source>
+        <translation>Tagesrätsel sind Easy, Medium, Hard oder Expert, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a daily puzzle&apos;s name ends in its date, like Daily Medium 2026-12-24</source>
+        <translation>der Name eines Tagesrätsels endet mit seinem Datum, etwa Daily Medium 2026-12-24</translation>
+    </message>
+    <message>
+        <source>a generated puzzle&apos;s board is %1 to %2 squares wide and high, not %3</source>
+        <translation>das Spielfeld eines erzeugten Rätsels ist %1 bis %2 Felder breit und hoch, nicht %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date written YYYY-MM-DD, like 2026-12-24</source>
+        <translation>&apos;%1&apos; ist kein Datum der Form JJJJ-MM-TT, etwa 2026-12-24</translation>
+    </message>
+    <message>
+        <source>%1 is not a day: %2</source>
+        <translation>%1 ist kein Tag: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle source</name>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>game ID</source>
+        <translation>Spiel-ID</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>a line that starts with a letter must be a header, &apos;key: value&apos;</source>
+        <translation>eine Zeile, die mit einem Buchstaben beginnt, muss eine Kopfzeile sein, &apos;key: value&apos;</translation>
+    </message>
+    <message>
+        <source>a second name line</source>
+        <translation>eine zweite Namenszeile</translation>
+    </message>
+    <message>
+        <source>a second fleet line</source>
+        <translation>eine zweite Flottenzeile</translation>
+    </message>
+    <message>
+        <source>the fleet&apos;s %1 is not a ship length of 1 to %2 squares</source>
+        <translation>%1 in der Flotte ist keine Schiffslänge von 1 bis %2 Feldern</translation>
+    </message>
+    <message>
+        <source>word of %1 characters</source>
+        <translation>ein Wort aus %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the fleet line names no ships</source>
+        <translation>die Flottenzeile nennt keine Schiffe</translation>
+    </message>
+    <message>
+        <source>of %1 characters</source>
+        <translation>aus %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the column total %1 is not a total: a total is a number of squares, or &apos;-&apos; when not told, and totals are separated by spaces</source>
+        <translation>die Spaltensumme %1 ist keine Summe: Eine Summe ist eine Anzahl Felder, oder &apos;-&apos;, wenn sie nicht angegeben ist, und Summen werden durch Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>row %1&apos;s total %2 is not a total: a total is a number of squares, or &apos;-&apos; when not told, and totals are separated by spaces</source>
+        <translation>die Summe %2 von Zeile %1 ist keine Summe: Eine Summe ist eine Anzahl Felder, oder &apos;-&apos;, wenn sie nicht angegeben ist, und Summen werden durch Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>%1 column totals; a board is %2 to %3 squares wide</source>
+        <translation>%1 Spaltensummen; ein Spielfeld ist %2 bis %3 Felder breit</translation>
+    </message>
+    <message>
+        <source>a %1th row; a board is %2 to %3 squares high</source>
+        <translation>eine %1. Zeile; ein Spielfeld ist %2 bis %3 Felder hoch</translation>
+    </message>
+    <message>
+        <source>row %1 starts with %2, not with its total</source>
+        <translation>Zeile %1 beginnt mit %2, nicht mit ihrer Summe</translation>
+    </message>
+    <message>
+        <source>row %1: %2 is not a square; squares are . ~ o &lt; &gt; ^ v + *</source>
+        <translation>Zeile %1: %2 ist kein Feld; Felder sind . ~ o &lt; &gt; ^ v + *</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 square for the %3 columns</source>
+        <translation>Zeile %1 hat %2 Feld für die %3 Spalten</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 squares for the %3 columns</source>
+        <translation>Zeile %1 hat %2 Felder für die %3 Spalten</translation>
+    </message>
+    <message>
+        <source>a header line among the rows; a blank line must separate two puzzles</source>
+        <translation>eine Kopfzeile zwischen den Zeilen; eine Leerzeile muss zwei Rätsel trennen</translation>
+    </message>
+    <message>
+        <source>header lines without a puzzle: the column totals and the rows are missing</source>
+        <translation>Kopfzeilen ohne Rätsel: Die Spaltensummen und die Zeilen fehlen</translation>
+    </message>
+    <message>
+        <source>no rows under the column totals</source>
+        <translation>keine Zeilen unter den Spaltensummen</translation>
+    </message>
+    <message>
+        <source>no puzzle: the text is empty</source>
+        <translation>kein Rätsel: Der Text ist leer</translation>
+    </message>
+    <message>
+        <source>no puzzle, only comments</source>
+        <translation>kein Rätsel, nur Kommentare</translation>
+    </message>
+    <message>
+        <source>%1 in column %2: this is binary data, not puzzle text</source>
+        <translation>%1 in Spalte %2: Das sind Binärdaten, kein Rätseltext</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 characters: this is not puzzle text</source>
+        <translation>eine Zeile länger als %1 Zeichen: Das ist kein Rätseltext</translation>
+    </message>
+    <message>
+        <source>more than %1 MB, far larger than any file of puzzles</source>
+        <translation>mehr als %1 MB, weit größer als jede Rätseldatei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is %1, not a file of puzzles</source>
+        <translation>ist %1, keine Rätseldatei</translation>
+    </message>
+    <message>
+        <source>%1 bytes, far larger than any file of puzzles (%2 MB at most)</source>
+        <translation>%1 Bytes, weit größer als jede Rätseldatei (höchstens %2 MB)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2723,224 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>One assumption</source>
         <translation>Eine Annahme</translation>
+    </message>
+</context>
+<context>
+    <name>janko.at block</name>
+    <message>
+        <source>%1 needs one number after it</source>
+        <translation>%1 braucht eine Zahl dahinter</translation>
+    </message>
+    <message>
+        <source>the board&apos;s size is given twice</source>
+        <translation>die Größe des Spielfelds ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a second &apos;ships&apos; line</source>
+        <translation>eine zweite Zeile &apos;ships&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of ships</source>
+        <translation>%1 ist keine Anzahl Schiffe</translation>
+    </message>
+    <message>
+        <source>ships of %1 squares; ships are 1 to %2 squares long</source>
+        <translation>Schiffe aus %1 Feldern; Schiffe sind 1 bis %2 Felder lang</translation>
+    </message>
+    <message>
+        <source>the &apos;ships&apos; line counts no ships</source>
+        <translation>die Zeile &apos;ships&apos; zählt keine Schiffe</translation>
+    </message>
+    <message>
+        <source>%1 comes before the board&apos;s size</source>
+        <translation>%1 steht vor der Größe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>%1 is not a total: totals are numbers, or &apos;-&apos;</source>
+        <translation>%1 ist keine Summe: Summen sind Zahlen, oder &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals for the %3 columns</source>
+        <translation>%1 enthält %2 Summen für die %3 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals for the %3 rows</source>
+        <translation>%1 enthält %2 Summen für die %3 Zeilen</translation>
+    </message>
+    <message>
+        <source>&apos;problem&apos; comes before the board&apos;s size</source>
+        <translation>&apos;problem&apos; steht vor der Größe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>a second &apos;problem&apos;</source>
+        <translation>ein zweites &apos;problem&apos;</translation>
+    </message>
+    <message>
+        <source>the problem stops after %1 of its %2 rows</source>
+        <translation>das Problem endet nach %1 seiner %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 in row %2 is not a square: squares are - x o m n s w e</source>
+        <translation>%1 in Zeile %2 ist kein Feld: Felder sind - x o m n s w e</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 squares for the %3 columns</source>
+        <translation>Zeile %1 hat %2 Felder für die %3 Spalten</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no size</source>
+        <translation>der Block, der hier beginnt, hat keine Größe</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;ships&apos; line</source>
+        <translation>der Block, der hier beginnt, hat keine Zeile &apos;ships&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;clabels&apos;</source>
+        <translation>der Block, der hier beginnt, hat kein &apos;clabels&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;rlabels&apos;</source>
+        <translation>der Block, der hier beginnt, hat kein &apos;rlabels&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;problem&apos;</source>
+        <translation>der Block, der hier beginnt, hat kein &apos;problem&apos;</translation>
+    </message>
+    <message>
+        <source>a &apos;begin&apos; inside the block that begins at line %1, which has no &apos;end&apos;</source>
+        <translation>ein &apos;begin&apos; innerhalb des Blocks, der in Zeile %1 beginnt und kein &apos;end&apos; hat</translation>
+    </message>
+    <message>
+        <source>&apos;puzzle&apos; names no puzzle</source>
+        <translation>&apos;puzzle&apos; nennt kein Rätsel</translation>
+    </message>
+    <message>
+        <source>a block of the puzzle &apos;%1&apos;; Skerrow reads battleships</source>
+        <translation>ein Block des Rätsels &apos;%1&apos;; Skerrow liest battleships</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos;</source>
+        <translation>ein zweites &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;end&apos;: the text is cut short</source>
+        <translation>der Block, der hier beginnt, hat kein &apos;end&apos;: Der Text ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a line outside the blocks: each puzzle runs from &apos;begin&apos; to &apos;end&apos;</source>
+        <translation>eine Zeile außerhalb der Blöcke: Jedes Rätsel reicht von &apos;begin&apos; bis &apos;end&apos;</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and column %1&apos;s is not told</source>
+        <translation>ein janko.at-Block nennt jede Summe, und die von Spalte %1 ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and row %1&apos;s is not told</source>
+        <translation>ein janko.at-Block nennt jede Summe, und die von Zeile %1 ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>a janko.at block has no square for a ship part of unknown kind, as at %1</source>
+        <translation>ein janko.at-Block hat kein Feld für ein Schiffsteil unbekannter Art, wie auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>puzz.link URL</name>
+    <message>
+        <source>a URL without a &apos;?&apos;: a puzz.link URL reads like https://puzz.link/p?battleship/6/6/...</source>
+        <translation>eine URL ohne &apos;?&apos;: Eine puzz.link-URL sieht aus wie https://puzz.link/p?battleship/6/6/...</translation>
+    </message>
+    <message>
+        <source>no puzzle type after the URL&apos;s &apos;?&apos;: a puzz.link URL reads like https://puzz.link/p?battleship/6/6/...</source>
+        <translation>keine Rätselart nach dem &apos;?&apos; der URL: Eine puzz.link-URL sieht aus wie https://puzz.link/p?battleship/6/6/...</translation>
+    </message>
+    <message>
+        <source>a URL of the puzzle &apos;%1&apos;, not of battleship</source>
+        <translation>eine URL des Rätsels &apos;%1&apos;, nicht von battleship</translation>
+    </message>
+    <message>
+        <source>the URL stops before the board&apos;s width: it is cut short</source>
+        <translation>die URL endet vor der Breite des Spielfelds: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the URL stops before the board&apos;s height: it is cut short</source>
+        <translation>die URL endet vor der Höhe des Spielfelds: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not the board&apos;s width</source>
+        <translation>%1 bei Zeichen %2 ist nicht die Breite des Spielfelds</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not the board&apos;s height</source>
+        <translation>%1 bei Zeichen %2 ist nicht die Höhe des Spielfelds</translation>
+    </message>
+    <message>
+        <source>the URL stops after the board&apos;s width: it is cut short</source>
+        <translation>die URL endet nach der Breite des Spielfelds: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the URL stops after the board&apos;s height: it is cut short</source>
+        <translation>die URL endet nach der Höhe des Spielfelds: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows the board&apos;s width, where a &apos;/&apos; belongs</source>
+        <translation>%1 bei Zeichen %2 folgt auf die Breite des Spielfelds, wo ein &apos;/&apos; hingehört</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows the board&apos;s height, where a &apos;/&apos; belongs</source>
+        <translation>%1 bei Zeichen %2 folgt auf die Höhe des Spielfelds, wo ein &apos;/&apos; hingehört</translation>
+    </message>
+    <message>
+        <source>the &apos;-&apos; at character %1 needs two hex digits after it, for a total of 16 to 255</source>
+        <translation>das &apos;-&apos; bei Zeichen %1 braucht zwei Hexziffern dahinter, für eine Summe von 16 bis 255</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are 0-f, &apos;-&apos; and two hex digits, &apos;.&apos; when not told, and g-z to skip 1-20</source>
+        <translation>%1 bei Zeichen %2 ist keine Summe: Summen sind 0-f, &apos;-&apos; und zwei Hexziffern, &apos;.&apos;, wenn sie nicht angegeben sind, und g-z überspringen 1-20</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a corner of a bent ship; in these rules every ship is straight</source>
+        <translation>%1 bei Zeichen %2 ist die Ecke eines geknickten Schiffs; nach diesen Regeln ist jedes Schiff gerade</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a square: squares are 0-6, &apos;.&apos; for a ship part of unknown kind, and g-z to skip 1-20</source>
+        <translation>%1 bei Zeichen %2 ist kein Feld: Felder sind 0-6, &apos;.&apos; für ein Schiffsteil unbekannter Art, und g-z überspringen 1-20</translation>
+    </message>
+    <message>
+        <source>the URL runs past the board&apos;s %1 squares at character %2</source>
+        <translation>die URL geht bei Zeichen %2 über die %1 Felder des Spielfelds hinaus</translation>
+    </message>
+    <message>
+        <source>the skip at character %1 runs past the board&apos;s %2 squares</source>
+        <translation>der Sprung bei Zeichen %1 geht über die %2 Felder des Spielfelds hinaus</translation>
+    </message>
+    <message>
+        <source>the URL stops after %1 of the %2 totals: it is cut short</source>
+        <translation>die URL endet nach %1 der %2 Summen: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the URL stops after %1 of the %2 squares: it is cut short</source>
+        <translation>die URL endet nach %1 der %2 Felder: Sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a single &apos;/&apos; at character %1 after the squares; the fleet comes after &apos;//&apos;</source>
+        <translation>ein einzelnes &apos;/&apos; bei Zeichen %1 nach den Feldern; die Flotte kommt nach &apos;//&apos;</translation>
+    </message>
+    <message>
+        <source>the fleet is missing after &apos;//&apos;: the URL is cut short</source>
+        <translation>die Flotte fehlt nach &apos;//&apos;: Die URL ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the fleet &apos;%1&apos; is none that Skerrow knows: %2</source>
+        <translation>die Flotte &apos;%1&apos; kennt Skerrow nicht: %2</translation>
+    </message>
+    <message>
+        <source>a URL longer than %1 characters: this is no puzzle&apos;s URL</source>
+        <translation>eine URL länger als %1 Zeichen: Das ist keine URL eines Rätsels</translation>
+    </message>
+    <message>
+        <source>a puzz.link URL holds only the fleets %1, not %2</source>
+        <translation>eine puzz.link-URL fasst nur die Flotten %1, nicht %2</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,148 @@
     </message>
 </context>
 <context>
+    <name>Boats game ID</name>
+    <message>
+        <source>the board&apos;s width is missing at character %1; a game ID starts with the size, like 6x6</source>
+        <translation>la largeur du plateau manque au caractère %1 ; un ID de partie commence par la taille, comme 6x6</translation>
+    </message>
+    <message>
+        <source>the board&apos;s height is missing at character %1; a game ID starts with the size, like 6x6</source>
+        <translation>la hauteur du plateau manque au caractère %1 ; un ID de partie commence par la taille, comme 6x6</translation>
+    </message>
+    <message>
+        <source>the longest ship&apos;s length is missing at character %1, after the &apos;f&apos;</source>
+        <translation>la longueur du plus long navire manque au caractère %1, après le &apos;f&apos;</translation>
+    </message>
+    <message>
+        <source>the longest ship has %1 squares; ships are 1 to %2 squares long</source>
+        <translation>le plus long navire a %1 cases ; les navires font 1 à %2 cases de long</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is not a difficulty: de, dn, dt or dh</source>
+        <translation>&apos;%1&apos; au caractère %2 n&apos;est pas une difficulté : de, dn, dt ou dh</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a number of ships</source>
+        <translation>%1 au caractère %2 n&apos;est pas un nombre de navires</translation>
+    </message>
+    <message>
+        <source>the fleet gives %1 count of ships for the lengths 1 to %2; it needs one for each length</source>
+        <translation>la flotte donne %1 nombre de navires pour les longueurs 1 à %2 ; il en faut un par longueur</translation>
+    </message>
+    <message>
+        <source>the fleet gives %1 counts of ships for the lengths 1 to %2; it needs one for each length</source>
+        <translation>la flotte donne %1 nombres de navires pour les longueurs 1 à %2 ; il en faut un par longueur</translation>
+    </message>
+    <message>
+        <source>the ID stops after %1 of the %2 totals: it is cut short</source>
+        <translation>l&apos;ID s&apos;arrête après %1 des %2 totaux : il est tronqué</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are numbers, or &apos;-&apos; when not told</source>
+        <translation>%1 au caractère %2 n&apos;est pas un total : les totaux sont des nombres, ou &apos;-&apos; s&apos;ils ne sont pas donnés</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows a total, where a comma belongs</source>
+        <translation>%1 au caractère %2 suit un total, là où il faut une virgule</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a square: squares are W S T B L R C V, and a-z to skip 1-26</source>
+        <translation>%1 au caractère %2 n&apos;est pas une case : les cases sont W S T B L R C V, et a-z pour en sauter 1 à 26</translation>
+    </message>
+    <message>
+        <source>the squares run past the board&apos;s %1 squares at character %2</source>
+        <translation>les cases dépassent les %1 cases du plateau au caractère %2</translation>
+    </message>
+    <message>
+        <source>a game ID longer than %1 characters: this is no puzzle</source>
+        <translation>un ID de partie de plus de %1 caractères : ce n&apos;est pas une grille</translation>
+    </message>
+    <message>
+        <source>&apos;x&apos; expected at character %1, between the board&apos;s width and height, like 6x6</source>
+        <translation>&apos;x&apos; attendu au caractère %1, entre la largeur et la hauteur du plateau, comme 6x6</translation>
+    </message>
+    <message>
+        <source>the ID stops after the board&apos;s size, where &apos;f&apos; and the fleet belong, like 6x6f3,3,2,1</source>
+        <translation>l&apos;ID s&apos;arrête après la taille du plateau, là où il faut &apos;f&apos; et la flotte, comme 6x6f3,3,2,1</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 after the board&apos;s size, where &apos;f&apos; and the fleet belong, like 6x6f3,3,2,1</source>
+        <translation>%1 au caractère %2 après la taille du plateau, là où il faut &apos;f&apos; et la flotte, comme 6x6f3,3,2,1</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; at character %1 starts a random seed, from which a puzzle is made: this ID is no puzzle; a puzzle&apos;s ID has &apos;:&apos; and the puzzle after the fleet</source>
+        <translation>&apos;#&apos; au caractère %1 commence une graine aléatoire, dont on tire une grille : cet ID n&apos;est pas une grille ; l&apos;ID d&apos;une grille a &apos;:&apos; et la grille après la flotte</translation>
+    </message>
+    <message>
+        <source>the ID stops after the fleet, where &apos;:&apos; and the puzzle belong</source>
+        <translation>l&apos;ID s&apos;arrête après la flotte, là où il faut &apos;:&apos; et la grille</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 after the fleet, where &apos;:&apos; and the puzzle belong</source>
+        <translation>%1 au caractère %2 après la flotte, là où il faut &apos;:&apos; et la grille</translation>
+    </message>
+</context>
+<context>
+    <name>Course test</name>
+    <message>
+        <source>a second %1 line</source>
+        <translation>une deuxième ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a total</source>
+        <translation>%1 n&apos;est pas un total</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals; the puzzles of this format are 10 x 10</source>
+        <translation>%1 contient %2 totaux ; les grilles de ce format font 10 x 10</translation>
+    </message>
+    <message>
+        <source>the number of hints is missing after ROW and COLUMN: the text is cut short</source>
+        <translation>le nombre d&apos;indices manque après ROW et COLUMN : le texte est tronqué</translation>
+    </message>
+    <message>
+        <source>the number of hints belongs here, after ROW and COLUMN</source>
+        <translation>le nombre d&apos;indices va ici, après ROW et COLUMN</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but %2 follows</source>
+        <translation>le compte annonce %1 indices, mais %2 suit</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but %2 follow</source>
+        <translation>le compte annonce %1 indices, mais %2 suivent</translation>
+    </message>
+    <message>
+        <source>a hint is HINT, its row and column from 0, and T B L R M C or W</source>
+        <translation>un indice est HINT, sa ligne et sa colonne à partir de 0, et T B L R M C ou W</translation>
+    </message>
+    <message>
+        <source>the hint&apos;s square is off the board: rows and columns count from 0 to 9</source>
+        <translation>la case de l&apos;indice est hors du plateau : lignes et colonnes se comptent de 0 à 9</translation>
+    </message>
+    <message>
+        <source>%1 is not a hint: hints are T B L R M C W</source>
+        <translation>%1 n&apos;est pas un indice : les indices sont T B L R M C W</translation>
+    </message>
+    <message>
+        <source>%1 belongs here, after %2</source>
+        <translation>%1 va ici, après %2</translation>
+    </message>
+    <message>
+        <source>the count says %1 hints, but the text ends after %2: it is cut short</source>
+        <translation>le compte annonce %1 indices, mais le texte s&apos;arrête après %2 : il est tronqué</translation>
+    </message>
+    <message>
+        <source>a hint more than the count of %1</source>
+        <translation>un indice de plus que le compte de %1</translation>
+    </message>
+    <message>
+        <source>a line where a puzzle&apos;s ROW or COLUMN belongs</source>
+        <translation>une ligne là où il faut le ROW ou le COLUMN d&apos;une grille</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Open puzzle</source>
@@ -137,6 +279,29 @@
     <message>
         <source>Skerrow puzzles (*.skerrow);;All files (*)</source>
         <translation>Grilles Skerrow (*.skerrow);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File kinds</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -369,6 +534,207 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Kept collection</name>
+    <message>
+        <source>the kept collection ends before its last line</source>
+        <translation>le recueil gardé s&apos;arrête avant sa dernière ligne</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no grade</source>
+        <translation>&apos;%1&apos; n&apos;est pas un niveau</translation>
+    </message>
+    <message>
+        <source>a puzzle without a name</source>
+        <translation>une grille sans nom</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow collection</source>
+        <translation>ce n&apos;est pas un recueil gardé par Skerrow</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no version</source>
+        <translation>&apos;%1&apos; n&apos;est pas une version</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no puzzle</source>
+        <translation>&apos;%1&apos; n&apos;est pas une grille</translation>
+    </message>
+    <message>
+        <source>more than the %1 puzzles a collection holds</source>
+        <translation>plus que les %1 grilles que contient un recueil</translation>
+    </message>
+    <message>
+        <source>a collection without puzzles</source>
+        <translation>un recueil sans grilles</translation>
+    </message>
+    <message>
+        <source>a collection holds at most %1 puzzles, and this one %2</source>
+        <translation>un recueil contient au plus %1 grilles, et celui-ci %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kept game</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number from %2 to %3</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time in seconds</source>
+        <translation>&apos;%1&apos; n&apos;est pas une durée en secondes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no square</source>
+        <translation>&apos;%1&apos; ne désigne aucune case</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no move</source>
+        <translation>&apos;%1&apos; n&apos;est pas un coup</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pencil note</source>
+        <translation>&apos;%1&apos; n&apos;est pas une note au crayon</translation>
+    </message>
+    <message>
+        <source>no puzzle %1</source>
+        <translation>pas de grille %1</translation>
+    </message>
+    <message>
+        <source>a removal is no part of a position</source>
+        <translation>un retrait ne fait pas partie d&apos;une position</translation>
+    </message>
+    <message>
+        <source>puzzle %1: %2</source>
+        <translation>grille %1 : %2</translation>
+    </message>
+    <message>
+        <source>puzzle %1 twice</source>
+        <translation>grille %1 deux fois</translation>
+    </message>
+    <message>
+        <source>no puzzle %1 before its %2</source>
+        <translation>pas de grille %1 avant sa ligne %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no ship of a solution</source>
+        <translation>&apos;%1&apos; n&apos;est pas un navire d&apos;une solution</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; expected</source>
+        <translation>&apos;%1&apos; attendu</translation>
+    </message>
+    <message>
+        <source>more on the line than the clock</source>
+        <translation>plus que l&apos;horloge sur la ligne</translation>
+    </message>
+    <message>
+        <source>notes without the notes they take back</source>
+        <translation>des notes sans les notes qu&apos;elles annulent</translation>
+    </message>
+    <message>
+        <source>notes that do not take back one another</source>
+        <translation>des notes qui ne s&apos;annulent pas l&apos;une l&apos;autre</translation>
+    </message>
+    <message>
+        <source>the kept game ends before its last line</source>
+        <translation>la partie gardée s&apos;arrête avant sa dernière ligne</translation>
+    </message>
+    <message>
+        <source>a load without the position after it</source>
+        <translation>un chargement sans la position qui le suit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no step</source>
+        <translation>&apos;%1&apos; n&apos;est pas un coup</translation>
+    </message>
+    <message>
+        <source>more on the line than its step</source>
+        <translation>plus que son coup sur la ligne</translation>
+    </message>
+    <message>
+        <source>something after the last line</source>
+        <translation>quelque chose après la dernière ligne</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow game</source>
+        <translation>ce n&apos;est pas une partie gardée par Skerrow</translation>
+    </message>
+    <message>
+        <source>kept by a newer Skerrow (format %1)</source>
+        <translation>gardé par un Skerrow plus récent (format %1)</translation>
+    </message>
+    <message>
+        <source>%1 steps done of %2</source>
+        <translation>%1 coups faits sur %2</translation>
+    </message>
+    <message>
+        <source>the position on the board does not fit its puzzle: %1</source>
+        <translation>la position sur le plateau ne convient pas à sa grille : %1</translation>
+    </message>
+    <message>
+        <source>the solution kept for %1 is wrong: %2</source>
+        <translation>la solution gardée pour %1 est fausse : %2</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 does not lead where it led before</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 ne mène pas là où il menait avant</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 does not take back what it did</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 n&apos;annule pas ce qu&apos;il a fait</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be made again (%3)</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 ne peut pas être refait (%3)</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be taken back (%3)</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 ne peut pas être annulé (%3)</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be made again</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 ne peut pas être refait</translation>
+    </message>
+    <message>
+        <source>the history cannot be replayed: step %1 of %2 cannot be taken back</source>
+        <translation>l&apos;historique ne peut pas être rejoué : le coup %1 sur %2 ne peut pas être annulé</translation>
+    </message>
+    <message>
+        <source>&quot;Show me&quot; pressed %1 times, more than the %2 a game counts</source>
+        <translation>« Montre-moi » pressé %1 fois, plus que les %2 que compte une partie</translation>
+    </message>
+</context>
+<context>
+    <name>Kept progress</name>
+    <message>
+        <source>the kept progress ends before its last line</source>
+        <translation>la progression gardée s&apos;arrête avant sa dernière ligne</translation>
+    </message>
+    <message>
+        <source>the position kept here: %1</source>
+        <translation>la position gardée ici : %1</translation>
+    </message>
+    <message>
+        <source>the position kept here has a history, which only the kept game has</source>
+        <translation>la position gardée ici a un historique, que seule la partie gardée a</translation>
+    </message>
+    <message>
+        <source>this is no kept Skerrow progress</source>
+        <translation>ce n&apos;est pas une progression gardée par Skerrow</translation>
+    </message>
+    <message>
+        <source>more than the %1 positions kept</source>
+        <translation>plus que les %1 positions gardées</translation>
+    </message>
+    <message>
+        <source>two positions kept for %1</source>
+        <translation>deux positions gardées pour %1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Pause</source>
@@ -539,6 +905,57 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+</context>
+<context>
     <name>New puzzle dialog</name>
     <message>
         <source>New puzzle</source>
@@ -653,6 +1070,37 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Printed pages</name>
+    <message>
+        <source>Skerrow puzzles</source>
+        <translation>Grilles Skerrow</translation>
+    </message>
+    <message>
+        <source>Solutions not settled</source>
+        <translation>Solutions non établies</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>More than one solution</source>
+        <translation>Plus d&apos;une solution</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>%1: more than one solution; &quot;Show me&quot; shows one of them</source>
@@ -677,6 +1125,381 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>the puzzle has no solution</source>
         <translation>la grille n&apos;a pas de solution</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to load</source>
+        <translation>il n&apos;y a aucune grille à charger</translation>
+    </message>
+    <message>
+        <source>%1 square</source>
+        <translation>%1 case</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 cases</translation>
+    </message>
+    <message>
+        <source>%1 ship</source>
+        <translation>%1 navire</translation>
+    </message>
+    <message>
+        <source>%1 ships</source>
+        <translation>%1 navires</translation>
+    </message>
+    <message>
+        <source>the board is %1 squares wide; boards are %2 to %3 squares wide</source>
+        <translation>le plateau fait %1 cases de large ; les plateaux font %2 à %3 cases de large</translation>
+    </message>
+    <message>
+        <source>the board is %1 squares high; boards are %2 to %3 squares high</source>
+        <translation>le plateau fait %1 cases de haut ; les plateaux font %2 à %3 cases de haut</translation>
+    </message>
+    <message>
+        <source>the fleet has no ships</source>
+        <translation>la flotte n&apos;a aucun navire</translation>
+    </message>
+    <message>
+        <source>a ship of %1 squares; ships are 1 to %2 squares long</source>
+        <translation>un navire de %1 cases ; les navires font 1 à %2 cases de long</translation>
+    </message>
+    <message>
+        <source>a fleet of %1 and %2 cannot fit on a %3 x %4 board without ships touching</source>
+        <translation>une flotte de %1 et %2 ne tient pas sur un plateau de %3 x %4 sans que des navires se touchent</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 total</translation>
+    </message>
+    <message>
+        <source>%1 totals</source>
+        <translation>%1 totaux</translation>
+    </message>
+    <message>
+        <source>%1 for the %2 columns</source>
+        <translation>%1 pour les %2 colonnes</translation>
+    </message>
+    <message>
+        <source>%1 for the %2 rows</source>
+        <translation>%1 pour les %2 lignes</translation>
+    </message>
+    <message>
+        <source>column %1 has a total of %2, but %3</source>
+        <translation>la colonne %1 a un total de %2, mais %3</translation>
+    </message>
+    <message>
+        <source>row %1 has a total of %2, but %3</source>
+        <translation>la ligne %1 a un total de %2, mais %3</translation>
+    </message>
+    <message>
+        <source>the column totals add up to %1, but the fleet has %2</source>
+        <translation>les totaux des colonnes font %1, mais la flotte a %2</translation>
+    </message>
+    <message>
+        <source>the row totals add up to %1, but the fleet has %2</source>
+        <translation>les totaux des lignes font %1, mais la flotte a %2</translation>
+    </message>
+    <message>
+        <source>the given at %1 is off the %2 x %3 board</source>
+        <translation>la case donnée en %1 est hors du plateau de %2 x %3</translation>
+    </message>
+    <message>
+        <source>the given at %1 shows nothing</source>
+        <translation>la case donnée en %1 ne montre rien</translation>
+    </message>
+    <message>
+        <source>two givens on the square %1</source>
+        <translation>deux cases données sur la case %1</translation>
+    </message>
+    <message>
+        <source>the solution has %1 for a fleet of %2</source>
+        <translation>la solution a %1 pour une flotte de %2</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s ship %1 (%2) has no direction that fits its length</source>
+        <translation>le navire %1 de la solution (%2) n&apos;a pas de direction qui convienne à sa longueur</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s ship %1 (%2) from %3 leaves the board</source>
+        <translation>le navire %1 de la solution (%2) partant de %3 sort du plateau</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>le nom contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>ships %1 and %2 overlap at %3</source>
+        <translation>les navires %1 et %2 se chevauchent en %3</translation>
+    </message>
+    <message>
+        <source>row %1 holds %2 parts, not %3</source>
+        <translation>la ligne %1 contient %2 segments, pas %3</translation>
+    </message>
+    <message>
+        <source>column %1 holds %2 parts, not %3</source>
+        <translation>la colonne %1 contient %2 segments, pas %3</translation>
+    </message>
+    <message>
+        <source>ships %1 and %2 touch</source>
+        <translation>les navires %1 et %2 se touchent</translation>
+    </message>
+    <message>
+        <source>the water given at %1 is under a ship</source>
+        <translation>l&apos;eau donnée en %1 est sous un navire</translation>
+    </message>
+    <message>
+        <source>the given at %1 is not covered by a part of its kind</source>
+        <translation>la case donnée en %1 n&apos;est pas couverte par un segment de son genre</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle code</name>
+    <message>
+        <source>a generated puzzle with a fleet of its own is passed on by its code, not by its name</source>
+        <translation>une grille générée avec sa propre flotte se transmet par son code, pas par son nom</translation>
+    </message>
+    <message>
+        <source>neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a generated puzzle&apos;s name (like Hard #48213), nor a puzz.link URL or a Boats game ID</source>
+        <translation>ni un code de grille (comme 10x10:2423201141/5112030512/tTzkM), ni le nom d&apos;une grille générée (comme Hard #48213), ni une URL puzz.link ou un ID de partie Boats</translation>
+    </message>
+    <message>
+        <source>the board&apos;s width is missing at character %1; a code starts with the size, like 10x10</source>
+        <translation>la largeur du plateau manque au caractère %1 ; un code commence par la taille, comme 10x10</translation>
+    </message>
+    <message>
+        <source>the board&apos;s height is missing at character %1; a code starts with the size, like 10x10</source>
+        <translation>la hauteur du plateau manque au caractère %1 ; un code commence par la taille, comme 10x10</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a ship length of 1 to %3</source>
+        <translation>%1 au caractère %2 n&apos;est pas une longueur de navire de 1 à %3</translation>
+    </message>
+    <message>
+        <source>the fleet names no ships at character %1</source>
+        <translation>la flotte ne nomme aucun navire au caractère %1</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are 0-9, a-f for 10-15, or &apos;-&apos;</source>
+        <translation>%1 au caractère %2 n&apos;est pas un total : les totaux sont 0-9, a-f pour 10-15, ou &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>%1 column totals for a board %2 squares wide</source>
+        <translation>%1 totaux de colonnes pour un plateau de %2 cases de large</translation>
+    </message>
+    <message>
+        <source>%1 row totals for a board %2 squares high</source>
+        <translation>%1 totaux de lignes pour un plateau de %2 cases de haut</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a given: givens are W O L R T B M S, and a-z for 1-26 undecided squares</source>
+        <translation>%1 au caractère %2 n&apos;est pas une case donnée : les cases données sont W O L R T B M S, et a-z pour 1 à 26 cases indéterminées</translation>
+    </message>
+    <message>
+        <source>the givens run past the board&apos;s %1 squares at character %2</source>
+        <translation>les cases données dépassent les %1 cases du plateau au caractère %2</translation>
+    </message>
+    <message>
+        <source>the code is empty</source>
+        <translation>le code est vide</translation>
+    </message>
+    <message>
+        <source>&apos;x&apos; expected at character %1, between the board&apos;s width and height, like 10x10</source>
+        <translation>&apos;x&apos; attendu au caractère %1, entre la largeur et la hauteur du plateau, comme 10x10</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; expected at character %1, after the board&apos;s size</source>
+        <translation>&apos;:&apos; attendu au caractère %1, après la taille du plateau</translation>
+    </message>
+    <message>
+        <source>the row totals are missing at character %1</source>
+        <translation>les totaux des lignes manquent au caractère %1</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle formats</name>
+    <message>
+        <source>a board %1 squares wide; boards are %2 to %3 squares wide</source>
+        <translation>un plateau de %1 cases de large ; les plateaux font %2 à %3 cases de large</translation>
+    </message>
+    <message>
+        <source>a board %1 squares high; boards are %2 to %3 squares high</source>
+        <translation>un plateau de %1 cases de haut ; les plateaux font %2 à %3 cases de haut</translation>
+    </message>
+    <message>
+        <source>neither a puzzle code, a puzz.link URL nor a Boats game ID: in a list of one-line puzzles each line holds one</source>
+        <translation>ni un code de grille, ni une URL puzz.link, ni un ID de partie Boats : dans une liste de grilles d&apos;une ligne, chaque ligne en contient une</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle name</name>
+    <message>
+        <source>the years run from 0001 to 9999</source>
+        <translation>les années vont de 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>there is no month %1</source>
+        <translation>il n&apos;y a pas de mois %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 days</source>
+        <translation>%1 %2 compte %3 jours</translation>
+    </message>
+    <message>
+        <source>daily puzzles are Easy, Medium, Hard or Expert, not &apos;%1&apos;</source>
+        <translation>les grilles du jour sont Easy, Medium, Hard ou Expert, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a daily puzzle&apos;s name ends in its date, like Daily Medium 2026-12-24</source>
+        <translation>le nom d&apos;une grille du jour finit par sa date, comme Daily Medium 2026-12-24</translation>
+    </message>
+    <message>
+        <source>a generated puzzle&apos;s board is %1 to %2 squares wide and high, not %3</source>
+        <translation>le plateau d&apos;une grille générée fait %1 à %2 cases de large et de haut, pas %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date written YYYY-MM-DD, like 2026-12-24</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date écrite AAAA-MM-JJ, comme 2026-12-24</translation>
+    </message>
+    <message>
+        <source>%1 is not a day: %2</source>
+        <translation>%1 n&apos;est pas un jour : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle source</name>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>game ID</source>
+        <translation>ID de partie</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>a line that starts with a letter must be a header, &apos;key: value&apos;</source>
+        <translation>une ligne qui commence par une lettre doit être un en-tête, &apos;key: value&apos;</translation>
+    </message>
+    <message>
+        <source>a second name line</source>
+        <translation>une deuxième ligne de nom</translation>
+    </message>
+    <message>
+        <source>a second fleet line</source>
+        <translation>une deuxième ligne de flotte</translation>
+    </message>
+    <message>
+        <source>the fleet&apos;s %1 is not a ship length of 1 to %2 squares</source>
+        <translation>%1 de la flotte n&apos;est pas une longueur de navire de 1 à %2 cases</translation>
+    </message>
+    <message>
+        <source>word of %1 characters</source>
+        <translation>le mot de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the fleet line names no ships</source>
+        <translation>la ligne de flotte ne nomme aucun navire</translation>
+    </message>
+    <message>
+        <source>of %1 characters</source>
+        <translation>de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the column total %1 is not a total: a total is a number of squares, or &apos;-&apos; when not told, and totals are separated by spaces</source>
+        <translation>le total de colonne %1 n&apos;est pas un total : un total est un nombre de cases, ou &apos;-&apos; s&apos;il n&apos;est pas donné, et les totaux sont séparés par des espaces</translation>
+    </message>
+    <message>
+        <source>row %1&apos;s total %2 is not a total: a total is a number of squares, or &apos;-&apos; when not told, and totals are separated by spaces</source>
+        <translation>le total %2 de la ligne %1 n&apos;est pas un total : un total est un nombre de cases, ou &apos;-&apos; s&apos;il n&apos;est pas donné, et les totaux sont séparés par des espaces</translation>
+    </message>
+    <message>
+        <source>%1 column totals; a board is %2 to %3 squares wide</source>
+        <translation>%1 totaux de colonnes ; un plateau fait %2 à %3 cases de large</translation>
+    </message>
+    <message>
+        <source>a %1th row; a board is %2 to %3 squares high</source>
+        <translation>une %1e ligne ; un plateau fait %2 à %3 cases de haut</translation>
+    </message>
+    <message>
+        <source>row %1 starts with %2, not with its total</source>
+        <translation>la ligne %1 commence par %2, pas par son total</translation>
+    </message>
+    <message>
+        <source>row %1: %2 is not a square; squares are . ~ o &lt; &gt; ^ v + *</source>
+        <translation>ligne %1 : %2 n&apos;est pas une case ; les cases sont . ~ o &lt; &gt; ^ v + *</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 square for the %3 columns</source>
+        <translation>la ligne %1 a %2 case pour les %3 colonnes</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 squares for the %3 columns</source>
+        <translation>la ligne %1 a %2 cases pour les %3 colonnes</translation>
+    </message>
+    <message>
+        <source>a header line among the rows; a blank line must separate two puzzles</source>
+        <translation>un en-tête parmi les lignes ; une ligne vide doit séparer deux grilles</translation>
+    </message>
+    <message>
+        <source>header lines without a puzzle: the column totals and the rows are missing</source>
+        <translation>des en-têtes sans grille : les totaux des colonnes et les lignes manquent</translation>
+    </message>
+    <message>
+        <source>no rows under the column totals</source>
+        <translation>aucune ligne sous les totaux des colonnes</translation>
+    </message>
+    <message>
+        <source>no puzzle: the text is empty</source>
+        <translation>aucune grille : le texte est vide</translation>
+    </message>
+    <message>
+        <source>no puzzle, only comments</source>
+        <translation>aucune grille, rien que des commentaires</translation>
+    </message>
+    <message>
+        <source>%1 in column %2: this is binary data, not puzzle text</source>
+        <translation>%1 en colonne %2 : ce sont des données binaires, pas un texte de grille</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 characters: this is not puzzle text</source>
+        <translation>une ligne de plus de %1 caractères : ce n&apos;est pas un texte de grille</translation>
+    </message>
+    <message>
+        <source>more than %1 MB, far larger than any file of puzzles</source>
+        <translation>plus de %1 Mo, bien plus que tout fichier de grilles</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>is %1, not a file of puzzles</source>
+        <translation>est %1, pas un fichier de grilles</translation>
+    </message>
+    <message>
+        <source>%1 bytes, far larger than any file of puzzles (%2 MB at most)</source>
+        <translation>%1 octets, bien plus que tout fichier de grilles (%2 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2723,224 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>One assumption</source>
         <translation>Une hypothèse</translation>
+    </message>
+</context>
+<context>
+    <name>janko.at block</name>
+    <message>
+        <source>%1 needs one number after it</source>
+        <translation>%1 demande un nombre après lui</translation>
+    </message>
+    <message>
+        <source>the board&apos;s size is given twice</source>
+        <translation>la taille du plateau est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>a second &apos;ships&apos; line</source>
+        <translation>une deuxième ligne &apos;ships&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of ships</source>
+        <translation>%1 n&apos;est pas un nombre de navires</translation>
+    </message>
+    <message>
+        <source>ships of %1 squares; ships are 1 to %2 squares long</source>
+        <translation>des navires de %1 cases ; les navires font 1 à %2 cases de long</translation>
+    </message>
+    <message>
+        <source>the &apos;ships&apos; line counts no ships</source>
+        <translation>la ligne &apos;ships&apos; ne compte aucun navire</translation>
+    </message>
+    <message>
+        <source>%1 comes before the board&apos;s size</source>
+        <translation>%1 vient avant la taille du plateau</translation>
+    </message>
+    <message>
+        <source>%1 is not a total: totals are numbers, or &apos;-&apos;</source>
+        <translation>%1 n&apos;est pas un total : les totaux sont des nombres, ou &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals for the %3 columns</source>
+        <translation>%1 contient %2 totaux pour les %3 colonnes</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 totals for the %3 rows</source>
+        <translation>%1 contient %2 totaux pour les %3 lignes</translation>
+    </message>
+    <message>
+        <source>&apos;problem&apos; comes before the board&apos;s size</source>
+        <translation>&apos;problem&apos; vient avant la taille du plateau</translation>
+    </message>
+    <message>
+        <source>a second &apos;problem&apos;</source>
+        <translation>un deuxième &apos;problem&apos;</translation>
+    </message>
+    <message>
+        <source>the problem stops after %1 of its %2 rows</source>
+        <translation>le problème s&apos;arrête après %1 de ses %2 lignes</translation>
+    </message>
+    <message>
+        <source>%1 in row %2 is not a square: squares are - x o m n s w e</source>
+        <translation>%1 en ligne %2 n&apos;est pas une case : les cases sont - x o m n s w e</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 squares for the %3 columns</source>
+        <translation>la ligne %1 a %2 cases pour les %3 colonnes</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no size</source>
+        <translation>le bloc qui commence ici n&apos;a pas de taille</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;ships&apos; line</source>
+        <translation>le bloc qui commence ici n&apos;a pas de ligne &apos;ships&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;clabels&apos;</source>
+        <translation>le bloc qui commence ici n&apos;a pas de &apos;clabels&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;rlabels&apos;</source>
+        <translation>le bloc qui commence ici n&apos;a pas de &apos;rlabels&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;problem&apos;</source>
+        <translation>le bloc qui commence ici n&apos;a pas de &apos;problem&apos;</translation>
+    </message>
+    <message>
+        <source>a &apos;begin&apos; inside the block that begins at line %1, which has no &apos;end&apos;</source>
+        <translation>un &apos;begin&apos; à l&apos;intérieur du bloc qui commence à la ligne %1, lequel n&apos;a pas de &apos;end&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;puzzle&apos; names no puzzle</source>
+        <translation>&apos;puzzle&apos; ne nomme aucune grille</translation>
+    </message>
+    <message>
+        <source>a block of the puzzle &apos;%1&apos;; Skerrow reads battleships</source>
+        <translation>un bloc de la grille &apos;%1&apos; ; Skerrow lit battleships</translation>
+    </message>
+    <message>
+        <source>a second &apos;%1&apos;</source>
+        <translation>un deuxième &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the block that begins here has no &apos;end&apos;: the text is cut short</source>
+        <translation>le bloc qui commence ici n&apos;a pas de &apos;end&apos; : le texte est tronqué</translation>
+    </message>
+    <message>
+        <source>a line outside the blocks: each puzzle runs from &apos;begin&apos; to &apos;end&apos;</source>
+        <translation>une ligne hors des blocs : chaque grille va de &apos;begin&apos; à &apos;end&apos;</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and column %1&apos;s is not told</source>
+        <translation>un bloc janko.at donne chaque total, et celui de la colonne %1 n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>a janko.at block tells every total, and row %1&apos;s is not told</source>
+        <translation>un bloc janko.at donne chaque total, et celui de la ligne %1 n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>a janko.at block has no square for a ship part of unknown kind, as at %1</source>
+        <translation>un bloc janko.at n&apos;a pas de case pour un segment de navire de genre inconnu, comme en %1</translation>
+    </message>
+</context>
+<context>
+    <name>puzz.link URL</name>
+    <message>
+        <source>a URL without a &apos;?&apos;: a puzz.link URL reads like https://puzz.link/p?battleship/6/6/...</source>
+        <translation>une URL sans &apos;?&apos; : une URL puzz.link se présente comme https://puzz.link/p?battleship/6/6/...</translation>
+    </message>
+    <message>
+        <source>no puzzle type after the URL&apos;s &apos;?&apos;: a puzz.link URL reads like https://puzz.link/p?battleship/6/6/...</source>
+        <translation>aucun type de grille après le &apos;?&apos; de l&apos;URL : une URL puzz.link se présente comme https://puzz.link/p?battleship/6/6/...</translation>
+    </message>
+    <message>
+        <source>a URL of the puzzle &apos;%1&apos;, not of battleship</source>
+        <translation>une URL de la grille &apos;%1&apos;, pas de battleship</translation>
+    </message>
+    <message>
+        <source>the URL stops before the board&apos;s width: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête avant la largeur du plateau : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>the URL stops before the board&apos;s height: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête avant la hauteur du plateau : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not the board&apos;s width</source>
+        <translation>%1 au caractère %2 n&apos;est pas la largeur du plateau</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not the board&apos;s height</source>
+        <translation>%1 au caractère %2 n&apos;est pas la hauteur du plateau</translation>
+    </message>
+    <message>
+        <source>the URL stops after the board&apos;s width: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête après la largeur du plateau : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>the URL stops after the board&apos;s height: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête après la hauteur du plateau : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows the board&apos;s width, where a &apos;/&apos; belongs</source>
+        <translation>%1 au caractère %2 suit la largeur du plateau, là où il faut un &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 follows the board&apos;s height, where a &apos;/&apos; belongs</source>
+        <translation>%1 au caractère %2 suit la hauteur du plateau, là où il faut un &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>the &apos;-&apos; at character %1 needs two hex digits after it, for a total of 16 to 255</source>
+        <translation>le &apos;-&apos; au caractère %1 demande deux chiffres hexadécimaux après lui, pour un total de 16 à 255</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a total: totals are 0-f, &apos;-&apos; and two hex digits, &apos;.&apos; when not told, and g-z to skip 1-20</source>
+        <translation>%1 au caractère %2 n&apos;est pas un total : les totaux sont 0-f, &apos;-&apos; et deux chiffres hexadécimaux, &apos;.&apos; s&apos;ils ne sont pas donnés, et g-z pour en sauter 1 à 20</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a corner of a bent ship; in these rules every ship is straight</source>
+        <translation>%1 au caractère %2 est le coin d&apos;un navire coudé ; dans ces règles, tout navire est droit</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a square: squares are 0-6, &apos;.&apos; for a ship part of unknown kind, and g-z to skip 1-20</source>
+        <translation>%1 au caractère %2 n&apos;est pas une case : les cases sont 0-6, &apos;.&apos; pour un segment de navire de genre inconnu, et g-z pour en sauter 1 à 20</translation>
+    </message>
+    <message>
+        <source>the URL runs past the board&apos;s %1 squares at character %2</source>
+        <translation>l&apos;URL dépasse les %1 cases du plateau au caractère %2</translation>
+    </message>
+    <message>
+        <source>the skip at character %1 runs past the board&apos;s %2 squares</source>
+        <translation>le saut au caractère %1 dépasse les %2 cases du plateau</translation>
+    </message>
+    <message>
+        <source>the URL stops after %1 of the %2 totals: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête après %1 des %2 totaux : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>the URL stops after %1 of the %2 squares: it is cut short</source>
+        <translation>l&apos;URL s&apos;arrête après %1 des %2 cases : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>a single &apos;/&apos; at character %1 after the squares; the fleet comes after &apos;//&apos;</source>
+        <translation>un seul &apos;/&apos; au caractère %1 après les cases ; la flotte vient après &apos;//&apos;</translation>
+    </message>
+    <message>
+        <source>the fleet is missing after &apos;//&apos;: the URL is cut short</source>
+        <translation>la flotte manque après &apos;//&apos; : l&apos;URL est tronquée</translation>
+    </message>
+    <message>
+        <source>the fleet &apos;%1&apos; is none that Skerrow knows: %2</source>
+        <translation>la flotte &apos;%1&apos; n&apos;est pas une de celles que Skerrow connaît : %2</translation>
+    </message>
+    <message>
+        <source>a URL longer than %1 characters: this is no puzzle&apos;s URL</source>
+        <translation>une URL de plus de %1 caractères : ce n&apos;est pas l&apos;URL d&apos;une grille</translation>
+    </message>
+    <message>
+        <source>a puzz.link URL holds only the fleets %1, not %2</source>
+        <translation>une URL puzz.link ne contient que les flottes %1, pas %2</translation>
     </message>
 </context>
 <context>

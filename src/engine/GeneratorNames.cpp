@@ -7,6 +7,7 @@
 // kept for those who write every size out: "Hard 10x10 #5" is read as "Hard #5", the name the
 // puzzle has.
 #include "engine/Generator.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -85,8 +86,11 @@ int DaysIn(int Year, int Month)
 
 const char* MonthName(int Month)
 {
-    constexpr const char* Names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
+    constexpr const char* Names[] = {
+        WordsNoop("Months", "January"), WordsNoop("Months", "February"), WordsNoop("Months", "March"),
+        WordsNoop("Months", "April"),   WordsNoop("Months", "May"),      WordsNoop("Months", "June"),
+        WordsNoop("Months", "July"),    WordsNoop("Months", "August"),   WordsNoop("Months", "September"),
+        WordsNoop("Months", "October"), WordsNoop("Months", "November"), WordsNoop("Months", "December")};
     return Names[Month - 1];
 }
 
@@ -94,12 +98,13 @@ const char* MonthName(int Month)
 std::string NoDay(const TDate& Date)
 {
     if (Date.Year < 1 || Date.Year > 9999)
-        return "the years run from 0001 to 9999";
+        return Words("Puzzle name", "the years run from 0001 to 9999");
     if (Date.Month < 1 || Date.Month > 12)
-        return "there is no month " + std::to_string(Date.Month);
+        return Fill(Words("Puzzle name", "there is no month %1"), {std::to_string(Date.Month)});
     if (Date.Day < 1 || Date.Day > DaysIn(Date.Year, Date.Month))
-        return std::string(MonthName(Date.Month)) + " " + std::to_string(Date.Year) + " has " +
-               std::to_string(DaysIn(Date.Year, Date.Month)) + " days";
+        return Fill(Words("Puzzle name", "%1 %2 has %3 days"), {Words("Months", MonthName(Date.Month)),
+                                                                std::to_string(Date.Year),
+                                                                std::to_string(DaysIn(Date.Year, Date.Month))});
     return {};
 }
 
@@ -115,11 +120,11 @@ std::optional<TPuzzleName> ReadDaily(std::string_view Rest, std::string* Fault)
     const std::string_view GradeWord = Parts ? Parts->first : Rest;
     const std::optional<TGrade> Grade = GradeNamed(GradeWord);
     if (!Grade) {
-        Tell(Fault, "daily puzzles are Easy, Medium, Hard or Expert, not '" + std::string(GradeWord) + "'");
+        Tell(Fault, Fill(Words("Puzzle name", "daily puzzles are Easy, Medium, Hard or Expert, not '%1'"), {GradeWord}));
         return std::nullopt;
     }
     if (!Parts) {
-        Tell(Fault, "a daily puzzle's name ends in its date, like Daily Medium 2026-12-24");
+        Tell(Fault, Words("Puzzle name", "a daily puzzle's name ends in its date, like Daily Medium 2026-12-24"));
         return std::nullopt;
     }
     const std::optional<TDate> Date = ParseDate(Parts->second, Fault);
@@ -143,8 +148,8 @@ std::optional<TPuzzleName> ReadSized(TGrade Grade, std::string_view Rest, std::s
     if (!Width || !Height || !Seed)
         return std::nullopt;
     if (!SizeInRange(static_cast<int>(*Width)) || !SizeInRange(static_cast<int>(*Height))) {
-        Tell(Fault, "a generated puzzle's board is " + std::to_string(MinBoardSize) + " to " +
-                        std::to_string(MaxBoardSize) + " squares wide and high, not " + std::string(Size));
+        Tell(Fault, Fill(Words("Puzzle name", "a generated puzzle's board is %1 to %2 squares wide and high, not %3"),
+                         {std::to_string(MinBoardSize), std::to_string(MaxBoardSize), Size}));
         return std::nullopt;
     }
     TPuzzleName Name{Grade, *Seed, static_cast<int>(*Width), static_cast<int>(*Height), ""};
@@ -209,7 +214,7 @@ std::optional<TDate> ParseDate(std::string_view Text, std::string* Fault)
                            [](char c) { return c >= '0' && c <= '9'; });
     };
     if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-' || !Digits(0, 4) || !Digits(5, 2) || !Digits(8, 2)) {
-        Tell(Fault, "'" + std::string(Text) + "' is not a date written YYYY-MM-DD, like 2026-12-24");
+        Tell(Fault, Fill(Words("Puzzle name", "'%1' is not a date written YYYY-MM-DD, like 2026-12-24"), {Text}));
         return std::nullopt;
     }
     const auto Part = [&](std::size_t From, std::size_t Count) {
@@ -219,7 +224,7 @@ std::optional<TDate> ParseDate(std::string_view Text, std::string* Fault)
     };
     const TDate Date{Part(0, 4), Part(5, 2), Part(8, 2)};
     if (const std::string Why = NoDay(Date); !Why.empty()) {
-        Tell(Fault, std::string(Text) + " is not a day: " + Why);
+        Tell(Fault, Fill(Words("Puzzle name", "%1 is not a day: %2"), {Text, Why}));
         return std::nullopt;
     }
     return Date;

@@ -9,6 +9,7 @@
 #include "engine/PuzzleCode.h"
 #include "engine/TextFormat.h"
 #include "engine/formats/Exchange.h"
+#include "model/Words.h"
 
 #include <string>
 
@@ -45,18 +46,19 @@ TPuzzleDefPtr PuzzleFromText(std::string_view Text)
     if (const auto Name = ParsePuzzleName(Trimmed, &Fault))
         return Generate(*Name);
     if (!Fault.empty())
-        throw TReadError("code", 1, Fault);
+        throw TReadError(Words("Puzzle source", "code"), 1, Fault);
     if (auto Def = ReadExchangePuzzle(Trimmed))  // a URL, a game ID, a text of several lines
         return Def;
     if (Trimmed.empty() || (Trimmed[0] >= '0' && Trimmed[0] <= '9'))
         return ReadPuzzleCode(Trimmed);
     if (NamesAnOwnFleet(Trimmed))
-        throw TReadError("code", 1,
-                         "a generated puzzle with a fleet of its own is passed on by its code, not by its name");
-    throw TReadError("code", 1,
-                     "neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a generated puzzle's "
-                     "name (like Hard #48213)"
-                     ", nor a puzz.link URL or a Boats game ID");
+        throw TReadError(Words("Puzzle source", "code"), 1,
+                         Words("Puzzle code", "a generated puzzle with a fleet of its own is passed on by its code, not "
+                                              "by its name"));
+    throw TReadError(Words("Puzzle source", "code"), 1,
+                     Words("Puzzle code", "neither a puzzle code (like 10x10:2423201141/5112030512/tTzkM) nor a "
+                                          "generated puzzle's name (like Hard #48213), nor a puzz.link URL or a Boats "
+                                          "game ID"));
 }
 
 } // namespace skerrow

@@ -5,6 +5,9 @@
 // TPuzzleDef, whose refusal is passed on.
 #include "engine/PuzzleCode.h"
 
+#include "engine/formats/Common.h"
+#include "model/Words.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -41,12 +44,13 @@ public:
     TPuzzleDefPtr Read();
 
 private:
-    [[noreturn]] void Refuse(const std::string& Fault) const { throw TReadError("code", 1, Fault); }
-    std::string Here() const { return " at character " + std::to_string(At + 1); }
+    [[noreturn]] void Refuse(const std::string& Fault) const { throw TReadError(Words("Puzzle source", "code"), 1, Fault); }
+    // The place of the next character, counted from 1, for "at character %1".
+    std::string Here() const { return std::to_string(At + 1); }
     bool Next(char c);
-    int BoardSize(const char* Dimension);
+    int BoardSize(bool Wide);
     void ReadFleet();
-    std::vector<int> ReadTotals(int Lines, const char* LinesName, const char* Dimension);
+    std::vector<int> ReadTotals(bool Columns);
     void ReadGivens();
 
     std::string_view Code;
@@ -64,18 +68,21 @@ bool TCodeReader::Next(char c)
     return false;
 }
 
-int TCodeReader::BoardSize(const char* Dimension)
+// The board's width (Wide) or height.
+int TCodeReader::BoardSize(bool Wide)
 {
     const std::size_t Start = At;
     int Size = 0;
     while (At < Code.size() && Code[At] >= '0' && Code[At] <= '9' && At - Start < 3)
         Size = Size * 10 + (Code[At++] - '0');
     if (At == Start)
-        Refuse(std::string("the board's ") + (*Dimension == 'w' ? "width" : "height") + " is missing" + Here() +
-               "; a code starts with the size, like 10x10");
-    if (Size < MinBoardSize || Size > MaxBoardSize)
-        Refuse("a board " + std::to_string(Size) + " squares " + Dimension + "; boards are " +
-               std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) + " squares " + Dimension);
+        Refuse(Fill(Wide ? Words("Puzzle code", "the board's width is missing at character %1; a code starts with the "
+                                                "size, like 10x10")
+                         : Words("Puzzle code", "the board's height is missing at character %1; a code starts with the "
+                                                "size, like 10x10"),
+                    {Here()}));
+    if (const auto Fault = formats::SizeFault(Size, Wide); !Fault.empty())
+        Refuse(Fault);
     return Size;
 }
 
@@ -84,16 +91,18 @@ void TCodeReader::ReadFleet()
     Data.Fleet.clear();
     for (; At < Code.size() && Code[At] != ':'; ++At) {
         if (Code[At] < '1' || Code[At] > '0' + MaxShipLength)
-            Refuse(QuotedChar(Code[At]) + Here() + " is not a ship length of 1 to " +
-                   std::to_string(MaxShipLength));
+            Refuse(Fill(Words("Puzzle code", "%1 at character %2 is not a ship length of 1 to %3"),
+                        {QuotedChar(Code[At]), Here(), std::to_string(MaxShipLength)}));
         Data.Fleet.push_back(Code[At] - '0');
     }
     if (Data.Fleet.empty())
-        Refuse("the fleet names no ships" + Here());
+        Refuse(Fill(Words("Puzzle code", "the fleet names no ships at character %1"), {Here()}));
 }
 
-std::vector<int> TCodeReader::ReadTotals(int Lines, const char* LinesName, const char* Dimension)
+// The column totals (Columns) or the row totals.
+std::vector<int> TCodeReader::ReadTotals(bool Columns)
 {
+    const int Lines = Columns ? Data.Width : Data.Height;
     std::vector<int> Totals;
     for (; At < Code.size() && Code[At] != '/'; ++At) {
         const char c = Code[At];
@@ -104,11 +113,13 @@ std::vector<int> TCodeReader::ReadTotals(int Lines, const char* LinesName, const
         else if (c >= 'a' && c <= 'f')
             Totals.push_back(10 + (c - 'a'));
         else
-            Refuse(QuotedChar(c) + Here() + " is not a total: totals are 0-9, a-f for 10-15, or '-'");
+            Refuse(Fill(Words("Puzzle code", "%1 at character %2 is not a total: totals are 0-9, a-f for 10-15, or '-'"),
+                        {QuotedChar(c), Here()}));
     }
     if (static_cast<int>(Totals.size()) != Lines)
-        Refuse(std::to_string(Totals.size()) + ' ' + LinesName + " totals for a board " + std::to_string(Lines) +
-               " squares " + Dimension);
+        Refuse(Fill(Columns ? Words("Puzzle code", "%1 column totals for a board %2 squares wide")
+                            : Words("Puzzle code", "%1 row totals for a board %2 squares high"),
+                    {std::to_string(Totals.size()), std::to_string(Lines)}));
     return Totals;
 }
 
@@ -123,32 +134,35 @@ void TCodeReader::ReadGivens()
         } else {
             const auto Letter = GivenLetters.find(c);
             if (Letter == std::string_view::npos)
-                Refuse(QuotedChar(c) + Here() +
-                       " is not a given: givens are W O L R T B M S, and a-z for 1-26 undecided squares");
+                Refuse(Fill(Words("Puzzle code", "%1 at character %2 is not a given: givens are W O L R T B M S, and "
+                                                 "a-z for 1-26 undecided squares"),
+                            {QuotedChar(c), Here()}));
             Data.Givens.push_back({Square % Data.Width + 1, Square / Data.Width + 1, GivenKinds[Letter]});
             ++Square;
         }
         if (Square > Squares)
-            Refuse("the givens run past the board's " + std::to_string(Squares) + " squares" + Here());
+            Refuse(Fill(Words("Puzzle code", "the givens run past the board's %1 squares at character %2"),
+                        {std::to_string(Squares), Here()}));
     }
 }
 
 TPuzzleDefPtr TCodeReader::Read()
 {
     if (Code.empty())
-        Refuse("the code is empty");
-    Data.Width = BoardSize("wide");
+        Refuse(Words("Puzzle code", "the code is empty"));
+    Data.Width = BoardSize(true);
     if (!Next('x'))
-        Refuse("'x' expected" + Here() + ", between the board's width and height, like 10x10");
-    Data.Height = BoardSize("high");
+        Refuse(Fill(Words("Puzzle code", "'x' expected at character %1, between the board's width and height, like 10x10"),
+                    {Here()}));
+    Data.Height = BoardSize(false);
     if (Next('f'))
         ReadFleet();
     if (!Next(':'))
-        Refuse("':' expected" + Here() + ", after the board's size");
-    Data.ColTotals = ReadTotals(Data.Width, "column", "wide");
+        Refuse(Fill(Words("Puzzle code", "':' expected at character %1, after the board's size"), {Here()}));
+    Data.ColTotals = ReadTotals(true);
     if (!Next('/'))
-        Refuse("the row totals are missing" + Here());
-    Data.RowTotals = ReadTotals(Data.Height, "row", "high");
+        Refuse(Fill(Words("Puzzle code", "the row totals are missing at character %1"), {Here()}));
+    Data.RowTotals = ReadTotals(false);
     if (Next('/'))
         ReadGivens();
     try {

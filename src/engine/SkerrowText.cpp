@@ -10,6 +10,7 @@
 #include "engine/SkerrowText.h"
 
 #include "model/ShipParts.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +33,6 @@ std::string Shown(std::string_view Word, const std::string& Long)
     return Word.size() <= Longest ? "'" + std::string(Word) + "'" : Long;
 }
 
-std::string Characters(std::string_view Word) { return std::to_string(Word.size()) + " characters"; }
 
 struct TSymbol {
     TPartKind Kind;
@@ -68,7 +68,7 @@ std::string_view Trimmed(std::string_view Text)
 }
 
 // The text's blank-separated words.
-std::vector<std::string_view> Words(std::string_view Text)
+std::vector<std::string_view> BlankSeparated(std::string_view Text)
 {
     std::vector<std::string_view> Result;
     for (std::size_t At = Text.find_first_not_of(Blanks); At != std::string_view::npos;
@@ -117,7 +117,7 @@ private:
     void ReadFleet(const TLine& Line, std::string_view Value);
     void ReadColumnTotals(const TLine& Line);
     void ReadRow(const TLine& Line);
-    int Total(const TLine& Line, std::string_view Word, const std::string& Whose) const;
+    int Total(const TLine& Line, std::string_view Word, int Row) const;
 
     const std::string& Source;
     const int FirstLine;
@@ -149,7 +149,7 @@ void TBlockReader::ReadHeader(const TLine& Line)
 {
     const auto Key = HeaderKey(Line);
     if (Key.empty())
-        Refuse(Line, "a line that starts with a letter must be a header, 'key: value'");
+        Refuse(Line, Words("Puzzle text", "a line that starts with a letter must be a header, 'key: value'"));
     std::string Lower(Key);
     std::transform(Lower.begin(), Lower.end(), Lower.begin(),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
@@ -157,12 +157,12 @@ void TBlockReader::ReadHeader(const TLine& Line)
     const auto Value = Trimmed(Text.substr(Text.find(':') + 1));
     if (Lower == "name") {
         if (HasName)
-            Refuse(Line, "a second name line");
+            Refuse(Line, Words("Puzzle text", "a second name line"));
         HasName = true;
         Data.Name = std::string(Value);
     } else if (Lower == "fleet") {
         if (HasFleet)
-            Refuse(Line, "a second fleet line");
+            Refuse(Line, Words("Puzzle text", "a second fleet line"));
         HasFleet = true;
         ReadFleet(Line, Value);
     }
@@ -173,63 +173,72 @@ void TBlockReader::ReadFleet(const TLine& Line, std::string_view Value)
     std::string Spaced(Value);
     std::replace(Spaced.begin(), Spaced.end(), ',', ' ');
     Data.Fleet.clear();
-    for (const auto Word : Words(Spaced)) {
+    for (const auto Word : BlankSeparated(Spaced)) {
         if (Word.size() != 1 || Word[0] < '1' || Word[0] > '0' + MaxShipLength)
-            Refuse(Line, "the fleet's " + Shown(Word, "word of " + Characters(Word)) + " is not a ship length of 1 to " +
-                             std::to_string(MaxShipLength) + " squares");
+            Refuse(Line, Fill(Words("Puzzle text", "the fleet's %1 is not a ship length of 1 to %2 squares"),
+                              {Shown(Word, Fill(Words("Puzzle text", "word of %1 characters"), {std::to_string(Word.size())})),
+                               std::to_string(MaxShipLength)}));
         Data.Fleet.push_back(Word[0] - '0');
     }
     if (Data.Fleet.empty())
-        Refuse(Line, "the fleet line names no ships");
+        Refuse(Line, Words("Puzzle text", "the fleet line names no ships"));
 }
 
-int TBlockReader::Total(const TLine& Line, std::string_view Word, const std::string& Whose) const
+// The total Word of row Row, or of a column for Row 0.
+int TBlockReader::Total(const TLine& Line, std::string_view Word, int Row) const
 {
     if (Word == "-")
         return UnknownTotal;
-    if (!AllDigits(Word) || Word.size() > 2)
-        Refuse(Line, Whose + " " + Shown(Word, "of " + Characters(Word)) +
-                         " is not a total: a total is a number of squares, or '-' when not told, "
-                         "and totals are separated by spaces");
+    if (!AllDigits(Word) || Word.size() > 2) {
+        const std::string Quoted = Shown(Word, Fill(Words("Puzzle text", "of %1 characters"), {std::to_string(Word.size())}));
+        Refuse(Line, Row == 0 ? Fill(Words("Puzzle text", "the column total %1 is not a total: a total is a number of "
+                                                          "squares, or '-' when not told, and totals are separated by spaces"),
+                                     {Quoted})
+                              : Fill(Words("Puzzle text", "row %1's total %2 is not a total: a total is a number of "
+                                                          "squares, or '-' when not told, and totals are separated by spaces"),
+                                     {std::to_string(Row), Quoted}));
+    }
     return SmallNumber(Word);
 }
 
 void TBlockReader::ReadColumnTotals(const TLine& Line)
 {
-    for (const auto Word : Words(Line.Text))
-        Data.ColTotals.push_back(Total(Line, Word, "the column total"));
+    for (const auto Word : BlankSeparated(Line.Text))
+        Data.ColTotals.push_back(Total(Line, Word, 0));
     const int Count = static_cast<int>(Data.ColTotals.size());
     if (Count < MinBoardSize || Count > MaxBoardSize)
-        Refuse(Line, std::to_string(Count) + " column totals; a board is " + std::to_string(MinBoardSize) +
-                         " to " + std::to_string(MaxBoardSize) + " squares wide");
+        Refuse(Line, Fill(Words("Puzzle text", "%1 column totals; a board is %2 to %3 squares wide"),
+                          {std::to_string(Count), std::to_string(MinBoardSize), std::to_string(MaxBoardSize)}));
     Data.Width = Count;
 }
 
 void TBlockReader::ReadRow(const TLine& Line)
 {
     const int Row = static_cast<int>(Data.RowTotals.size()) + 1;
-    const std::string Name = "row " + std::to_string(Row);
+    const std::string Number = std::to_string(Row);
     if (Row > MaxBoardSize)
-        Refuse(Line, "a " + std::to_string(Row) + "th row; a board is " + std::to_string(MinBoardSize) + " to " +
-                         std::to_string(MaxBoardSize) + " squares high");
+        Refuse(Line, Fill(Words("Puzzle text", "a %1th row; a board is %2 to %3 squares high"),
+                          {Number, std::to_string(MinBoardSize), std::to_string(MaxBoardSize)}));
     const auto Text = Trimmed(Line.Text);
     const auto TotalEnd = Text[0] == '-' ? 1 : std::min(Text.find_first_not_of("0123456789"), Text.size());
     if (TotalEnd == 0)
-        Refuse(Line, Name + " starts with " + QuotedChar(Text[0]) + ", not with its total");
-    Data.RowTotals.push_back(Total(Line, Text.substr(0, TotalEnd), Name + "'s total"));
+        Refuse(Line, Fill(Words("Puzzle text", "row %1 starts with %2, not with its total"), {Number, QuotedChar(Text[0])}));
+    Data.RowTotals.push_back(Total(Line, Text.substr(0, TotalEnd), Row));
     int Col = 0;
     for (const char c : Text.substr(TotalEnd)) {
         if (c == ' ' || c == '\t')
             continue;
         if (SquareSymbols.find(c) == std::string_view::npos)
-            Refuse(Line, Name + ": " + QuotedChar(c) + " is not a square; squares are . ~ o < > ^ v + *");
+            Refuse(Line, Fill(Words("Puzzle text", "row %1: %2 is not a square; squares are . ~ o < > ^ v + *"),
+                              {Number, QuotedChar(c)}));
         ++Col;
         if (KindOf(c) != pkNone)
             Data.Givens.push_back({Col, Row, KindOf(c)});
     }
     if (Col != Data.Width)
-        Refuse(Line, Name + " has " + std::to_string(Col) + (Col == 1 ? " square" : " squares") + " for the " +
-                         std::to_string(Data.Width) + " columns");
+        Refuse(Line, Fill(Col == 1 ? Words("Puzzle text", "row %1 has %2 square for the %3 columns")
+                                   : Words("Puzzle text", "row %1 has %2 squares for the %3 columns"),
+                          {Number, std::to_string(Col), std::to_string(Data.Width)}));
 }
 
 void TBlockReader::Take(const TLine& Line)
@@ -240,7 +249,7 @@ void TBlockReader::Take(const TLine& Line)
         ReadColumnTotals(Line);
         TotalsLine = Line.Number;
     } else if (!HeaderKey(Line).empty()) {
-        Refuse(Line, "a header line among the rows; a blank line must separate two puzzles");
+        Refuse(Line, Words("Puzzle text", "a header line among the rows; a blank line must separate two puzzles"));
     } else {
         ReadRow(Line);
     }
@@ -249,9 +258,9 @@ void TBlockReader::Take(const TLine& Line)
 TPuzzleDefPtr TBlockReader::Finish()
 {
     if (TotalsLine == 0)
-        Refuse(FirstLine, "header lines without a puzzle: the column totals and the rows are missing");
+        Refuse(FirstLine, Words("Puzzle text", "header lines without a puzzle: the column totals and the rows are missing"));
     if (Data.RowTotals.empty())
-        Refuse(TotalsLine, "no rows under the column totals");
+        Refuse(TotalsLine, Words("Puzzle text", "no rows under the column totals"));
     Data.Height = static_cast<int>(Data.RowTotals.size());
     try {
         return MakePuzzle(std::move(Data));
@@ -352,8 +361,8 @@ std::vector<TPuzzleDefPtr> ReadSkerrowText(std::string_view Text, const std::str
     if (Puzzles.empty())
         throw TReadError(Source, 1,
                          Text.find_first_not_of(" \t\r\n") == std::string_view::npos
-                             ? "no puzzle: the text is empty"
-                             : "no puzzle, only comments");
+                             ? Words("Puzzle text", "no puzzle: the text is empty")
+                             : Words("Puzzle text", "no puzzle, only comments"));
     return Puzzles;
 }
 

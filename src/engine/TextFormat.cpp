@@ -4,6 +4,7 @@
 #include "engine/formats/Exchange.h"
 #include "engine/formats/PuzzLink.h"
 #include "files/RegularFile.h"
+#include "model/Words.h"
 
 #include <istream>
 
@@ -25,19 +26,21 @@ void CheckIsText(std::string_view Text, const std::string& Source)
         }
         const bool LineEnd = c == '\r' && (At + 1 == Text.size() || Text[At + 1] == '\n');
         if ((c < ' ' && c != '\t' && !LineEnd) || c == 0x7f)
-            throw TReadError(Source, Number, QuotedChar(Text[At]) + " in column " + std::to_string(At - LineStart + 1) +
-                                                 ": this is binary data, not puzzle text");
+            throw TReadError(Source, Number,
+                             Fill(Words("Puzzle text", "%1 in column %2: this is binary data, not puzzle text"),
+                                  {QuotedChar(Text[At]), std::to_string(At - LineStart + 1)}));
         if (At - LineStart >= MaxPuzzleLineBytes)
-            throw TReadError(Source, Number, "a line longer than " + std::to_string(MaxPuzzleLineBytes) +
-                                                 " characters: this is not puzzle text");
+            throw TReadError(Source, Number,
+                             Fill(Words("Puzzle text", "a line longer than %1 characters: this is not puzzle text"),
+                                  {std::to_string(MaxPuzzleLineBytes)}));
     }
 }
 
 void CheckSize(std::uintmax_t Bytes, const std::string& Source)
 {
     if (Bytes > MaxPuzzleTextBytes)
-        throw TReadError(Source, 0, "more than " + std::to_string(MaxPuzzleTextBytes >> 20) +
-                                        " MB, far larger than any file of puzzles");
+        throw TReadError(Source, 0, Fill(Words("Puzzle text", "more than %1 MB, far larger than any file of puzzles"),
+                                         {std::to_string(MaxPuzzleTextBytes >> 20)}));
 }
 
 } // namespace
@@ -62,7 +65,7 @@ std::vector<TPuzzleDefPtr> ReadPuzzles(std::istream& In, const std::string& Sour
         CheckSize(Text.size(), Source);
     }
     if (In.bad())
-        throw TReadError(Source, 0, "cannot be read");
+        throw TReadError(Source, 0, Words("Puzzle text", "cannot be read"));
     return ReadPuzzleText(Text, Source);
 }
 
@@ -74,15 +77,17 @@ std::vector<TPuzzleDefPtr> ReadPuzzleFile(const std::string& Path)
     } catch (const TFileReadError& Error) {
         switch (Error.Kind()) {
         case TFileReadError::TKind::NotRegular:
-            throw TReadError(Path, 0, "is " + Error.Reason() + ", not a file of puzzles");
+            throw TReadError(Path, 0, Fill(Words("Puzzle text", "is %1, not a file of puzzles"),
+                                           {Words("File kinds", Error.Reason().c_str())}));
         case TFileReadError::TKind::TooLarge:
-            throw TReadError(Path, 0, std::to_string(Error.Size()) + " bytes, far larger than any file of puzzles (" +
-                                          std::to_string(MaxPuzzleTextBytes >> 20) + " MB at most)");
+            throw TReadError(Path, 0,
+                             Fill(Words("Puzzle text", "%1 bytes, far larger than any file of puzzles (%2 MB at most)"),
+                                  {std::to_string(Error.Size()), std::to_string(MaxPuzzleTextBytes >> 20)}));
         case TFileReadError::TKind::Missing:
         case TFileReadError::TKind::Unreadable:
             break;
         }
-        throw TReadError(Path, 0, "cannot be read: " + Error.Reason());
+        throw TReadError(Path, 0, Fill(Words("Puzzle text", "cannot be read: %1"), {Error.Reason()}));
     }
     return ReadPuzzleText(Text, Path);
 }
@@ -90,11 +95,11 @@ std::vector<TPuzzleDefPtr> ReadPuzzleFile(const std::string& Path)
 TPuzzleDefPtr ReadExchangePuzzle(std::string_view Text)
 {
     if (Text.find('\n') != std::string_view::npos)
-        return ReadPuzzleText(Text, "text").front();
+        return ReadPuzzleText(Text, Words("Puzzle source", "text")).front();
     if (LooksLikePuzzLink(Text))
-        return ReadPuzzLink(Text, "URL", 1);
+        return ReadPuzzLink(Text, Words("Puzzle source", "URL"), 1);
     if (LooksLikeBoatsId(Text))
-        return ReadBoatsId(Text, "game ID", 1);
+        return ReadBoatsId(Text, Words("Puzzle source", "game ID"), 1);
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "files/RegularFile.h"
 
+#include "model/Words.h"
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -15,14 +17,14 @@ namespace {
 std::string KindName(mode_t Mode)
 {
     if (S_ISDIR(Mode))
-        return "a folder";
+        return WordsNoop("File kinds", "a folder");
     if (S_ISFIFO(Mode))
-        return "a named pipe (FIFO)";
+        return WordsNoop("File kinds", "a named pipe (FIFO)");
     if (S_ISCHR(Mode) || S_ISBLK(Mode))
-        return "a device";
+        return WordsNoop("File kinds", "a device");
     if (S_ISSOCK(Mode))
-        return "a socket";
-    return "no regular file";
+        return WordsNoop("File kinds", "a socket");
+    return WordsNoop("File kinds", "no regular file");
 }
 
 [[noreturn]] void Refuse(TFileReadError::TKind Kind, std::string Reason, std::uint64_t Size = 0)

@@ -3,6 +3,7 @@
 #include "engine/PuzzleCode.h"
 #include "game/PuzzleNumbers.h"
 #include "game/WholeGame.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,7 +86,7 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& Fault, int At = 0) const
     {
-        throw TBadSave("line " + std::to_string(At ? At : LineNumber) + ": " + Fault);
+        throw TBadSave(Fill(Words("Kept game", "line %1: %2"), {std::to_string(At ? At : LineNumber), Fault}));
     }
 
     // The next line, without its line break; false at the end of the text.
@@ -114,8 +115,8 @@ private:
         int Value = 0;
         const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
         if (Error != std::errc() || End != Text.data() + Text.size() || Value < Low || Value > High)
-            Refuse("'" + std::string(Text) + "' is no number from " + std::to_string(Low) + " to " +
-                   std::to_string(High));
+            Refuse(Fill(Words("Kept game", "'%1' is no number from %2 to %3"),
+                        {Text, std::to_string(Low), std::to_string(High)}));
         return Value;
     }
 
@@ -125,7 +126,7 @@ private:
         double Value = 0;
         const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
         if (Error != std::errc() || End != Text.data() + Text.size() || !(Value >= 0 && Value <= LongestTime))
-            Refuse("'" + std::string(Text) + "' is no time in seconds");
+            Refuse(Fill(Words("Kept game", "'%1' is no time in seconds"), {Text}));
         return Value;
     }
 
@@ -134,7 +135,7 @@ private:
     {
         const std::size_t Comma = Text.find(',', Skip);
         if (Text.size() <= Skip || Comma == std::string_view::npos)
-            Refuse("'" + std::string(Text) + "' names no square");
+            Refuse(Fill(Words("Kept game", "'%1' names no square"), {Text}));
         return {Number(Text.substr(Skip, Comma - Skip), 1, MaxBoardSize), Number(Text.substr(Comma + 1), 1, MaxBoardSize)};
     }
 
@@ -153,14 +154,14 @@ private:
             const auto [Col, Row] = Square(Text, 3);
             return TMove::Place(Text[1] - '0', Col, Row, Text[2]);
         }
-        Refuse("'" + std::string(Text) + "' is no move");
+        Refuse(Fill(Words("Kept game", "'%1' is no move"), {Text}));
     }
 
     TMove Note(std::string_view Text) const
     {
         const TMove Made = Move(Text);
         if (Made.Kind != TMove::TKind::Pencil)
-            Refuse("'" + std::string(Text) + "' is no pencil note");
+            Refuse(Fill(Words("Kept game", "'%1' is no pencil note"), {Text}));
         return Made;
     }
 
@@ -169,7 +170,7 @@ private:
         const int Index = Number(Text, 0, 1 << 20);
         const auto Found = Defs.find(Index);
         if (Found == Defs.end())
-            Refuse("no puzzle " + std::string(Text));
+            Refuse(Fill(Words("Kept game", "no puzzle %1"), {Text}));
         return Found->second;
     }
 
@@ -180,7 +181,7 @@ private:
         while (!Line.empty() && Line.front() != '|') {
             const TMove Made = Move(Word());
             if (Made.Kind == TMove::TKind::Remove)
-                Refuse("a removal is no part of a position");
+                Refuse(Words("Kept game", "a removal is no part of a position"));
             (Made.Kind == TMove::TKind::Pencil ? Read.Notes : Read.Ships).push_back(Made);
         }
         return Read;
@@ -214,7 +215,7 @@ TPuzzleDefPtr TReader::Finished(int Index)
     try {
         Def = MakePuzzle(Pending.at(Index));
     } catch (const TBadPuzzle& Error) {
-        Refuse(std::string("puzzle ") + std::to_string(Index) + ": " + Error.what(), PuzzleLines.at(Index));
+        Refuse(Fill(Words("Kept game", "puzzle %1: %2"), {std::to_string(Index), Error.what()}), PuzzleLines.at(Index));
     }
     // A sample stays the program's own: the radio group shows it.
     for (const TPuzzleDefPtr& Sample : Samples)
@@ -229,7 +230,7 @@ void TReader::ReadPuzzleLine()
     const int Index = Number(Word(), 0, 1 << 20);
     if (Key == "puzzle") {
         if (Pending.count(Index))
-            Refuse("puzzle " + std::to_string(Index) + " twice");
+            Refuse(Fill(Words("Kept game", "puzzle %1 twice"), {std::to_string(Index)}));
         PuzzleLines[Index] = LineNumber;
         try {
             Pending[Index] = ReadPuzzleCode(Line)->Data();
@@ -240,7 +241,7 @@ void TReader::ReadPuzzleLine()
     }
     const auto Found = Pending.find(Index);
     if (Found == Pending.end())
-        Refuse("no puzzle " + std::to_string(Index) + " before its " + std::string(Key));
+        Refuse(Fill(Words("Kept game", "no puzzle %1 before its %2"), {std::to_string(Index), Key}));
     if (Key == "name") {
         Found->second.Name = std::string(Line);
         return;
@@ -249,7 +250,7 @@ void TReader::ReadPuzzleLine()
     while (!Line.empty()) {
         const std::string_view Ship = Word();
         if (Ship.empty() || (Ship[0] != 'H' && Ship[0] != 'V' && Ship[0] != 'S'))
-            Refuse("'" + std::string(Ship) + "' is no ship of a solution");
+            Refuse(Fill(Words("Kept game", "'%1' is no ship of a solution"), {Ship}));
         const auto [Col, Row] = Square(Ship, 1);
         Found->second.Solution.push_back({Col, Row, Ship[0] == 'H' ? pkHFront : Ship[0] == 'V' ? pkVFront : pkNone});
     }
@@ -268,7 +269,7 @@ void TReader::ReadPuzzles()
 void TReader::Expect(const char* Key)
 {
     if (!NextLine() || Word() != Key)
-        Refuse(std::string("'") + Key + "' expected");
+        Refuse(Fill(Words("Kept game", "'%1' expected"), {Key}));
 }
 
 TAidCounts TReader::ReadAids()
@@ -299,7 +300,7 @@ std::optional<TKeptClock> TReader::ReadClock()
     Timed.Stopped = Number(Word(), 0, 1) == 1;
     Timed.Shows = Number(Word(), 0, 1 << 30);
     if (!Line.empty())
-        Refuse("more on the line than the clock");
+        Refuse(Words("Kept game", "more on the line than the clock"));
     return Timed;
 }
 
@@ -310,13 +311,13 @@ TGame::TNotesStep TReader::NotesStep()
         while (!Line.empty() && Line.front() != '|')
             Moves->push_back(Note(Word()));
         if (Moves == &Noted.Done && Word() != "|")
-            Refuse("notes without the notes they take back");
+            Refuse(Words("Kept game", "notes without the notes they take back"));
     }
     if (Noted.Done.empty() || Noted.Done.size() != Noted.Undo.size())
-        Refuse("notes that do not take back one another");
+        Refuse(Words("Kept game", "notes that do not take back one another"));
     for (std::size_t i = 0; i < Noted.Done.size(); ++i)
         if (Noted.Done[i].Col != Noted.Undo[i].Col || Noted.Done[i].Row != Noted.Undo[i].Row)
-            Refuse("notes that do not take back one another");
+            Refuse(Words("Kept game", "notes that do not take back one another"));
     return Noted;
 }
 
@@ -325,7 +326,7 @@ std::vector<TGame::TStep> TReader::ReadSteps()
     std::vector<TGame::TStep> Steps;
     for (;;) {
         if (!NextLine())
-            Refuse("the kept game ends before its last line");
+            Refuse(Words("Kept game", "the kept game ends before its last line"));
         const std::string_view Key = Word();
         if (Key == "end")
             break;
@@ -337,26 +338,26 @@ std::vector<TGame::TStep> TReader::ReadSteps()
         } else if (Key == "load") {
             TPosition Before = Position();
             if (Word() != "|")
-                Refuse("a load without the position after it");
+                Refuse(Words("Kept game", "a load without the position after it"));
             Steps.push_back(TGame::TLoadStep{std::move(Before), Position()});
         } else {
-            Refuse("'" + std::string(Key) + "' is no step");
+            Refuse(Fill(Words("Kept game", "'%1' is no step"), {Key}));
         }
         if (!Line.empty())
-            Refuse("more on the line than its step");
+            Refuse(Words("Kept game", "more on the line than its step"));
     }
     if (NextLine() && !(Line.empty() && Rest.empty()))
-        Refuse("something after the last line");
+        Refuse(Words("Kept game", "something after the last line"));
     return Steps;
 }
 
 void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
 {
     if (!NextLine() || Word() != Header)
-        Refuse("this is no kept Skerrow game");
+        Refuse(Words("Kept game", "this is no kept Skerrow game"));
     const int Version = Number(Word(), 1, 1 << 20);
     if (Version > SaveFormatVersion)
-        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+        Refuse(Fill(Words("Kept game", "kept by a newer Skerrow (format %1)"), {std::to_string(Version)}));
 
     ReadPuzzles();
     Expect("board");
@@ -369,12 +370,12 @@ void TReader::Read(TGame& Game, std::optional<TKeptClock>* Clock)
     const int Done = Number(Word(), 0, 1 << 30);
     std::vector<TGame::TStep> Steps = ReadSteps();
     if (static_cast<std::size_t>(Done) > Steps.size())
-        Refuse(std::to_string(Done) + " steps done of " + std::to_string(Steps.size()));
+        Refuse(Fill(Words("Kept game", "%1 steps done of %2"), {std::to_string(Done), std::to_string(Steps.size())}));
     CheckWholeGame(Samples, Current, Steps, static_cast<std::size_t>(Done), Shows);
     try {
         Game.Resume(Current, std::move(Steps), static_cast<std::size_t>(Done), Shows, Aids);
     } catch (const std::exception& Error) {
-        throw TBadSave(std::string("the position on the board does not fit its puzzle: ") + Error.what());
+        throw TBadSave(Fill(Words("Kept game", "the position on the board does not fit its puzzle: %1"), {Error.what()}));
     }
     if (Clock)
         *Clock = Timed;

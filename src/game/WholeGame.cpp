@@ -3,6 +3,7 @@
 #include "engine/PuzzleCode.h"
 #include "game/PuzzleNumbers.h"
 #include "model/Checked.h"
+#include "model/Words.h"
 
 #include <functional>
 #include <string>
@@ -49,7 +50,8 @@ void CheckSolutions(const TPosition& Current, const std::vector<TGame::TStep>& S
         if (!Def || !Checked.insert(Def.get()).second)
             return;
         if (const std::vector<std::string> Problems = SolutionProblems(*Def); !Problems.empty())
-            throw TBadSave("the solution kept for " + PuzzleNamed(*Def) + " is wrong: " + Problems.front());
+            throw TBadSave(Fill(Words("Kept game", "the solution kept for %1 is wrong: %2"),
+                                {PuzzleNamed(*Def), Problems.front()}));
     };
     Check(Current.Def);
     for (const TGame::TStep& Step : Steps)
@@ -74,45 +76,50 @@ public:
         const std::size_t Done = Game.UndoCount();
         At[Done] = Hash(Game.Position());
         for (std::size_t Step = Done; Step > 0; --Step) {
-            Move(Step, "taken back", [this] { return Game.Undo(); });
+            Move(Step, false, [this] { return Game.Undo(); });
             At[Step - 1] = Hash(Game.Position());
         }
         for (std::size_t Step = 1; Step <= Count; ++Step) {
-            Move(Step, "made again", [this] { return Game.Redo(); });
-            Arrive(Step, Step <= Done, Step, "does not lead where it led before");
+            Move(Step, true, [this] { return Game.Redo(); });
+            Arrive(Step, Step <= Done, Step,
+                   Words("Kept game", "the history cannot be replayed: step %1 of %2 does not lead where it led before"));
         }
         for (std::size_t Step = Count; Step > Done; --Step) {
-            Move(Step, "taken back", [this] { return Game.Undo(); });
-            Arrive(Step - 1, true, Step, "does not take back what it did");
+            Move(Step, false, [this] { return Game.Undo(); });
+            Arrive(Step - 1, true, Step,
+                   Words("Kept game", "the history cannot be replayed: step %1 of %2 does not take back what it did"));
         }
     }
 
 private:
-    std::string Which(std::size_t Step) const
+    // Step made again (Redo), or taken back.
+    void Move(std::size_t Step, bool Redo, const std::function<bool()>& Make)
     {
-        return "the history cannot be replayed: step " + std::to_string(Step) + " of " + std::to_string(Count);
-    }
-
-    void Move(std::size_t Step, const char* How, const std::function<bool()>& Make)
-    {
+        const std::string Number = std::to_string(Step), Of = std::to_string(Count);
         try {
             if (Make())
                 return;
         } catch (const std::exception& Error) {
-            throw TBadSave(Which(Step) + " cannot be " + How + " (" + Error.what() + ")");
+            throw TBadSave(Fill(Redo ? Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be made "
+                                                          "again (%3)")
+                                     : Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be taken "
+                                                          "back (%3)"),
+                                {Number, Of, Error.what()}));
         }
-        throw TBadSave(Which(Step) + " cannot be " + How);
+        throw TBadSave(Fill(Redo ? Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be made again")
+                                 : Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be taken back"),
+                            {Number, Of}));
     }
 
     // The walk is at position Index of the history, having moved by Step: the same position as
     // the walk found there before when it was there before (Known).
-    void Arrive(std::size_t Index, bool Known, std::size_t Step, const char* Fault)
+    void Arrive(std::size_t Index, bool Known, std::size_t Step, const std::string& Fault)
     {
         const std::uint64_t Here = Hash(Game.Position());
         if (!Known)
             At[Index] = Here;
         else if (At[Index] != Here)
-            throw TBadSave(Which(Step) + " " + Fault);
+            throw TBadSave(Fill(Fault, {std::to_string(Step), std::to_string(Count)}));
     }
 
     TGame& Game;
@@ -127,8 +134,8 @@ void CheckWholeGame(const TCaseList& Cases, const TPosition& Current, const std:
                     std::size_t Done, std::int32_t Shows)
 {
     if (Shows > MaxShowMeCount)
-        throw TBadSave("\"Show me\" pressed " + std::to_string(Shows) + " times, more than the " +
-                       std::to_string(MaxShowMeCount) + " a game counts");
+        throw TBadSave(Fill(Words("Kept game", "\"Show me\" pressed %1 times, more than the %2 a game counts"),
+                            {std::to_string(Shows), std::to_string(MaxShowMeCount)}));
     CheckSolutions(Current, Steps);
     TGame Trial(Cases);
     try {

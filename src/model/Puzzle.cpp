@@ -167,7 +167,7 @@ void TPuzzle::Load(TPuzzleDefPtr Def)
 {
     // 1. Everything that can refuse the load is checked before the first change.
     if (!Def)
-        throw TBadPuzzle("there is no puzzle to load");
+        throw TBadPuzzle(Words("Puzzle", "there is no puzzle to load"));
     Current = std::move(Def);
     const TPuzzleDef& D = *Current;
 

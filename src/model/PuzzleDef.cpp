@@ -8,6 +8,7 @@
 #include "model/PuzzleDef.h"
 
 #include "model/ShipParts.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,46 +21,52 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& Why) { throw TBadPuzzle(Why); }
 
-std::string Count(int N, const char* One, const char* Many)
+// N and One (a template "%1 square") or Many ("%1 squares") as N asks.
+std::string Count(int N, const std::string& One, const std::string& Many)
 {
-    return std::to_string(N) + ' ' + (N == 1 ? One : Many);
+    return Fill(N == 1 ? One : Many, {std::to_string(N)});
 }
 
-void CheckSize(int Squares, const char* Dimension)
+std::string Squares(int N) { return Count(N, Words("Puzzle", "%1 square"), Words("Puzzle", "%1 squares")); }
+std::string Ships(int N) { return Count(N, Words("Puzzle", "%1 ship"), Words("Puzzle", "%1 ships")); }
+
+// The board's width (Wide) or height.
+void CheckSize(int Squares, bool Wide)
 {
     if (Squares < MinBoardSize || Squares > MaxBoardSize)
-        Refuse("the board is " + std::to_string(Squares) + " squares " + Dimension + "; boards are " +
-               std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) + " squares " +
-               Dimension);
+        Refuse(Fill(Wide ? Words("Puzzle", "the board is %1 squares wide; boards are %2 to %3 squares wide")
+                         : Words("Puzzle", "the board is %1 squares high; boards are %2 to %3 squares high"),
+                    {std::to_string(Squares), std::to_string(MinBoardSize), std::to_string(MaxBoardSize)}));
 }
 
 void CheckFleet(const std::vector<int>& Fleet, int Width, int Height)
 {
     if (Fleet.empty())
-        Refuse("the fleet has no ships");
+        Refuse(Words("Puzzle", "the fleet has no ships"));
     for (int Length : Fleet)
         if (Length < 1 || Length > MaxShipLength)
-            Refuse("a ship of " + std::to_string(Length) + " squares; ships are 1 to " +
-                   std::to_string(MaxShipLength) + " squares long");
+            Refuse(Fill(Words("Puzzle", "a ship of %1 squares; ships are 1 to %2 squares long"),
+                        {std::to_string(Length), std::to_string(MaxShipLength)}));
     // Two squares of one 2 x 2 block touch, so they belong to one ship: each block of the board
     // meets at most one ship, and holds at most two of its squares.
     const int Blocks = ((Width + 1) / 2) * ((Height + 1) / 2);
-    const int Ships = static_cast<int>(Fleet.size());
-    const int Squares = std::accumulate(Fleet.begin(), Fleet.end(), 0);
-    if (Ships > Blocks || Squares > 2 * Blocks)
-        Refuse("a fleet of " + Count(Ships, "ship", "ships") + " and " +
-               Count(Squares, "square", "squares") + " cannot fit on a " + std::to_string(Width) +
-               " x " + std::to_string(Height) + " board without ships touching");
+    const int ShipCount = static_cast<int>(Fleet.size());
+    const int SquareCount = std::accumulate(Fleet.begin(), Fleet.end(), 0);
+    if (ShipCount > Blocks || SquareCount > 2 * Blocks)
+        Refuse(Fill(Words("Puzzle", "a fleet of %1 and %2 cannot fit on a %3 x %4 board without ships touching"),
+                    {Ships(ShipCount), Squares(SquareCount), std::to_string(Width), std::to_string(Height)}));
 }
 
-// Totals of the lines of one direction: Lines of them, each 0..Across or unknown; when all are
-// told they must add up to the fleet.
-void CheckTotals(const std::vector<int>& Totals, int Lines, int Across, const char* Line,
-                 const char* LinesName, int FleetSquares)
+// Totals of the lines of one direction (the columns, or the rows): Lines of them, each 0..Across
+// or unknown; when all are told they must add up to the fleet.
+void CheckTotals(const std::vector<int>& Totals, int Lines, int Across, bool Columns, int FleetSquares)
 {
-    if (static_cast<int>(Totals.size()) != Lines)
-        Refuse(Count(static_cast<int>(Totals.size()), "total", "totals") + " for the " +
-               std::to_string(Lines) + ' ' + LinesName);
+    if (static_cast<int>(Totals.size()) != Lines) {
+        const std::string Told =
+            Count(static_cast<int>(Totals.size()), Words("Puzzle", "%1 total"), Words("Puzzle", "%1 totals"));
+        Refuse(Fill(Columns ? Words("Puzzle", "%1 for the %2 columns") : Words("Puzzle", "%1 for the %2 rows"),
+                    {Told, std::to_string(Lines)}));
+    }
     bool AllTold = true;
     int Sum = 0;
     for (int k = 0; k < Lines; ++k) {
@@ -69,13 +76,15 @@ void CheckTotals(const std::vector<int>& Totals, int Lines, int Across, const ch
             continue;
         }
         if (Total < 0 || Total > Across)
-            Refuse(std::string(Line) + ' ' + std::to_string(k + 1) + " has a total of " +
-                   std::to_string(Total) + ", but " + Count(Across, "square", "squares"));
+            Refuse(Fill(Columns ? Words("Puzzle", "column %1 has a total of %2, but %3")
+                                : Words("Puzzle", "row %1 has a total of %2, but %3"),
+                        {std::to_string(k + 1), std::to_string(Total), Squares(Across)}));
         Sum += Total;
     }
     if (Sum > FleetSquares || (AllTold && Sum != FleetSquares))
-        Refuse(std::string("the ") + Line + " totals add up to " + std::to_string(Sum) +
-               ", but the fleet has " + Count(FleetSquares, "square", "squares"));
+        Refuse(Fill(Columns ? Words("Puzzle", "the column totals add up to %1, but the fleet has %2")
+                            : Words("Puzzle", "the row totals add up to %1, but the fleet has %2"),
+                    {std::to_string(Sum), Squares(FleetSquares)}));
 }
 
 bool OnBoard(const TPlacement& P, int Width, int Height)
@@ -88,21 +97,21 @@ void CheckGivens(const std::vector<TPlacement>& Givens, int Width, int Height)
     std::set<std::pair<int, int>> Taken;
     for (const TPlacement& Given : Givens) {
         if (!OnBoard(Given, Width, Height))
-            Refuse("the given at " + SquareName(Given.Col, Given.Row) + " is off the " +
-                   std::to_string(Width) + " x " + std::to_string(Height) + " board");
+            Refuse(Fill(Words("Puzzle", "the given at %1 is off the %2 x %3 board"),
+                        {SquareName(Given.Col, Given.Row), std::to_string(Width), std::to_string(Height)}));
         const bool Known = Given.Kind <= pkSingle || Given.Kind == pkWater || Given.Kind == pkShipPart;
         if (!Known)
-            Refuse("the given at " + SquareName(Given.Col, Given.Row) + " shows nothing");
+            Refuse(Fill(Words("Puzzle", "the given at %1 shows nothing"), {SquareName(Given.Col, Given.Row)}));
         if (!Taken.emplace(Given.Col, Given.Row).second)
-            Refuse("two givens on the square " + SquareName(Given.Col, Given.Row));
+            Refuse(Fill(Words("Puzzle", "two givens on the square %1"), {SquareName(Given.Col, Given.Row)}));
     }
 }
 
 void CheckSolutionSize(const std::vector<TPlacement>& Solution, const std::vector<int>& Fleet)
 {
     if (!Solution.empty() && Solution.size() != Fleet.size())
-        Refuse("the solution has " + Count(static_cast<int>(Solution.size()), "ship", "ships") +
-               " for a fleet of " + std::to_string(Fleet.size()));
+        Refuse(Fill(Words("Puzzle", "the solution has %1 for a fleet of %2"),
+                    {Ships(static_cast<int>(Solution.size())), std::to_string(Fleet.size())}));
 }
 
 // Each solution ship has the direction its length needs and lies on the board.
@@ -112,12 +121,13 @@ void CheckSolutionShape(const std::vector<TPlacement>& Solution, const std::vect
     for (std::size_t i = 0; i < Solution.size(); ++i) {
         const TPlacement& Ship = Solution[i];
         const int Length = Fleet[i];
-        const std::string Which = "the solution's ship " + std::to_string(i + 1) + " (" +
-                                  Count(Length, "square", "squares") + ")";
+        const std::string Number = std::to_string(i + 1);
         if (Length == 1 ? Ship.Kind != pkNone : Ship.Kind != pkHFront && Ship.Kind != pkVFront)
-            Refuse(Which + " has no direction that fits its length");
+            Refuse(Fill(Words("Puzzle", "the solution's ship %1 (%2) has no direction that fits its length"),
+                        {Number, Squares(Length)}));
         if (!OnBoard(Ship, Width, Height) || !OnBoard(ShipSquares(Ship, Length).back(), Width, Height))
-            Refuse(Which + " from " + SquareName(Ship.Col, Ship.Row) + " leaves the board");
+            Refuse(Fill(Words("Puzzle", "the solution's ship %1 (%2) from %3 leaves the board"),
+                        {Number, Squares(Length), SquareName(Ship.Col, Ship.Row)}));
     }
 }
 
@@ -156,14 +166,14 @@ TPuzzleDef::TPuzzleDef(TPuzzleData Data) : D(std::move(Data))
 {
     for (unsigned char c : D.Name)
         if (c < ' ' || c == 0x7f)
-            Refuse("the name holds a control character");
-    CheckSize(D.Width, "wide");
-    CheckSize(D.Height, "high");
+            Refuse(Words("Puzzle", "the name holds a control character"));
+    CheckSize(D.Width, true);
+    CheckSize(D.Height, false);
     CheckSolutionSize(D.Solution, D.Fleet);
     SortFleet(D);
     CheckFleet(D.Fleet, D.Width, D.Height);
-    CheckTotals(D.ColTotals, D.Width, D.Height, "column", "columns", FleetSquares());
-    CheckTotals(D.RowTotals, D.Height, D.Width, "row", "rows", FleetSquares());
+    CheckTotals(D.ColTotals, D.Width, D.Height, true, FleetSquares());
+    CheckTotals(D.RowTotals, D.Height, D.Width, false, FleetSquares());
     CheckGivens(D.Givens, D.Width, D.Height);
     // Reading order, so that one puzzle makes one definition however its givens were listed.
     std::sort(D.Givens.begin(), D.Givens.end(), [](const TPlacement& a, const TPlacement& b) {
@@ -196,26 +206,27 @@ std::vector<std::string> SolutionProblems(const TPuzzleDef& Def)
         for (const TPlacement Part : ShipSquares(Ship, Def.Fleet()[i])) {
             const int c = Part.Col, r = Part.Row;
             if (At(Owner, c, r) != -1)
-                Problems.push_back("ships " + std::to_string(At(Owner, c, r) + 1) + " and " +
-                                   std::to_string(i + 1) + " overlap at " + SquareName(c, r));
+                Problems.push_back(Fill(Words("Puzzle", "ships %1 and %2 overlap at %3"),
+                                        {std::to_string(At(Owner, c, r) + 1), std::to_string(i + 1), SquareName(c, r)}));
             At(Owner, c, r) = static_cast<int>(i);
             At(Kind, c, r) = Part.Kind;
         }
     }
     // Each line's parts against its total: columns (Across false) and rows.
-    auto CheckLines = [&](const char* Line, const std::vector<int>& Totals, int Count, int Length, bool Across) {
+    auto CheckLines = [&](const std::vector<int>& Totals, int Count, int Length, bool Across) {
         for (int k = 1; k <= Count; ++k) {
             int Parts = 0;
             for (int j = 1; j <= Length; ++j)
                 Parts += (Across ? At(Owner, j, k) : At(Owner, k, j)) != -1;
             const int Total = Totals[static_cast<std::size_t>(k - 1)];
             if (Total != UnknownTotal && Parts != Total)
-                Problems.push_back(std::string(Line) + " " + std::to_string(k) + " holds " + std::to_string(Parts) +
-                                   " parts, not " + std::to_string(Total));
+                Problems.push_back(Fill(Across ? Words("Puzzle", "row %1 holds %2 parts, not %3")
+                                               : Words("Puzzle", "column %1 holds %2 parts, not %3"),
+                                        {std::to_string(k), std::to_string(Parts), std::to_string(Total)}));
         }
     };
-    CheckLines("column", Def.ColTotals(), W, H, false);
-    CheckLines("row", Def.RowTotals(), H, W, true);
+    CheckLines(Def.ColTotals(), W, H, false);
+    CheckLines(Def.RowTotals(), H, W, true);
     std::set<std::pair<int, int>> Touching;
     for (int c = 1; c <= W; ++c)
         for (int r = 1; r <= H; ++r)
@@ -226,16 +237,15 @@ std::vector<std::string> SolutionProblems(const TPuzzleDef& Def)
                         Touching.emplace(Here, There);
                 }
     for (const auto& [a, b] : Touching)
-        Problems.push_back("ships " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " touch");
+        Problems.push_back(Fill(Words("Puzzle", "ships %1 and %2 touch"), {std::to_string(a + 1), std::to_string(b + 1)}));
     for (const TPlacement& Given : Def.Givens()) {
         const TPartKind There = At(Kind, Given.Col, Given.Row);
         const bool Fits = Given.Kind == pkWater ? There == pkWater : There != pkWater && GivenTakes(Given.Kind, There);
         if (!Fits)
-            Problems.push_back(Given.Kind == pkWater
-                                   ? "the water given at " + SquareName(Given.Col, Given.Row) +
-                                         " is under a ship"
-                                   : "the given at " + SquareName(Given.Col, Given.Row) +
-                                         " is not covered by a part of its kind");
+            Problems.push_back(Fill(Given.Kind == pkWater ? Words("Puzzle", "the water given at %1 is under a ship")
+                                                          : Words("Puzzle", "the given at %1 is not covered by a part "
+                                                                            "of its kind"),
+                                    {SquareName(Given.Col, Given.Row)}));
     }
     return Problems;
 }

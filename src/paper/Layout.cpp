@@ -1,6 +1,7 @@
 #include "paper/Layout.h"
 
 #include "engine/Solver.h"
+#include "model/Words.h"
 #include "paper/PartShapes.h"
 #include "paper/TextMetrics.h"
 
@@ -126,12 +127,12 @@ std::vector<TPlacement> SolvedParts(const TPuzzleDef& Def, const std::vector<TPl
 std::string Verdict(const TPaperPuzzle& Puzzle)
 {
     if (Puzzle.Undecided)
-        return "Solutions not settled";
+        return Words("Printed pages", "Solutions not settled");
     if (Puzzle.Solutions == 0)
-        return "No solution";
+        return Words("Printed pages", "No solution");
     if (Puzzle.Solutions > 1)
-        return "More than one solution";
-    return std::string("Grade: ") + GradeName(Puzzle.Grade.value_or(TGrade::Search));
+        return Words("Printed pages", "More than one solution");
+    return Fill(Words("Printed pages", "Grade: %1"), {Words("Grades", GradeName(Puzzle.Grade.value_or(TGrade::Search)))});
 }
 
 // The fleet as pictures of its ships, each length once with its count ("x 2"), in lines that fit
@@ -266,7 +267,8 @@ void AddPages(std::vector<TLaidOutPage>& Pages, const std::vector<TPaperPuzzle>&
             Pages.push_back({{Paper.Width, Paper.Height, {}}, Content, {}});
             if (Solutions)
                 Pages.back().Page.Items.push_back(
-                    TText{{Content.Left, Content.Top + TextAscent * HeadingSize}, "Solutions", HeadingSize, true});
+                    TText{{Content.Left, Content.Top + TextAscent * HeadingSize}, Words("Printed pages", "Solutions"),
+                          HeadingSize, true});
         }
         TLaidOutPage& Page = Pages.back();
         TPuzzleFrame Frame{i, Solutions, Boxes[i % Boxes.size()]};
@@ -317,7 +319,8 @@ std::vector<TLaidOutPage> LayOut(const std::vector<TPaperPuzzle>& Puzzles, const
     for (std::size_t i = 0; i < Pages.size(); ++i) {
         const TBox& Content = Pages[i].Content;
         Pages[i].Page.Items.push_back(TText{{Content.Left + Content.Width / 2, Content.Bottom() - TextDescent * FooterSize},
-                                            "Page " + std::to_string(i + 1) + " of " + std::to_string(Pages.size()),
+                                            Fill(Words("Printed pages", "Page %1 of %2"),
+                                                 {std::to_string(i + 1), std::to_string(Pages.size())}),
                                             FooterSize, false, TAlign::Centre, FooterGray});
     }
     return Pages;

@@ -68,7 +68,7 @@ QString ReadFault(const TFileReadError& Error)
     const QString reason = QString::fromStdString(Error.Reason());
     switch (Error.Kind()) {
     case TFileReadError::TKind::Missing: return {};
-    case TFileReadError::TKind::NotRegular: return Tr("Status", "it is %1").arg(reason);
+    case TFileReadError::TKind::NotRegular: return Tr("Status", "it is %1").arg(Tr("File kinds", Error.Reason().c_str()));
     case TFileReadError::TKind::TooLarge: return Tr("Status", "it is far too large");
     case TFileReadError::TKind::Unreadable: break;
     }

@@ -1,6 +1,8 @@
 // Reading and writing Boats game IDs.
 #include "engine/formats/BoatsId.h"
 
+#include "model/Words.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -25,9 +27,12 @@ public:
 
 private:
     [[noreturn]] void Refuse(const std::string& Fault) const { In.Refuse(Fault); }
-    // The character that comes next, quoted, and where it is.
-    std::string Found() const { return QuotedChar(In.Peek()) + In.Here(); }
-    int ReadSize(const char* Dimension, const char* Name);
+    // Template filled with the character that comes next, quoted, and where it is.
+    [[noreturn]] void RefuseFound(const std::string& Template) const
+    {
+        Refuse(Fill(Template, {QuotedChar(In.Peek()), In.Here()}));
+    }
+    int ReadSize(bool Wide);
     void ReadFleet();
     void ReadTotals();
     void ReadSquares();
@@ -39,13 +44,17 @@ private:
     TPuzzleData Data;
 };
 
-int TIdReader::ReadSize(const char* Dimension, const char* Name)
+// The board's width (Wide) or height.
+int TIdReader::ReadSize(bool Wide)
 {
     const auto Size = In.Number();
     if (!Size)
-        Refuse(std::string("the board's ") + Name + " is missing" + In.Here() +
-               "; a game ID starts with the size, like 6x6");
-    if (const auto Fault = formats::SizeFault(*Size, Dimension); !Fault.empty())
+        Refuse(Fill(Wide ? Words("Boats game ID", "the board's width is missing at character %1; a game ID starts with "
+                                                  "the size, like 6x6")
+                         : Words("Boats game ID", "the board's height is missing at character %1; a game ID starts with "
+                                                  "the size, like 6x6"),
+                    {In.Here()}));
+    if (const auto Fault = formats::SizeFault(*Size, Wide); !Fault.empty())
         Refuse(Fault);
     return *Size;
 }
@@ -54,28 +63,32 @@ void TIdReader::ReadFleet()
 {
     const auto Longest = In.Number();
     if (!Longest)
-        Refuse("the longest ship's length is missing" + In.Here() + ", after the 'f'");
+        Refuse(Fill(Words("Boats game ID", "the longest ship's length is missing at character %1, after the 'f'"),
+                    {In.Here()}));
     if (*Longest < 1 || *Longest > MaxShipLength)
-        Refuse("the longest ship has " + std::to_string(*Longest) + " squares; ships are 1 to " +
-               std::to_string(MaxShipLength) + " squares long");
+        Refuse(Fill(Words("Boats game ID", "the longest ship has %1 squares; ships are 1 to %2 squares long"),
+                    {std::to_string(*Longest), std::to_string(MaxShipLength)}));
     if (In.Peek() == 'd') {
         const std::string Where = In.Here();
         In.Take();
         if (In.AtEnd() || Difficulties.find(In.Peek()) == std::string_view::npos)
-            Refuse("'d" + (In.AtEnd() ? std::string() : std::string(1, In.Peek())) + "'" + Where +
-                   " is not a difficulty: de, dn, dt or dh");
+            Refuse(Fill(Words("Boats game ID", "'%1' at character %2 is not a difficulty: de, dn, dt or dh"),
+                        {"d" + (In.AtEnd() ? std::string() : std::string(1, In.Peek())), Where}));
         In.Take();
     }
     std::vector<int> Counts;
     while (In.Next(",")) {
         const auto Count = In.Number();
         if (!Count)
-            Refuse(Found() + " is not a number of ships");
+            RefuseFound(Words("Boats game ID", "%1 at character %2 is not a number of ships"));
         Counts.push_back(*Count);
     }
     if (static_cast<int>(Counts.size()) != *Longest)
-        Refuse("the fleet gives " + std::to_string(Counts.size()) + (Counts.size() == 1 ? " count" : " counts") +
-               " of ships for the lengths 1 to " + std::to_string(*Longest) + "; it needs one for each length");
+        Refuse(Fill(Counts.size() == 1 ? Words("Boats game ID", "the fleet gives %1 count of ships for the lengths 1 to "
+                                                                "%2; it needs one for each length")
+                                       : Words("Boats game ID", "the fleet gives %1 counts of ships for the lengths 1 to "
+                                                                "%2; it needs one for each length"),
+                    {std::to_string(Counts.size()), std::to_string(*Longest)}));
     Data.Fleet = formats::FleetOfCounts(Counts);
 }
 
@@ -84,21 +97,22 @@ void TIdReader::ReadTotals()
     const int Totals = Data.Width + Data.Height;
     for (int Item = 0; Item < Totals; ++Item) {
         if (In.AtEnd())
-            Refuse("the ID stops after " + std::to_string(Item) + " of the " + std::to_string(Totals) +
-                   " totals: it is cut short");
+            Refuse(Fill(Words("Boats game ID", "the ID stops after %1 of the %2 totals: it is cut short"),
+                        {std::to_string(Item), std::to_string(Totals)}));
         int Total = UnknownTotal;
         if (!In.Next("-")) {
             const auto Number = In.Number();
             if (!Number)
-                Refuse(Found() + " is not a total: totals are numbers, or '-' when not told");
+                RefuseFound(Words("Boats game ID", "%1 at character %2 is not a total: totals are numbers, or '-' when "
+                                                   "not told"));
             Total = *Number;
         }
         (Item < Data.Width ? Data.ColTotals : Data.RowTotals).push_back(Total);
         if (In.AtEnd())
-            Refuse("the ID stops after " + std::to_string(Item + 1) + " of the " + std::to_string(Totals) +
-                   " totals: it is cut short");
+            Refuse(Fill(Words("Boats game ID", "the ID stops after %1 of the %2 totals: it is cut short"),
+                        {std::to_string(Item + 1), std::to_string(Totals)}));
         if (!In.Next(","))
-            Refuse(Found() + " follows a total, where a comma belongs");
+            RefuseFound(Words("Boats game ID", "%1 at character %2 follows a total, where a comma belongs"));
     }
 }
 
@@ -112,14 +126,16 @@ void TIdReader::ReadSquares()
         if (c >= 'a' && c <= 'z') {
             Square += c - 'a' + 1;
         } else if (Letter == std::string_view::npos) {
-            Refuse(Found() + " is not a square: squares are W S T B L R C V, and a-z to skip 1-26");
+            RefuseFound(Words("Boats game ID", "%1 at character %2 is not a square: squares are W S T B L R C V, and "
+                                               "a-z to skip 1-26"));
         } else {
             if (Square < Squares)
                 Data.Givens.push_back({Square % Data.Width + 1, Square / Data.Width + 1, LetterKinds[Letter]});
             ++Square;
         }
         if (Square > Squares)
-            Refuse("the squares run past the board's " + std::to_string(Squares) + " squares" + In.Here());
+            Refuse(Fill(Words("Boats game ID", "the squares run past the board's %1 squares at character %2"),
+                        {std::to_string(Squares), In.Here()}));
         In.Take();
     }
 }
@@ -127,21 +143,28 @@ void TIdReader::ReadSquares()
 TPuzzleDefPtr TIdReader::Read()
 {
     if (Id.size() > MaxPuzzleLineBytes)
-        Refuse("a game ID longer than " + std::to_string(MaxPuzzleLineBytes) + " characters: this is no puzzle");
-    Data.Width = ReadSize("wide", "width");
+        Refuse(Fill(Words("Boats game ID", "a game ID longer than %1 characters: this is no puzzle"),
+                    {std::to_string(MaxPuzzleLineBytes)}));
+    Data.Width = ReadSize(true);
     if (!In.Next("x"))
-        Refuse("'x' expected" + In.Here() + ", between the board's width and height, like 6x6");
-    Data.Height = ReadSize("high", "height");
+        Refuse(Fill(Words("Boats game ID", "'x' expected at character %1, between the board's width and height, like 6x6"),
+                    {In.Here()}));
+    Data.Height = ReadSize(false);
+    if (In.AtEnd())
+        Refuse(Words("Boats game ID", "the ID stops after the board's size, where 'f' and the fleet belong, like "
+                                      "6x6f3,3,2,1"));
     if (!In.Next("f"))
-        Refuse((In.AtEnd() ? std::string("the ID stops") : Found()) +
-               " after the board's size, where 'f' and the fleet belong, like 6x6f3,3,2,1");
+        RefuseFound(Words("Boats game ID", "%1 at character %2 after the board's size, where 'f' and the fleet belong, "
+                                           "like 6x6f3,3,2,1"));
     ReadFleet();
     if (In.Peek() == '#')
-        Refuse("'#'" + In.Here() + " starts a random seed, from which a puzzle is made: this ID is no puzzle; "
-               "a puzzle's ID has ':' and the puzzle after the fleet");
+        Refuse(Fill(Words("Boats game ID", "'#' at character %1 starts a random seed, from which a puzzle is made: this "
+                                           "ID is no puzzle; a puzzle's ID has ':' and the puzzle after the fleet"),
+                    {In.Here()}));
+    if (In.AtEnd())
+        Refuse(Words("Boats game ID", "the ID stops after the fleet, where ':' and the puzzle belong"));
     if (!In.Next(":"))
-        Refuse((In.AtEnd() ? std::string("the ID stops") : Found()) +
-               " after the fleet, where ':' and the puzzle belong");
+        RefuseFound(Words("Boats game ID", "%1 at character %2 after the fleet, where ':' and the puzzle belong"));
     ReadTotals();
     ReadSquares();
     return formats::Checked(std::move(Data), Source, Line);

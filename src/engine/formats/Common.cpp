@@ -1,6 +1,8 @@
 // What the exchange formats share.
 #include "engine/formats/Common.h"
 
+#include "model/Words.h"
+
 #include <algorithm>
 
 namespace skerrow::formats {
@@ -21,7 +23,7 @@ bool TCursor::Next(std::string_view Word)
     return false;
 }
 
-std::string TCursor::Here(std::size_t Place) { return " at character " + std::to_string(Place + 1); }
+std::string TCursor::Here(std::size_t Place) { return std::to_string(Place + 1); }
 
 std::optional<int> TCursor::Number()
 {
@@ -84,12 +86,13 @@ std::optional<int> WholeNumber(std::string_view Word, std::size_t MaxDigits)
     return Value;
 }
 
-std::string SizeFault(int Size, const char* Dimension)
+std::string SizeFault(int Size, bool Wide)
 {
     if (Size >= MinBoardSize && Size <= MaxBoardSize)
         return {};
-    return "a board " + std::to_string(Size) + " squares " + Dimension + "; boards are " +
-           std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) + " squares " + Dimension;
+    return Fill(Wide ? Words("Puzzle formats", "a board %1 squares wide; boards are %2 to %3 squares wide")
+                     : Words("Puzzle formats", "a board %1 squares high; boards are %2 to %3 squares high"),
+                {std::to_string(Size), std::to_string(MinBoardSize), std::to_string(MaxBoardSize)});
 }
 
 std::vector<int> FleetOfCounts(const std::vector<int>& Counts)

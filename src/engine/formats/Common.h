@@ -38,7 +38,7 @@ public:
     bool Next(std::string_view Word);
     // Where the next character is, for Here(Place) later.
     std::size_t Place() const { return At; }
-    // " at character N", N the next character's place (or Place's), counted from 1.
+    // N of "at character N", the next character's place (or Place's), counted from 1.
     std::string Here() const { return Here(At); }
     static std::string Here(std::size_t Place);
     // What is left to read.
@@ -84,8 +84,9 @@ std::vector<std::string_view> SplitWords(std::string_view Text);
 // Digits only, at most MaxDigits of them, as a number; nullopt for anything else.
 std::optional<int> WholeNumber(std::string_view Word, std::size_t MaxDigits);
 
-// "a board 16 squares wide; boards are 6 to 15 squares wide"; empty when Size is in range.
-std::string SizeFault(int Size, const char* Dimension);
+// "a board 16 squares wide; boards are 6 to 15 squares wide" (or "high" when not Wide); empty when
+// Size is in range.
+std::string SizeFault(int Size, bool Wide);
 
 // Counts[k] ships of k + 1 squares each, as the ship lengths of a fleet, longest first.
 std::vector<int> FleetOfCounts(const std::vector<int>& Counts);

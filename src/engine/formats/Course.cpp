@@ -1,6 +1,8 @@
 // Reading the course's test format.
 #include "engine/formats/Course.h"
 
+#include "model/Words.h"
+
 namespace skerrow {
 
 namespace {
@@ -34,48 +36,50 @@ private:
 
 void TPuzzleReader::ReadTotals(const TLine& Line)
 {
-    const auto Words = formats::SplitWords(Line.Text);
-    const bool Rows = Words[0] == "ROW";
+    const auto Tokens = formats::SplitWords(Line.Text);
+    const bool Rows = Tokens[0] == "ROW";
     auto& Totals = Rows ? Data.RowTotals : Data.ColTotals;
     if (!Totals.empty())
-        Refuse(Line.Number, "a second " + std::string(Words[0]) + " line");
-    for (std::size_t i = 1; i < Words.size(); ++i) {
-        const auto Total = formats::WholeNumber(Words[i], 2);
+        Refuse(Line.Number, Fill(Words("Course test", "a second %1 line"), {Tokens[0]}));
+    for (std::size_t i = 1; i < Tokens.size(); ++i) {
+        const auto Total = formats::WholeNumber(Tokens[i], 2);
         if (!Total)
-            Refuse(Line.Number, formats::InQuotes(Words[i]) + " is not a total");
+            Refuse(Line.Number, Fill(Words("Course test", "%1 is not a total"), {formats::InQuotes(Tokens[i])}));
         Totals.push_back(*Total);
     }
     if (Totals.size() != Size)
-        Refuse(Line.Number, std::string(Words[0]) + " holds " + std::to_string(Totals.size()) +
-                                " totals; the puzzles of this format are 10 x 10");
+        Refuse(Line.Number, Fill(Words("Course test", "%1 holds %2 totals; the puzzles of this format are 10 x 10"),
+                                 {Tokens[0], std::to_string(Totals.size())}));
 }
 
 int TPuzzleReader::ReadCount()
 {
     const auto Line = Lines.Next();
     if (!Line)
-        Refuse(0, "the number of hints is missing after ROW and COLUMN: the text is cut short");
+        Refuse(0, Words("Course test", "the number of hints is missing after ROW and COLUMN: the text is cut short"));
     const auto Count = formats::WholeNumber(Line->Text, 3);
     if (!Count)
-        Refuse(Line->Number, "the number of hints belongs here, after ROW and COLUMN");
+        Refuse(Line->Number, Words("Course test", "the number of hints belongs here, after ROW and COLUMN"));
     return *Count;
 }
 
 void TPuzzleReader::ReadHint(const TLine& Line, int Number, int Count)
 {
-    const auto Words = formats::SplitWords(Line.Text);
-    if (Words[0] != "HINT")
-        Refuse(Line.Number, "the count says " + std::to_string(Count) + " hints, but " + std::to_string(Number - 1) +
-                                (Number == 2 ? " follows" : " follow"));
-    const auto Row = Words.size() == 4 ? formats::WholeNumber(Words[1], 2) : std::nullopt;
-    const auto Col = Words.size() == 4 ? formats::WholeNumber(Words[2], 2) : std::nullopt;
-    const auto Letter = Words.size() == 4 && Words[3].size() == 1 ? HintLetters.find(Words[3][0]) : std::string_view::npos;
+    const auto Tokens = formats::SplitWords(Line.Text);
+    if (Tokens[0] != "HINT")
+        Refuse(Line.Number, Fill(Number == 2 ? Words("Course test", "the count says %1 hints, but %2 follows")
+                                             : Words("Course test", "the count says %1 hints, but %2 follow"),
+                                 {std::to_string(Count), std::to_string(Number - 1)}));
+    const auto Row = Tokens.size() == 4 ? formats::WholeNumber(Tokens[1], 2) : std::nullopt;
+    const auto Col = Tokens.size() == 4 ? formats::WholeNumber(Tokens[2], 2) : std::nullopt;
+    const auto Letter = Tokens.size() == 4 && Tokens[3].size() == 1 ? HintLetters.find(Tokens[3][0]) : std::string_view::npos;
     if (!Row || !Col)
-        Refuse(Line.Number, "a hint is HINT, its row and column from 0, and T B L R M C or W");
+        Refuse(Line.Number, Words("Course test", "a hint is HINT, its row and column from 0, and T B L R M C or W"));
     if (*Row >= Size || *Col >= Size)
-        Refuse(Line.Number, "the hint's square is off the board: rows and columns count from 0 to 9");
+        Refuse(Line.Number, Words("Course test", "the hint's square is off the board: rows and columns count from 0 to 9"));
     if (Letter == std::string_view::npos)
-        Refuse(Line.Number, formats::InQuotes(Words[3]) + " is not a hint: hints are T B L R M C W");
+        Refuse(Line.Number,
+               Fill(Words("Course test", "%1 is not a hint: hints are T B L R M C W"), {formats::InQuotes(Tokens[3])}));
     Data.Givens.push_back({*Col + 1, *Row + 1, HintKinds[Letter]});
 }
 
@@ -85,19 +89,19 @@ TPuzzleDefPtr TPuzzleReader::Read(const TLine& First)
     const auto Second = Lines.Next();
     if (!Second || !LooksLikeCourse(Second->Text) || Keyword(Second->Text) == Keyword(First.Text))
         Refuse(Second ? Second->Number : First.Number,
-               std::string(Keyword(First.Text) == "ROW" ? "COLUMN" : "ROW") + " belongs here, after " +
-                   std::string(Keyword(First.Text)));
+               Fill(Words("Course test", "%1 belongs here, after %2"),
+                    {Keyword(First.Text) == "ROW" ? "COLUMN" : "ROW", Keyword(First.Text)}));
     ReadTotals(*Second);
     const int Count = ReadCount();
     for (int Hint = 1; Hint <= Count; ++Hint) {
         const auto Line = Lines.Next();
         if (!Line)
-            Refuse(0, "the count says " + std::to_string(Count) + " hints, but the text ends after " +
-                          std::to_string(Hint - 1) + ": it is cut short");
+            Refuse(0, Fill(Words("Course test", "the count says %1 hints, but the text ends after %2: it is cut short"),
+                           {std::to_string(Count), std::to_string(Hint - 1)}));
         ReadHint(*Line, Hint, Count);
     }
     if (const auto Next = Lines.Peek(); Next && Keyword(Next->Text) == "HINT")
-        Refuse(Next->Number, "a hint more than the count of " + std::to_string(Count));
+        Refuse(Next->Number, Fill(Words("Course test", "a hint more than the count of %1"), {std::to_string(Count)}));
     return formats::Checked(std::move(Data), Source, First.Number);
 }
 
@@ -111,7 +115,7 @@ std::vector<TPuzzleDefPtr> ReadCourseText(std::string_view Text, const std::stri
     TLines Lines(Text);
     while (const auto Line = Lines.Next()) {
         if (!LooksLikeCourse(Line->Text))
-            throw TReadError(Source, Line->Number, "a line where a puzzle's ROW or COLUMN belongs");
+            throw TReadError(Source, Line->Number, Words("Course test", "a line where a puzzle's ROW or COLUMN belongs"));
         Puzzles.push_back(TPuzzleReader(Lines, Source).Read(*Line));
     }
     return Puzzles;

@@ -12,6 +12,7 @@
 #include "engine/formats/Course.h"
 #include "engine/formats/Janko.h"
 #include "engine/formats/PuzzLink.h"
+#include "model/Words.h"
 
 #include <array>
 
@@ -51,8 +52,8 @@ std::vector<TPuzzleDefPtr> ReadPuzzleLines(std::string_view Text, const std::str
         auto Def = ReadPuzzleLine(Line->Text, Source, Line->Number);
         if (!Def)
             throw TReadError(Source, Line->Number,
-                             "neither a puzzle code, a puzz.link URL nor a Boats game ID: in a list of one-line "
-                             "puzzles each line holds one");
+                             Words("Puzzle formats", "neither a puzzle code, a puzz.link URL nor a Boats game ID: in a "
+                                                     "list of one-line puzzles each line holds one"));
         Puzzles.push_back(std::move(Def));
     }
     return Puzzles;

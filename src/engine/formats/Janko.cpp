@@ -6,6 +6,8 @@
 // blocks are refused, so that a text that only starts like a block is not read in part.
 #include "engine/formats/Janko.h"
 
+#include "model/Words.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -40,13 +42,13 @@ public:
 
 private:
     [[noreturn]] void Refuse(int Line, const std::string& Fault) const { throw TReadError(Source, Line, Fault); }
-    int Number(const TLine& Line, const std::vector<std::string_view>& Words, std::size_t MaxDigits) const;
-    void ReadSize(const TLine& Line, const std::vector<std::string_view>& Words);
-    void ReadShips(const TLine& Line, const std::vector<std::string_view>& Words);
-    std::vector<int> ReadTotals(const TLine& Line, std::optional<int> Count, const char* LinesName);
+    int Number(const TLine& Line, const std::vector<std::string_view>& Tokens, std::size_t MaxDigits) const;
+    void ReadSize(const TLine& Line, const std::vector<std::string_view>& Tokens);
+    void ReadShips(const TLine& Line, const std::vector<std::string_view>& Tokens);
+    std::vector<int> ReadTotals(const TLine& Line, std::optional<int> Count, bool Columns);
     void ReadProblem(const TLine& Line);
     void PassSolution();
-    void Check(bool Has, const char* What) const;
+    void Check(bool Has, const std::string& Fault) const;
 
     TLines& Lines;
     const std::string& Source;
@@ -57,59 +59,60 @@ private:
 };
 
 // The one number after the line's keyword.
-int TBlockReader::Number(const TLine& Line, const std::vector<std::string_view>& Words, std::size_t MaxDigits) const
+int TBlockReader::Number(const TLine& Line, const std::vector<std::string_view>& Tokens, std::size_t MaxDigits) const
 {
-    const auto Value = Words.size() == 2 ? formats::WholeNumber(Words[1], MaxDigits) : std::nullopt;
+    const auto Value = Tokens.size() == 2 ? formats::WholeNumber(Tokens[1], MaxDigits) : std::nullopt;
     if (!Value)
-        Refuse(Line.Number, formats::InQuotes(Words[0]) + " needs one number after it");
+        Refuse(Line.Number, Fill(Words("janko.at block", "%1 needs one number after it"), {formats::InQuotes(Tokens[0])}));
     return *Value;
 }
 
-void TBlockReader::ReadSize(const TLine& Line, const std::vector<std::string_view>& Words)
+void TBlockReader::ReadSize(const TLine& Line, const std::vector<std::string_view>& Tokens)
 {
-    const int Size = Number(Line, Words, 3);
-    const bool Wide = Words[0] != "rows", High = Words[0] != "cols";
+    const int Size = Number(Line, Tokens, 3);
+    const bool Wide = Tokens[0] != "rows", High = Tokens[0] != "cols";
     if ((Wide && Width) || (High && Height))
-        Refuse(Line.Number, "the board's size is given twice");
+        Refuse(Line.Number, Words("janko.at block", "the board's size is given twice"));
     if (Wide) {
-        if (const auto Fault = formats::SizeFault(Size, "wide"); !Fault.empty())
+        if (const auto Fault = formats::SizeFault(Size, true); !Fault.empty())
             Refuse(Line.Number, Fault);
         Width = Size;
     }
     if (High) {
-        if (const auto Fault = formats::SizeFault(Size, "high"); !Fault.empty())
+        if (const auto Fault = formats::SizeFault(Size, false); !Fault.empty())
             Refuse(Line.Number, Fault);
         Height = Size;
     }
 }
 
-void TBlockReader::ReadShips(const TLine& Line, const std::vector<std::string_view>& Words)
+void TBlockReader::ReadShips(const TLine& Line, const std::vector<std::string_view>& Tokens)
 {
     if (HasShips)
-        Refuse(Line.Number, "a second 'ships' line");
+        Refuse(Line.Number, Words("janko.at block", "a second 'ships' line"));
     HasShips = true;
     std::vector<int> Counts;
-    for (std::size_t i = 1; i < Words.size(); ++i) {
-        const auto Count = formats::WholeNumber(Words[i], 2);
+    for (std::size_t i = 1; i < Tokens.size(); ++i) {
+        const auto Count = formats::WholeNumber(Tokens[i], 2);
         if (!Count)
-            Refuse(Line.Number, formats::InQuotes(Words[i]) + " is not a number of ships");
+            Refuse(Line.Number,
+                   Fill(Words("janko.at block", "%1 is not a number of ships"), {formats::InQuotes(Tokens[i])}));
         if (*Count > 0 && i > static_cast<std::size_t>(MaxShipLength))
-            Refuse(Line.Number, "ships of " + std::to_string(i) + " squares; ships are 1 to " +
-                                    std::to_string(MaxShipLength) + " squares long");
+            Refuse(Line.Number, Fill(Words("janko.at block", "ships of %1 squares; ships are 1 to %2 squares long"),
+                                     {std::to_string(i), std::to_string(MaxShipLength)}));
         Counts.push_back(*Count);
     }
     Counts.resize(std::min(Counts.size(), static_cast<std::size_t>(MaxShipLength)));
     Data.Fleet = formats::FleetOfCounts(Counts);
     if (Data.Fleet.empty())
-        Refuse(Line.Number, "the 'ships' line counts no ships");
+        Refuse(Line.Number, Words("janko.at block", "the 'ships' line counts no ships"));
 }
 
 // Count totals from the rest of the keyword's line and the lines after it that hold totals.
-std::vector<int> TBlockReader::ReadTotals(const TLine& Line, std::optional<int> Count, const char* LinesName)
+std::vector<int> TBlockReader::ReadTotals(const TLine& Line, std::optional<int> Count, bool Columns)
 {
     const std::string Keyword = formats::InQuotes(FirstWord(Line.Text));
     if (!Count)
-        Refuse(Line.Number, Keyword + " comes before the board's size");
+        Refuse(Line.Number, Fill(Words("janko.at block", "%1 comes before the board's size"), {Keyword}));
     std::vector<int> Totals;
     auto Take = [&](const TLine& From, bool First) {
         for (const auto Word : formats::SplitWords(From.Text)) {
@@ -119,7 +122,8 @@ std::vector<int> TBlockReader::ReadTotals(const TLine& Line, std::optional<int> 
             }
             const auto Total = Word == "-" ? std::optional<int>(UnknownTotal) : formats::WholeNumber(Word, 2);
             if (!Total)
-                Refuse(From.Number, formats::InQuotes(Word) + " is not a total: totals are numbers, or '-'");
+                Refuse(From.Number, Fill(Words("janko.at block", "%1 is not a total: totals are numbers, or '-'"),
+                                         {formats::InQuotes(Word)}));
             Totals.push_back(*Total);
         }
     };
@@ -132,22 +136,23 @@ std::vector<int> TBlockReader::ReadTotals(const TLine& Line, std::optional<int> 
         Take(*Lines.Next(), false);
     }
     if (static_cast<int>(Totals.size()) != *Count)
-        Refuse(Line.Number, Keyword + " holds " + std::to_string(Totals.size()) + " totals for the " +
-                                std::to_string(*Count) + ' ' + LinesName);
+        Refuse(Line.Number, Fill(Columns ? Words("janko.at block", "%1 holds %2 totals for the %3 columns")
+                                         : Words("janko.at block", "%1 holds %2 totals for the %3 rows"),
+                                 {Keyword, std::to_string(Totals.size()), std::to_string(*Count)}));
     return Totals;
 }
 
 void TBlockReader::ReadProblem(const TLine& Line)
 {
     if (!Width || !Height)
-        Refuse(Line.Number, "'problem' comes before the board's size");
+        Refuse(Line.Number, Words("janko.at block", "'problem' comes before the board's size"));
     if (std::exchange(HasProblem, true))
-        Refuse(Line.Number, "a second 'problem'");
+        Refuse(Line.Number, Words("janko.at block", "a second 'problem'"));
     for (int Row = 1; Row <= *Height; ++Row) {
         const auto Next = Lines.Peek();
         if (!Next || IsKeyword(FirstWord(Next->Text)))
-            Refuse(Line.Number, "the problem stops after " + std::to_string(Row - 1) + " of its " +
-                                    std::to_string(*Height) + " rows");
+            Refuse(Line.Number, Fill(Words("janko.at block", "the problem stops after %1 of its %2 rows"),
+                                     {std::to_string(Row - 1), std::to_string(*Height)}));
         Lines.Next();
         int Col = 0;
         for (const char c : Next->Text) {
@@ -155,15 +160,15 @@ void TBlockReader::ReadProblem(const TLine& Line)
                 continue;
             const auto Token = SquareTokens.find(c);
             if (c != NoGiven && Token == std::string_view::npos)
-                Refuse(Next->Number, QuotedChar(c) + " in row " + std::to_string(Row) +
-                                         " is not a square: squares are - x o m n s w e");
+                Refuse(Next->Number, Fill(Words("janko.at block", "%1 in row %2 is not a square: squares are - x o m n s w e"),
+                                          {QuotedChar(c), std::to_string(Row)}));
             ++Col;
             if (Token != std::string_view::npos && Col <= *Width)
                 Data.Givens.push_back({Col, Row, TokenKinds[Token]});
         }
         if (Col != *Width)
-            Refuse(Next->Number, "row " + std::to_string(Row) + " has " + std::to_string(Col) + " squares for the " +
-                                     std::to_string(*Width) + " columns");
+            Refuse(Next->Number, Fill(Words("janko.at block", "row %1 has %2 squares for the %3 columns"),
+                                      {std::to_string(Row), std::to_string(Col), std::to_string(*Width)}));
     }
 }
 
@@ -174,58 +179,64 @@ void TBlockReader::PassSolution()
         Lines.Next();
 }
 
-void TBlockReader::Check(bool Has, const char* What) const
+void TBlockReader::Check(bool Has, const std::string& Fault) const
 {
     if (!Has)
-        Refuse(BeginLine, std::string("the block that begins here has no ") + What);
+        Refuse(BeginLine, Fault);
 }
 
 TPuzzleDefPtr TBlockReader::Read()
 {
     while (const auto Line = Lines.Next()) {
-        const auto Words = formats::SplitWords(Line->Text);
-        const auto Key = Words[0];
+        const auto Tokens = formats::SplitWords(Line->Text);
+        const auto Key = Tokens[0];
         if (Key == "end") {
-            Check(Width && Height, "size");
-            Check(HasShips, "'ships' line");
-            Check(HasColumns, "'clabels'");
-            Check(HasRows, "'rlabels'");
-            Check(HasProblem, "'problem'");
+            Check(Width && Height, Words("janko.at block", "the block that begins here has no size"));
+            Check(HasShips, Words("janko.at block", "the block that begins here has no 'ships' line"));
+            Check(HasColumns, Words("janko.at block", "the block that begins here has no 'clabels'"));
+            Check(HasRows, Words("janko.at block", "the block that begins here has no 'rlabels'"));
+            Check(HasProblem, Words("janko.at block", "the block that begins here has no 'problem'"));
             Data.Width = *Width;
             Data.Height = *Height;
             return formats::Checked(std::move(Data), Source, BeginLine);
         }
         if (Key == "begin")
-            Refuse(Line->Number, "a 'begin' inside the block that begins at line " + std::to_string(BeginLine) +
-                                     ", which has no 'end'");
-        if (Key == "puzzle" && (Words.size() != 2 || (Words[1] != "battleships" && Words[1] != "battleship")))
-            Refuse(Line->Number, Words.size() == 1 ? std::string("'puzzle' names no puzzle")
-                                                   : "a block of the puzzle '" +
-                                                         std::string(formats::Stripped(Line->Text.substr(Key.size()))) +
-                                                         "'; Skerrow reads battleships");
+            Refuse(Line->Number, Fill(Words("janko.at block", "a 'begin' inside the block that begins at line %1, which "
+                                                              "has no 'end'"),
+                                      {std::to_string(BeginLine)}));
+        if (Key == "puzzle" && (Tokens.size() != 2 || (Tokens[1] != "battleships" && Tokens[1] != "battleship")))
+            Refuse(Line->Number, Tokens.size() == 1
+                                     ? Words("janko.at block", "'puzzle' names no puzzle")
+                                     : Fill(Words("janko.at block", "a block of the puzzle '%1'; Skerrow reads "
+                                                                             "battleships"),
+                                            {formats::Stripped(Line->Text.substr(Key.size()))}));
         if (Key == "size" || Key == "rows" || Key == "cols")
-            ReadSize(*Line, Words);
+            ReadSize(*Line, Tokens);
         else if (Key == "ships")
-            ReadShips(*Line, Words);
+            ReadShips(*Line, Tokens);
         else if (Key == "clabels" && !std::exchange(HasColumns, true))
-            Data.ColTotals = ReadTotals(*Line, Width, "columns");
+            Data.ColTotals = ReadTotals(*Line, Width, true);
         else if (Key == "rlabels" && !std::exchange(HasRows, true))
-            Data.RowTotals = ReadTotals(*Line, Height, "rows");
+            Data.RowTotals = ReadTotals(*Line, Height, false);
         else if (Key == "clabels" || Key == "rlabels")
-            Refuse(Line->Number, "a second '" + std::string(Key) + "'");
+            Refuse(Line->Number, Fill(Words("janko.at block", "a second '%1'"), {Key}));
         else if (Key == "problem")
             ReadProblem(*Line);
         else if (Key == "solution")
             PassSolution();
     }
-    Refuse(BeginLine, "the block that begins here has no 'end': the text is cut short");
+    Refuse(BeginLine, Words("janko.at block", "the block that begins here has no 'end': the text is cut short"));
 }
 
-std::string TotalsLine(const std::vector<int>& Totals, const char* Line)
+// The column totals (Columns) or the row totals as a line of the block.
+std::string TotalsLine(const std::vector<int>& Totals, bool Columns)
 {
     if (const auto Unknown = std::find(Totals.begin(), Totals.end(), UnknownTotal); Unknown != Totals.end())
-        throw TCannotWrite(std::string("a janko.at block tells every total, and ") + Line + ' ' +
-                           std::to_string(Unknown - Totals.begin() + 1) + "'s is not told");
+        throw TCannotWrite(Fill(Columns ? Words("janko.at block", "a janko.at block tells every total, and column %1's "
+                                                                  "is not told")
+                                        : Words("janko.at block", "a janko.at block tells every total, and row %1's is "
+                                                                  "not told"),
+                                {std::to_string(Unknown - Totals.begin() + 1)}));
     return formats::NumbersText(Totals) + '\n';
 }
 
@@ -240,7 +251,7 @@ std::vector<TPuzzleDefPtr> ReadJankoText(std::string_view Text, const std::strin
     while (const auto Line = Lines.Next()) {
         if (!LooksLikeJanko(Line->Text))
             throw TReadError(Source, Line->Number,
-                             "a line outside the blocks: each puzzle runs from 'begin' to 'end'");
+                             Words("janko.at block", "a line outside the blocks: each puzzle runs from 'begin' to 'end'"));
         Puzzles.push_back(TBlockReader(Lines, Source, Line->Number).Read());
     }
     return Puzzles;
@@ -254,16 +265,17 @@ std::string JankoBlock(const TPuzzleDef& Def)
     else
         Block += "rows " + std::to_string(Def.Height()) + "\ncols " + std::to_string(Def.Width()) + '\n';
     Block += "ships " + formats::NumbersText(formats::CountsOfFleet(Def.Fleet()));
-    Block += "\nclabels\n" + TotalsLine(Def.ColTotals(), "column");
-    Block += "rlabels\n" + TotalsLine(Def.RowTotals(), "row");
+    Block += "\nclabels\n" + TotalsLine(Def.ColTotals(), true);
+    Block += "rlabels\n" + TotalsLine(Def.RowTotals(), false);
     Block += "problem\n";
     const auto Kinds = formats::SquareKinds(Def);
     for (int Row = 0; Row < Def.Height(); ++Row)
         for (int Col = 0; Col < Def.Width(); ++Col) {
             const TPartKind Kind = Kinds[static_cast<std::size_t>(Row * Def.Width() + Col)];
             if (Kind == pkShipPart)
-                throw TCannotWrite("a janko.at block has no square for a ship part of unknown kind, as at " +
-                                   SquareName(Col + 1, Row + 1));
+                throw TCannotWrite(Fill(Words("janko.at block", "a janko.at block has no square for a ship part of "
+                                                                "unknown kind, as at %1"),
+                                        {SquareName(Col + 1, Row + 1)}));
             const auto Token = std::find(std::begin(TokenKinds), std::end(TokenKinds), Kind) - std::begin(TokenKinds);
             Block += Kind == pkNone ? NoGiven : SquareTokens[static_cast<std::size_t>(Token)];
             Block += Col + 1 < Def.Width() ? ' ' : '\n';

@@ -6,6 +6,8 @@
 // read with squares missing.
 #include "engine/formats/PuzzLink.h"
 
+#include "model/Words.h"
+
 #include <algorithm>
 
 namespace skerrow {
@@ -36,9 +38,12 @@ std::vector<int> FleetOfLetter(char Letter)
 std::string KnownFleets()
 {
     std::string Text;
-    for (std::size_t i = 0; i < Fleets.size(); ++i)
-        Text += std::string(i == 0 ? "" : i + 1 == Fleets.size() ? " or " : ", ") + Fleets[i] + " (" +
-                formats::NumbersText(FleetOfLetter(Fleets[i])) + ")";
+    for (std::size_t i = 0; i < Fleets.size(); ++i) {
+        const std::string Fleet = std::string(1, Fleets[i]) + " (" + formats::NumbersText(FleetOfLetter(Fleets[i])) + ")";
+        Text = i == 0                  ? Fleet
+               : i + 1 == Fleets.size() ? Fill(Words("Puzzle formats", "%1 or %2"), {Text, Fleet})
+                                        : Fill(Words("Puzzle formats", "%1, %2"), {Text, Fleet});
+    }
     return Text;
 }
 
@@ -75,7 +80,7 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& Fault) const { In.Refuse(Fault); }
     void ReadType();
-    int ReadSize(const char* Dimension, const char* Name);
+    int ReadSize(bool Wide);
     void ReadBody();
     void ReadTotal(int Item);
     void ReadSquare(int Square);
@@ -92,29 +97,37 @@ void TUrlReader::ReadType()
 {
     const auto Mark = Url.find('?');
     if (Mark == std::string_view::npos)
-        Refuse("a URL without a '?': a puzz.link URL reads like https://puzz.link/p?battleship/6/6/...");
+        Refuse(Words("puzz.link URL", "a URL without a '?': a puzz.link URL reads like "
+                                      "https://puzz.link/p?battleship/6/6/..."));
     In.Skip(Mark + 1);
     const auto Type = Url.substr(Mark + 1, Url.find('/', Mark) - (Mark + 1));
     if (Type != Query.substr(1, Query.size() - 2))
-        Refuse(Type.empty() ? "no puzzle type after the URL's '?': a puzz.link URL reads like "
-                              "https://puzz.link/p?battleship/6/6/..."
-                            : "a URL of the puzzle '" + Shown(Type) + "', not of battleship");
+        Refuse(Type.empty() ? Words("puzz.link URL", "no puzzle type after the URL's '?': a puzz.link URL reads like "
+                                                     "https://puzz.link/p?battleship/6/6/...")
+                            : Fill(Words("puzz.link URL", "a URL of the puzzle '%1', not of battleship"), {Shown(Type)}));
     In.Skip(Query.size() - 1);
 }
 
-int TUrlReader::ReadSize(const char* Dimension, const char* Name)
+// The board's width (Wide) or height.
+int TUrlReader::ReadSize(bool Wide)
 {
     const auto Size = In.Number();
     if (!Size && In.AtEnd())
-        Refuse(std::string("the URL stops before the board's ") + Name + ": it is cut short");
+        Refuse(Wide ? Words("puzz.link URL", "the URL stops before the board's width: it is cut short")
+                    : Words("puzz.link URL", "the URL stops before the board's height: it is cut short"));
     if (!Size)
-        Refuse(QuotedChar(In.Peek()) + In.Here() + " is not the board's " + Name);
-    if (const auto Fault = formats::SizeFault(*Size, Dimension); !Fault.empty())
+        Refuse(Fill(Wide ? Words("puzz.link URL", "%1 at character %2 is not the board's width")
+                         : Words("puzz.link URL", "%1 at character %2 is not the board's height"),
+                    {QuotedChar(In.Peek()), In.Here()}));
+    if (const auto Fault = formats::SizeFault(*Size, Wide); !Fault.empty())
         Refuse(Fault);
     if (In.AtEnd())
-        Refuse(std::string("the URL stops after the board's ") + Name + ": it is cut short");
+        Refuse(Wide ? Words("puzz.link URL", "the URL stops after the board's width: it is cut short")
+                    : Words("puzz.link URL", "the URL stops after the board's height: it is cut short"));
     if (!In.Next("/"))
-        Refuse(QuotedChar(In.Peek()) + In.Here() + " follows the board's " + Name + ", where a '/' belongs");
+        Refuse(Fill(Wide ? Words("puzz.link URL", "%1 at character %2 follows the board's width, where a '/' belongs")
+                         : Words("puzz.link URL", "%1 at character %2 follows the board's height, where a '/' belongs"),
+                    {QuotedChar(In.Peek()), In.Here()}));
     return *Size;
 }
 
@@ -131,12 +144,15 @@ void TUrlReader::ReadTotal(int Item)
         const int High = Digits.size() == 2 ? HexValue(Digits[0]) : -1;
         const int Low = Digits.size() == 2 ? HexValue(Digits[1]) : -1;
         if (High < 0 || Low < 0)
-            Refuse("the '-'" + Where + " needs two hex digits after it, for a total of 16 to 255");
+            Refuse(Fill(Words("puzz.link URL", "the '-' at character %1 needs two hex digits after it, for a total of "
+                                               "16 to 255"),
+                        {Where}));
         In.Skip(1);
         Total = High * 16 + Low;
     } else if (Total < 0) {
-        Refuse(QuotedChar(c) + In.Here() +
-               " is not a total: totals are 0-f, '-' and two hex digits, '.' when not told, and g-z to skip 1-20");
+        Refuse(Fill(Words("puzz.link URL", "%1 at character %2 is not a total: totals are 0-f, '-' and two hex digits, "
+                                           "'.' when not told, and g-z to skip 1-20"),
+                    {QuotedChar(c), In.Here()}));
     }
     In.Take();
     auto& Totals = Item < Data.Width ? Data.ColTotals : Data.RowTotals;
@@ -150,10 +166,13 @@ void TUrlReader::ReadSquare(int Square)
     if (c >= '0' && c <= '6')
         Kind = DigitKinds[c - '0'];
     else if ((c >= '7' && c <= '9') || c == 'a')
-        Refuse(QuotedChar(c) + In.Here() + " is a corner of a bent ship; in these rules every ship is straight");
+        Refuse(Fill(Words("puzz.link URL", "%1 at character %2 is a corner of a bent ship; in these rules every ship "
+                                           "is straight"),
+                    {QuotedChar(c), In.Here()}));
     else if (c != '.')
-        Refuse(QuotedChar(c) + In.Here() +
-               " is not a square: squares are 0-6, '.' for a ship part of unknown kind, and g-z to skip 1-20");
+        Refuse(Fill(Words("puzz.link URL", "%1 at character %2 is not a square: squares are 0-6, '.' for a ship part of "
+                                           "unknown kind, and g-z to skip 1-20"),
+                    {QuotedChar(c), In.Here()}));
     In.Take();
     Data.Givens.push_back({Square % Data.Width + 1, Square / Data.Width + 1, Kind});
 }
@@ -167,25 +186,25 @@ void TUrlReader::ReadBody()
     int Item = 0;
     while (!In.AtEnd() && In.Peek() != '/') {
         if (Item >= Items)
-            Refuse("the URL runs past the board's " + std::to_string(Data.Width * Data.Height) + " squares" +
-                   In.Here());
+            Refuse(Fill(Words("puzz.link URL", "the URL runs past the board's %1 squares at character %2"),
+                        {std::to_string(Data.Width * Data.Height), In.Here()}));
         if (IsSkip(In.Peek())) {
             const auto Place = In.Place();
             Item += In.Take() - 'f';
             if (Item > Items)
-                Refuse("the skip" + TCursor::Here(Place) + " runs past the board's " + std::to_string(Data.Width * Data.Height) +
-                       " squares");
+                Refuse(Fill(Words("puzz.link URL", "the skip at character %1 runs past the board's %2 squares"),
+                            {TCursor::Here(Place), std::to_string(Data.Width * Data.Height)}));
         } else if (Item < Totals)
             ReadTotal(Item++);
         else
             ReadSquare(Item++ - Totals);
     }
     if (Item < Totals)
-        Refuse("the URL stops after " + std::to_string(Item) + " of the " + std::to_string(Totals) +
-               " totals: it is cut short");
+        Refuse(Fill(Words("puzz.link URL", "the URL stops after %1 of the %2 totals: it is cut short"),
+                    {std::to_string(Item), std::to_string(Totals)}));
     if (Item < Items)
-        Refuse("the URL stops after " + std::to_string(Item - Totals) + " of the " +
-               std::to_string(Items - Totals) + " squares: it is cut short");
+        Refuse(Fill(Words("puzz.link URL", "the URL stops after %1 of the %2 squares: it is cut short"),
+                    {std::to_string(Item - Totals), std::to_string(Items - Totals)}));
 }
 
 void TUrlReader::ReadFleet()
@@ -195,22 +214,24 @@ void TUrlReader::ReadFleet()
         return;
     }
     if (!In.Next("//"))
-        Refuse("a single '/'" + In.Here() + " after the squares; the fleet comes after '//'");
+        Refuse(Fill(Words("puzz.link URL", "a single '/' at character %1 after the squares; the fleet comes after '//'"),
+                    {In.Here()}));
     const std::string_view Rest = In.Rest();
     if (Rest.empty())
-        Refuse("the fleet is missing after '//': the URL is cut short");
+        Refuse(Words("puzz.link URL", "the fleet is missing after '//': the URL is cut short"));
     if (Rest.size() != 1 || Fleets.find(Rest[0]) == std::string_view::npos)
-        Refuse("the fleet '" + Shown(Rest) + "' is none that Skerrow knows: " + KnownFleets());
+        Refuse(Fill(Words("puzz.link URL", "the fleet '%1' is none that Skerrow knows: %2"), {Shown(Rest), KnownFleets()}));
     Data.Fleet = FleetOfLetter(Rest[0]);
 }
 
 TPuzzleDefPtr TUrlReader::Read()
 {
     if (Url.size() > MaxPuzzleLineBytes)
-        Refuse("a URL longer than " + std::to_string(MaxPuzzleLineBytes) + " characters: this is no puzzle's URL");
+        Refuse(Fill(Words("puzz.link URL", "a URL longer than %1 characters: this is no puzzle's URL"),
+                    {std::to_string(MaxPuzzleLineBytes)}));
     ReadType();
-    Data.Width = ReadSize("wide", "width");
-    Data.Height = ReadSize("high", "height");
+    Data.Width = ReadSize(true);
+    Data.Height = ReadSize(false);
     ReadBody();
     ReadFleet();
     return formats::Checked(std::move(Data), Source, Line);
@@ -274,8 +295,8 @@ std::string PuzzLinkUrl(const TPuzzleDef& Def)
     const auto Letter = std::find_if(Fleets.begin(), Fleets.end(),
                                      [&](char c) { return FleetOfLetter(c) == Def.Fleet(); });
     if (Letter == Fleets.end())
-        throw TCannotWrite("a puzz.link URL holds only the fleets " + KnownFleets() + ", not " +
-                           formats::NumbersText(Def.Fleet()));
+        throw TCannotWrite(Fill(Words("puzz.link URL", "a puzz.link URL holds only the fleets %1, not %2"),
+                                {KnownFleets(), formats::NumbersText(Def.Fleet())}));
     std::string Url = std::string(Host) + std::string(Query) + std::to_string(Def.Width()) + '/' +
                       std::to_string(Def.Height()) + '/';
     {

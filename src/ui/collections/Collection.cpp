@@ -4,6 +4,7 @@
 #include "engine/PuzzleCode.h"
 #include "engine/Solver.h"
 #include "game/SavedGame.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& Fault) const
     {
-        throw TBadSave("line " + std::to_string(LineNumber) + ": " + Fault);
+        throw TBadSave(Fill(Words("Kept game", "line %1: %2"), {std::to_string(LineNumber), Fault}));
     }
 
     // The next line without its line break; refused at the end of the text.
@@ -49,7 +50,7 @@ private:
     {
         if (Rest.empty()) {
             ++LineNumber;  // the line that is missing
-            Refuse("the kept collection ends before its last line");
+            Refuse(Words("Kept collection", "the kept collection ends before its last line"));
         }
         const std::size_t End = Rest.find('\n');
         const std::string_view Line = Rest.substr(0, End);
@@ -77,11 +78,11 @@ TPuzzleDefPtr TReader::Puzzle(std::string_view Line, std::string& Grade)
 {
     const std::string_view Known = Word(Line);
     if (Known != "-" && !KnownGrade(Known))
-        Refuse("'" + std::string(Known) + "' is no grade");
+        Refuse(Fill(Words("Kept collection", "'%1' is no grade"), {Known}));
     Grade = Known == "-" ? std::string() : std::string(Known);
     const std::string_view Code = Word(Line);
     if (Line.empty())
-        Refuse("a puzzle without a name");
+        Refuse(Words("Kept collection", "a puzzle without a name"));
     try {
         TPuzzleData Data = ReadPuzzleCode(Code)->Data();
         Data.Name = std::string(Line);
@@ -95,16 +96,16 @@ TCollection TReader::Read()
 {
     std::string_view Line = Next();
     if (Word(Line) != Header)
-        Refuse("this is no kept Skerrow collection");
+        Refuse(Words("Kept collection", "this is no kept Skerrow collection"));
     int Version = 0;
     const auto [End, Error] = std::from_chars(Line.data(), Line.data() + Line.size(), Version);
     if (Error != std::errc() || End != Line.data() + Line.size() || Version < 1)
-        Refuse("'" + std::string(Line) + "' is no version");
+        Refuse(Fill(Words("Kept collection", "'%1' is no version"), {Line}));
     if (Version > CollectionVersion)
-        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+        Refuse(Fill(Words("Kept game", "kept by a newer Skerrow (format %1)"), {std::to_string(Version)}));
     Line = Next();
     if (Word(Line) != "title")
-        Refuse("'title' expected");
+        Refuse(Fill(Words("Kept game", "'%1' expected"), {"title"}));
     const std::string Title(Line);
 
     std::vector<TPuzzleDefPtr> Puzzles;
@@ -115,17 +116,18 @@ TCollection TReader::Read()
         if (Key == "end" && Line.empty())
             break;
         if (Key != "puzzle")
-            Refuse("'" + std::string(Key) + "' is no puzzle");
+            Refuse(Fill(Words("Kept collection", "'%1' is no puzzle"), {Key}));
         if (Puzzles.size() == MaxCollectionPuzzles)
-            Refuse("more than the " + std::to_string(MaxCollectionPuzzles) + " puzzles a collection holds");
+            Refuse(Fill(Words("Kept collection", "more than the %1 puzzles a collection holds"),
+                        {std::to_string(MaxCollectionPuzzles)}));
         Known.emplace_back();
         Puzzles.push_back(Puzzle(Line, Known.back()));
     }
     if (Puzzles.empty())
-        Refuse("a collection without puzzles");
+        Refuse(Words("Kept collection", "a collection without puzzles"));
     if (!Rest.empty()) {
         ++LineNumber;
-        Refuse("something after the last line");
+        Refuse(Words("Kept game", "something after the last line"));
     }
     return TCollection(Title, std::move(Puzzles), std::move(Known));
 }
@@ -198,8 +200,8 @@ int TCollection::Find(const std::string& Key, int Prefer) const
 TCollection MakeCollection(std::string Title, const std::vector<TPuzzleDefPtr>& Puzzles, const std::string& Stem)
 {
     if (Puzzles.size() > MaxCollectionPuzzles)
-        throw TBadPuzzle("a collection holds at most " + std::to_string(MaxCollectionPuzzles) + " puzzles, and this one " +
-                         std::to_string(Puzzles.size()));
+        throw TBadPuzzle(Fill(Words("Kept collection", "a collection holds at most %1 puzzles, and this one %2"),
+                              {std::to_string(MaxCollectionPuzzles), std::to_string(Puzzles.size())}));
     std::vector<TPuzzleDefPtr> Named;
     Named.reserve(Puzzles.size());
     for (std::size_t i = 0; i < Puzzles.size(); ++i) {

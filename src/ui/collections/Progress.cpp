@@ -1,5 +1,6 @@
 #include "ui/collections/Progress.h"
 
+#include "model/Words.h"
 #include "ui/collections/Collection.h"
 
 #include <algorithm>
@@ -32,13 +33,13 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& Fault, int At = 0) const
     {
-        throw TBadSave("line " + std::to_string(At ? At : LineNumber) + ": " + Fault);
+        throw TBadSave(Fill(Words("Kept game", "line %1: %2"), {std::to_string(At ? At : LineNumber), Fault}));
     }
 
     std::string_view Next()
     {
         if (Rest.empty())
-            Refuse("the kept progress ends before its last line", LineNumber + 1);
+            Refuse(Words("Kept progress", "the kept progress ends before its last line"), LineNumber + 1);
         const std::size_t End = Rest.find('\n');
         const std::string_view Line = Rest.substr(0, End);
         Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
@@ -51,7 +52,8 @@ private:
         int Value = 0;
         const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
         if (Error != std::errc() || End != Text.data() + Text.size() || Value < Low || Value > High)
-            Refuse("'" + std::string(Text) + "' is no number from " + std::to_string(Low) + " to " + std::to_string(High));
+            Refuse(Fill(Words("Kept game", "'%1' is no number from %2 to %3"),
+                        {Text, std::to_string(Low), std::to_string(High)}));
         return Value;
     }
 
@@ -69,10 +71,10 @@ TKeptPosition TReader::Position(const std::string& Text, int First) const
     try {
         RestoreGame(Game, Text, &Clock);
     } catch (const TBadSave& Error) {
-        Refuse(std::string("the position kept here: ") + Error.what(), First);
+        Refuse(Fill(Words("Kept progress", "the position kept here: %1"), {Error.what()}), First);
     }
     if (Game.UndoCount() + Game.RedoCount() > 0)
-        Refuse("the position kept here has a history, which only the kept game has", First);
+        Refuse(Words("Kept progress", "the position kept here has a history, which only the kept game has"), First);
     TKeptPosition Kept{Game.Position(), Game.ShowMeCount(), Game.HintsGiven(), Game.ChecksMade(), {}};
     Kept.Clock = Clock.value_or(TKeptClock{0, Game.Puzzle().IsSolved(), Game.ShowMeCount()});
     return Kept;
@@ -82,19 +84,19 @@ std::vector<std::pair<TKeptPosition, std::string>> TReader::Read()
 {
     std::string_view Line = Next();
     if (!Line.starts_with(std::string(Header) + ' '))
-        Refuse("this is no kept Skerrow progress");
+        Refuse(Words("Kept progress", "this is no kept Skerrow progress"));
     const int Version = Number(Line.substr(sizeof Header), 1, 1 << 20);
     if (Version > ProgressVersion)
-        Refuse("kept by a newer Skerrow (format " + std::to_string(Version) + ")");
+        Refuse(Fill(Words("Kept game", "kept by a newer Skerrow (format %1)"), {std::to_string(Version)}));
     std::vector<std::pair<TKeptPosition, std::string>> Read;
     for (;;) {
         Line = Next();
         if (Line == "end")
             break;
         if (!Line.starts_with("position "))
-            Refuse("'position' expected");
+            Refuse(Fill(Words("Kept game", "'%1' expected"), {"position"}));
         if (Read.size() == MaxKeptPositions)
-            Refuse("more than the " + std::to_string(MaxKeptPositions) + " positions kept");
+            Refuse(Fill(Words("Kept progress", "more than the %1 positions kept"), {std::to_string(MaxKeptPositions)}));
         const int Lines = Number(Line.substr(9), 1, 1 << 20);
         const int First = LineNumber + 1;
         std::string Text;
@@ -103,7 +105,7 @@ std::vector<std::pair<TKeptPosition, std::string>> TReader::Read()
         Read.emplace_back(Position(Text, First), std::move(Text));
     }
     if (!Rest.empty())
-        Refuse("something after the last line", LineNumber + 1);
+        Refuse(Words("Kept game", "something after the last line"), LineNumber + 1);
     return Read;
 }
 
@@ -170,7 +172,7 @@ TProgress TProgress::Read(std::string_view Text, const TCaseList& Cases)
     for (auto& [Position, Game] : TReader(Text, Cases).Read()) {
         const std::string Key = PuzzleKey(*Position.Position.Def);
         if (Progress.Kept.count(Key))
-            throw TBadSave("two positions kept for " + Position.Position.Def->Name());
+            throw TBadSave(Fill(Words("Kept progress", "two positions kept for %1"), {Position.Position.Def->Name()}));
         Progress.Kept.emplace(Key, TEntry{std::move(Position), ++Progress.Clock, std::move(Game)});
     }
     return Progress;

@@ -1,14 +1,15 @@
 // The window in the desktop's language, loaded at start-up as the program loads it: ctest runs this
 // once under LANGUAGE=de, once under LANG=fr_FR.UTF-8 and once in English, and
 // SKERROW_EXPECTED_LANGUAGE says which ("de", "fr", or empty for English). The menus, the ship
-// menu, the congratulation and the core's sentences (a hint, Check's answer) are read from the real
-// widgets, the real popup menu and the real message box.
+// menu, the congratulation and the core's sentences (a hint, Check's answer, why a puzzle or a kept
+// game is refused) are read from the real widgets, the real popup menu and the real message box.
 #include "FormDriver.h"
 
 #include "ui/Application.h"
 #include "ui/Language.h"
 
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -71,14 +72,58 @@ const std::array<TWords, 3> Table = {{
      "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !"},
 }};
 
-const TWords& Expected()
+// An input the window refuses, and the reason it gives in English, German and French: given to
+// the program on its command line (Start), or found as the game it kept (Kept).
+struct TRefusal {
+    const char* Name;
+    QString Start;
+    QByteArray Kept;
+    std::array<QString, 3> Why;  // in the order of Table
+};
+
+const TRefusal Refusals[] = {
+    {"puzzle code", "10x10:2423201141/511203051", {},
+     {"9 row totals for a board 10 squares high", "9 Zeilensummen für ein Spielfeld von 10 Feldern Höhe",
+      "9 totaux de lignes pour un plateau de 10 cases de haut"}},
+    {"puzzle", "6x6f321:900000/000000", {},
+     {"column 1 has a total of 9, but 6 squares", "Spalte 1 hat die Summe 9, aber nur 6 Felder",
+      "la colonne 1 a un total de 9, mais 6 cases"}},
+    {"puzz.link URL", "https://puzz.link/p?battleship/6/6/g12h2g30g3gk0r3w//x", {},
+     {"the fleet 'x' is none that Skerrow knows: c (3 2 2 1 1 1), d (4 3 3 2 2 2 1 1 1 1) or e (5 4 4 3 3 3 2 2 2 "
+      "2 1 1 1 1 1)",
+      "die Flotte 'x' kennt Skerrow nicht: c (3 2 2 1 1 1), d (4 3 3 2 2 2 1 1 1 1) oder e (5 4 4 3 3 3 2 2 2 2 1 "
+      "1 1 1 1)",
+      "la flotte 'x' n'est pas une de celles que Skerrow connaît : c (3 2 2 1 1 1), d (4 3 3 2 2 2 1 1 1 1) ou e (5 "
+      "4 4 3 3 3 2 2 2 2 1 1 1 1 1)"}},
+    {"Boats game ID", "6x6f3,3,2,1:-,1,2,-,-,2,-,3,0,-,3,-,eWlQ", {},
+     {"'Q' at character 40 is not a square: squares are W S T B L R C V, and a-z to skip 1-26",
+      "'Q' bei Zeichen 40 ist kein Feld: Felder sind W S T B L R C V, und a-z überspringen 1-26",
+      "'Q' au caractère 40 n'est pas une case : les cases sont W S T B L R C V, et a-z pour en sauter 1 à 26"}},
+    {"janko.at block", "# a block\nbegin\npuzzle battleships\nsize 6\nships 3 2 1\nclabels 1 2 3\nrlabels 1 1 1 1 1 1\n", {},
+     {"'clabels' holds 3 totals for the 6 columns", "'clabels' enthält 3 Summen für die 6 Spalten",
+      "'clabels' contient 3 totaux pour les 6 colonnes"}},
+    {"daily puzzle's name", "Daily Medium 2026-02-30", {},
+     {"2026-02-30 is not a day: February 2026 has 28 days", "2026-02-30 ist kein Tag: der Februar 2026 hat 28 Tage",
+      "2026-02-30 n'est pas un jour : février 2026 compte 28 jours"}},
+    {"kept game", {}, "skerrow-game 1\nend\n",
+     {"line 2: 'board' expected", "Zeile 2: 'board' erwartet", "ligne 2 : 'board' attendu"}},
+    {"kept game's puzzle", {}, "skerrow-game 1\npuzzle 0 6x6:1234567/\n",
+     {"line 2: code:1: 7 column totals for a board 6 squares wide",
+      "Zeile 2: Code:1: 7 Spaltensummen für ein Spielfeld von 6 Feldern Breite",
+      "ligne 2 : code:1: 7 totaux de colonnes pour un plateau de 6 cases de large"}},
+};
+
+// The place of the expected language in Table, and in each refusal's reasons.
+std::size_t LanguageIndex()
 {
     const QString language = qEnvironmentVariable("SKERROW_EXPECTED_LANGUAGE");
-    for (const TWords& words : Table)
-        if (words.Language == language)
-            return words;
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Language == language)
+            return i;
     qFatal("no words for the language '%s'", qPrintable(language));
 }
+
+const TWords& Expected() { return Table[LanguageIndex()]; }
 
 } // namespace
 
@@ -170,6 +215,34 @@ private slots:
         QCOMPARE(driver.StatusText(), Expected().FirstHint);
         driver.PressKeys(QKeySequence(Qt::Key_H));
         QCOMPARE(driver.StatusText(), Expected().SecondHint);
+    }
+
+    void RefusalsAreInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QString>("why");
+        for (const TRefusal& refusal : Refusals)
+            QTest::newRow(refusal.Name) << refusal.Start << refusal.Kept << refusal.Why[LanguageIndex()];
+    }
+    void RefusalsAreInTheLanguage()
+    {
+        QFETCH(QString, start);
+        QFETCH(QByteArray, kept);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString keptFile = dir.filePath("game.skerrow-game");
+        if (!kept.isEmpty())
+            WriteFileBytes(keptFile, kept);
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow, keptFile, start);
+        const QString status = driver.StatusText();
+        if (!start.isEmpty())
+            QCOMPARE(status, Tr("Status", "Cannot read the puzzle from %1: %2").arg(Tr("Status", "the command line"), why));
+        else
+            QVERIFY2(status.startsWith(Tr("Status", "The game you left could not be read (%1); it was set aside as %2.")
+                                           .section("%2", 0, 0)
+                                           .arg(why)),
+                     qPrintable(status));
     }
 
     void CongratulationIsInTheLanguage()

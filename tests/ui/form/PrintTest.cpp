@@ -3,11 +3,13 @@
 // reads back with poppler (pages, names, totals); the choices for a set of new puzzles reach the
 // pages; the print preview shows them, and prints them through Qt's print dialog; a write that
 // fails, or a print module that cannot load, says why; the choices are kept for the next run;
-// the window plays on while the pages are made.
+// the window plays on while the pages are made; in German and French the pages speak it.
 #include "FormDriver.h"
 #include "TestMain.h"
 
 #include "engine/Lookup.h"
+#include "model/Words.h"
+#include "ui/Language.h"
 #include "modules/ProgramModule.h"
 #include "ui/print/PrintChoiceDialog.h"
 
@@ -28,6 +30,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <functional>
 #include <optional>
@@ -198,8 +201,10 @@ bool HasTotals(const QString& Text, const TPuzzleDef& Def)
         return All.join(QLatin1Char(' '));
     };
     const QString Spaced = Text.simplified();
-    const qsizetype Columns = Spaced.indexOf(Words(Def.ColTotals()));
-    return Columns >= 0 && Spaced.indexOf(Words(Def.RowTotals()), Columns) > Columns;
+    const QString ColumnTotals = Words(Def.ColTotals());
+    const qsizetype Columns = Spaced.indexOf(ColumnTotals);
+    // After the column totals, which may read the same as the row totals.
+    return Columns >= 0 && Spaced.indexOf(Words(Def.RowTotals()), Columns + ColumnTotals.size()) > Columns;
 }
 
 // What the tool writes for the puzzles and options, as bytes.
@@ -231,6 +236,41 @@ bool ExportPdf(TFormDriver& Driver, TDialogs& Dialogs, const TAnswer& Answer, co
         return Status.startsWith(QStringLiteral("Wrote ")) || Status.startsWith(QStringLiteral("The PDF was not written"));
     }, 120'000);
 }
+
+// The process in Language as the program starts in it, for as long as this lives; English after.
+class TLanguage {
+public:
+    explicit TLanguage(const QByteArray& Language) : Saved(qgetenv("LANGUAGE")), WasSet(qEnvironmentVariableIsSet("LANGUAGE"))
+    {
+        const QList<QTranslator*> Before = qApp->findChildren<QTranslator*>();
+        qputenv("LANGUAGE", Language);
+        Loaded = UseDesktopLanguage();
+        for (QTranslator* Translator : qApp->findChildren<QTranslator*>())
+            if (!Before.contains(Translator))
+                Added << Translator;
+    }
+    ~TLanguage()
+    {
+        SetTranslator(nullptr);
+        for (QTranslator* Translator : Added) {
+            QCoreApplication::removeTranslator(Translator);
+            delete Translator;
+        }
+        if (WasSet)
+            qputenv("LANGUAGE", Saved);
+        else
+            qunsetenv("LANGUAGE");
+    }
+    TLanguage(const TLanguage&) = delete;
+    TLanguage& operator=(const TLanguage&) = delete;
+
+    QString Loaded;
+
+private:
+    const QByteArray Saved;
+    const bool WasSet;
+    QList<QTranslator*> Added;
+};
 
 } // namespace
 
@@ -516,6 +556,50 @@ private slots:
         QVERIFY(!(Driver.Puzzle().State() == Before));
         QTRY_VERIFY_WITH_TIMEOUT(Driver.StatusText().startsWith(QStringLiteral("Wrote ")), 300'000);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Last, as it loads a translation for a while: the window's pages in the player's language,
+    // while the tool's pages of the same puzzle stay English.
+    void ThePagesAreInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("German") << QByteArray("de") << QStringLiteral("Skerrow-Rätsel")
+                                << QStringList{"Stufe: Schwer", "Lösungen", "Seite 1 von 2", "Seite 2 von 2"};
+        QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Grilles Skerrow")
+                                << QStringList{"Niveau : Difficile", "Solutions", "Page 1 sur 2", "Page 2 sur 2"};
+    }
+    void ThePagesAreInThePlayersLanguage()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, words);
+        const QString Name = QStringLiteral("Hard #48213");
+        const QString Path = Dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(language)));
+        {
+            const TLanguage Language(language);
+            QCOMPARE(Language.Loaded, QString::fromLatin1(language));
+            TFormDriver Driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, Name, Settings());
+            TDialogs Dialogs;
+            Dialogs.AnswerChoice({.Solutions = true});
+            Driver.AnswerFileDialog(Path);
+            QVERIFY(Driver.ChooseMenuItem(Driver.MainMenu("GameMenu"), Tr("Menus", "&Export PDF…").remove('&')));
+            QTRY_COMPARE_WITH_TIMEOUT(Driver.StatusText(),
+                                      Tr("Status", "Wrote %1 to %2").arg(Tr("Status", "%1 pages").arg(2), Path), 120'000);
+        }
+        const QString Text = PdfText(Path);
+        QVERIFY2(Text.contains(Name), qPrintable(Text));
+        for (const QString& Word : words)
+            QVERIFY2(Text.contains(Word), qPrintable(Word + " is not in:\n" + Text));
+        const QRegularExpression Titled("^Title: +" + title + "$", QRegularExpression::MultilineOption);
+        QVERIFY2(Run(QStringLiteral(SKERROW_PDFINFO), {Path}).Out.contains(Titled), qPrintable(title));
+
+        ToolPdf(Dir.path(), {Name}, QStringLiteral("1"), true, false);
+        const QString Tool = PdfText(Dir.filePath(QStringLiteral("tool.pdf")));
+        for (const char* English : {"Grade: Hard", "Solutions", "Page 1 of 2", "Page 2 of 2"})
+            QVERIFY2(Tool.contains(QLatin1String(English)), qPrintable(Tool));
+        QVERIFY2(!Tool.contains(words.front()), qPrintable(Tool));
     }
 };
 
