@@ -42,6 +42,17 @@ namespace skerrow {
 // format 1, which Skerrow has read from the start.
 inline constexpr int SaveFormatVersion = 2;
 
+// The first word of the text, before its format: how a file is known as a game, whatever it is
+// called.
+inline constexpr std::string_view SaveHeader = "skerrow-game";
+inline bool StartsAsSavedGame(std::string_view Text)
+{
+    return Text.starts_with(SaveHeader) && Text.substr(SaveHeader.size()).starts_with(' ');
+}
+
+// The longest time a kept clock holds, in seconds: some 31 years.
+inline constexpr double LongestKeptTime = 1e9;
+
 // The puzzle's clock as the game keeps it. Shows counts the "Show me" presses since the puzzle came
 // on the board, which the game's own count forgets when the puzzle starts again.
 struct TKeptClock {

@@ -34,7 +34,7 @@ std::string SavedGameText(const QString& Path)
 {
     try {
         std::string text = ReadRegularFile(QFile::encodeName(Path).toStdString(), MaxKeptGameBytes);
-        if (text.starts_with("skerrow-game "))
+        if (StartsAsSavedGame(text))
             return text;
     } catch (const TFileReadError&) {
     }
