@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -180,7 +181,14 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     }
     Table->setFocus();
     ShowSummary();
-    resize(760, 480);
+    // Wide enough that the names, the one column that takes the room left, show whole: a generated
+    // puzzle's on a large board or a pasted collection's, beside the other columns and the scroll bar.
+    int width = widest({"Name", "Medium 12x12 #48213", "Shared puzzle (10000)"}) + Table->verticalScrollBar()->sizeHint().width() +
+                2 * Table->frameWidth() + layout->contentsMargins().left() + layout->contentsMargins().right();
+    for (int column = 0; column < ColumnCount; ++column)
+        if (column != cName)
+            width += header->sectionSize(column);
+    resize(std::max(760, width), 480);
 }
 
 TPuzzleChooser::~TPuzzleChooser() = default;
