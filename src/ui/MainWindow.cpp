@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -350,12 +349,10 @@ void TMainWindow::OpenPuzzle()
 void TMainWindow::SavePuzzleAs()
 {
     const QString name = QString::fromStdString(Form1->Puzzle().State().CaseName) + QStringLiteral(".skerrow");
-    QString path = QFileDialog::getSaveFileName(this, Tr("Dialogs", "Save puzzle as"),
-                                                DialogPath(Settings.RecentFiles(), name), TPuzzleFiles::FileFilter());
+    const QString path = AskSaveFile(this, Tr("Dialogs", "Save puzzle as"), DialogPath(Settings.RecentFiles(), name),
+                                     TPuzzleFiles::FileFilter(), QStringLiteral("skerrow"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".skerrow");
     QString news;
     TPuzzleFiles::Save(*Form1->Puzzle().Definition(), path, news);
     Tell(news);

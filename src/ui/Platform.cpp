@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -117,6 +118,16 @@ void LetThroughPauses(QObject* Receiver)
 TPauseHandler SetPauseHandler(TPauseHandler Handler)
 {
     return std::exchange(PauseHandler(), std::move(Handler));
+}
+
+QString AskSaveFile(QWidget* Parent, const QString& Title, const QString& Path, const QString& Filter, const QString& Suffix)
+{
+    QFileDialog dialog(Parent, Title, Path, Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(Suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 bool OpenWebPage(const QString& Address)

@@ -1,6 +1,6 @@
 // The few desktop services the window needs beyond its own widgets: a message box, a pause that
-// keeps the window painting, opening the home page, and hearing a close request while a box
-// blocks the window. Tests replace the pause and the URL opener; the message box is the real one.
+// keeps the window painting, the save dialog, opening the home page, and hearing a close request
+// while a box blocks the window. Tests replace the pause and the URL opener; the message box is the real one.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -16,6 +16,12 @@ namespace skerrow {
 // A modal message box with an OK button, its text shown as it is (never as rich text). A carriage
 // return in the text starts a new line.
 void ShowMessage(QWidget* Parent, const QString& Text);
+
+// A save dialog over Parent, opening at Path (a folder, or a file in it to suggest): the file the
+// player names, with Suffix ("pdf") added when the name has none, or empty when they cancel. The
+// dialog adds the suffix itself, so that it asks before it replaces a file of the name with the
+// suffix too.
+QString AskSaveFile(QWidget* Parent, const QString& Title, const QString& Path, const QString& Filter, const QString& Suffix);
 
 // Waits Milliseconds while the window goes on painting and can be closed; the player's input made
 // meanwhile waits, and is handled in order once the pause is over. Returns at once when the

@@ -5,14 +5,13 @@
 #include "ui/Application.h"
 #include "ui/ClockRoom.h"
 #include "ui/Form1.h"
+#include "ui/Platform.h"
 #include "ui/PlayerFiles.h"
 #include "ui/Settings.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -74,13 +73,10 @@ QString TGameFiles::GameFilter() { return tr("Skerrow games (*.skerrow-game);;Al
 
 void TGameFiles::SaveAs()
 {
-    QString path = QFileDialog::getSaveFileName(&Window, tr("Save game as"),
-                                                DialogPath(Settings.RecentFiles(), NameOf(Form) + GameSuffix),
-                                                GameFilter());
+    const QString path = AskSaveFile(&Window, tr("Save game as"), DialogPath(Settings.RecentFiles(), NameOf(Form) + GameSuffix),
+                                     GameFilter(), GameSuffix.mid(1));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += GameSuffix;
     QString news;
     Save(path, news);
     emit News(news);

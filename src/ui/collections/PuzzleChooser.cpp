@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,6 +41,15 @@ QString StateText(const TKeptPosition* Kept)
     case TPlayState::Solved: return TPuzzleChooser::tr("Solved");
     }
     return TPuzzleChooser::tr("Untouched");
+}
+
+// The room a column needs for the widest of Texts, with the margins of its cells.
+int Widest(const QFontMetrics& Metrics, const QStringList& Texts)
+{
+    int width = 0;
+    for (const QString& text : Texts)
+        width = std::max(width, Metrics.horizontalAdvance(text));
+    return width + 24;
 }
 
 } // namespace
@@ -149,7 +159,7 @@ TPuzzleChooser::TPuzzleChooser(const TCollection& Collection, TKeptOf KeptOf, in
     }
     Table->setFocus();
     ShowSummary();
-    resize(760, 480);
+    resize(std::max(760, WidthShowingNames(*layout)), 480);
 }
 
 TPuzzleChooser::~TPuzzleChooser() = default;
@@ -185,10 +195,7 @@ void TPuzzleChooser::SizeColumns()
     QHeaderView* header = Table->horizontalHeader();
     const auto size = [&](TColumn Column, QStringList Texts) {
         Texts << Rows->headerData(Column, Qt::Horizontal, Qt::DisplayRole).toString();
-        int width = 0;
-        for (const QString& text : Texts)
-            width = std::max(width, metrics.horizontalAdvance(text));
-        header->resizeSection(Column, width + 24);
+        header->resizeSection(Column, Widest(metrics, Texts));
     };
     QStringList grades;
     for (const char* grade : GradesShown)
@@ -200,6 +207,20 @@ void TPuzzleChooser::SizeColumns()
     size(cGrade, grades);
     size(cState, {tr("In progress"), tr("Solved"), tr("Untouched")});
     size(cTime, {QStringLiteral("10:00:00")});
+}
+
+// Wide enough that the names, the one column that takes the room left, show whole: a generated
+// puzzle's on a large board or a pasted collection's, beside the other columns and the scroll bar.
+int TPuzzleChooser::WidthShowingNames(const QLayout& Layout) const
+{
+    const QStringList names = {Rows->headerData(cName, Qt::Horizontal, Qt::DisplayRole).toString(),
+                               QStringLiteral("Medium 12x12 #48213"), QStringLiteral("Shared puzzle (10000)")};
+    int width = Widest(QFontMetrics(Table->font()), names) + Table->verticalScrollBar()->sizeHint().width() +
+                2 * Table->frameWidth() + Layout.contentsMargins().left() + Layout.contentsMargins().right();
+    for (int column = 0; column < ColumnCount; ++column)
+        if (column != cName)
+            width += Table->horizontalHeader()->sectionSize(column);
+    return width;
 }
 
 void TPuzzleChooser::ShowSummary()

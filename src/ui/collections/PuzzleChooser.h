@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QTableView;
 
 namespace skerrow {
@@ -43,6 +44,7 @@ signals:
 private:
     void SetUpTable();
     void SizeColumns();
+    int WidthShowingNames(const QLayout& Layout) const;
     void ShowSummary();
 
     const TCollection& Puzzles;

@@ -7,6 +7,7 @@
 #include "paper/Layout.h"
 #include "ui/Application.h"
 #include "ui/Language.h"
+#include "ui/Platform.h"
 #include "ui/PlayerFiles.h"
 #include "ui/PuzzleMaker.h"
 #include "ui/Settings.h"
@@ -17,8 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QThread>
 
@@ -144,13 +143,11 @@ void TPrinting::ExportPdf()
         return;
     QString Name = Job->Choice.NewPuzzles ? Tr("Print dialog", "Skerrow puzzles") : QString::fromStdString(Current().Name);
     Name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString Path = QFileDialog::getSaveFileName(Window, Tr("Print dialog", "Export PDF"),
-                                                DialogPath(Settings.RecentFiles(), Name + QStringLiteral(".pdf")),
-                                                Tr("Dialogs", "PDF files (*.pdf)"));
+    const QString Path = AskSaveFile(Window, Tr("Print dialog", "Export PDF"),
+                                     DialogPath(Settings.RecentFiles(), Name + QStringLiteral(".pdf")),
+                                     Tr("Dialogs", "PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (Path.isEmpty())
         return;
-    if (QFileInfo(Path).suffix().isEmpty())
-        Path += QStringLiteral(".pdf");
     // A file larger than the limits set on this process fails its write, which is then undone, rather
     // than ending the program.
     std::signal(SIGXFSZ, SIG_IGN);

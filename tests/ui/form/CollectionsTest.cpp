@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -327,6 +329,26 @@ private slots:
         QVERIFY(ClickRow(chooser, 2));
         QCOMPARE(driver.NameLbl()->text(), QString("Shared puzzle (3)"));
         QVERIFY(driver.MainAction("ChoosePuzzleAction")->isEnabled());
+    }
+
+    // A list long enough to scroll still shows each name whole, not cut short with an ellipsis.
+    void TheNamesShowWholeInALongList()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        QString codes;
+        for (int copy = 0; copy < 20; ++copy)
+            codes += QString::fromLatin1(Week);
+        QGuiApplication::clipboard()->setText(codes);
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), "Paste puzzle code"));
+        TPuzzleChooser* chooser = WaitForChooser();
+        QVERIFY(chooser);
+        QTableView* table = TableOf(chooser);
+        QCOMPARE(Cell(chooser, 59, "Name"), QString("Shared puzzle (60)"));
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int wanted = table->fontMetrics().horizontalAdvance(QString("Shared puzzle (60)")) + margins;
+        QVERIFY2(table->columnWidth(1) >= wanted, qPrintable(QString("%1 pixels for a name of %2").arg(table->columnWidth(1)).arg(wanted)));
+        chooser->reject();
     }
 };
 

@@ -76,6 +76,32 @@ private slots:
         }
     }
 
+    // A name typed without its suffix stands for the file with it: when that file is there, the
+    // dialog asks before it is replaced, as it asks for a name typed whole (Export PDF…: PrintTest).
+    void ANameWithoutItsSuffixAsksBeforeAFileIsReplaced_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("puzzle") << "Save puzzle as…" << ".skerrow" << "Saved Puzzle 202 to %1";
+        QTest::newRow("game") << "Save game as…" << ".skerrow-game" << "Saved the game of Puzzle 202 to %1";
+    }
+    void ANameWithoutItsSuffixAsksBeforeAFileIsReplaced()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, suffix);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mine" + suffix);
+        WriteFileBytes(path, "what was there\n");
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        driver.AnswerFileDialog(dir.filePath("mine"));
+        QVERIFY(driver.ChooseMenuItem(driver.MainMenu("GameMenu"), item));
+        QCOMPARE(driver.StatusText(), told.arg(path));
+        QCOMPARE(driver.Messages, QStringList{QString("mine%1 already exists.\nDo you want to replace it?").arg(suffix)});
+        QVERIFY(FileBytes(path) != "what was there\n");  // replaced, as the answer was yes
+    }
+
     void ASavedGameOpensAgainWithItsUndo()
     {
         QTemporaryDir dir;

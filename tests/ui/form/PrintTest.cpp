@@ -92,6 +92,9 @@ public:
     // The next print preview is handed to Job, which closes it.
     void InPreview(std::function<void(QPrintPreviewDialog&)> Job) { Preview = std::move(Job); }
 
+    // The file dialog's questions answered yes here, as they were asked.
+    QStringList Asked;
+
 private:
     void Look()
     {
@@ -103,8 +106,10 @@ private:
         }
         // The file dialog asks before it replaces a file, in a box of its own.
         if (auto* Box = qobject_cast<QMessageBox*>(Modal); Box && qobject_cast<QFileDialog*>(Box->parentWidget()))
-            if (QAbstractButton* Yes = Box->button(QMessageBox::Yes))
+            if (QAbstractButton* Yes = Box->button(QMessageBox::Yes)) {
+                Asked << Box->text();
                 ClickButton(Yes);
+            }
         if (auto* Dialog = qobject_cast<QPrintPreviewDialog*>(Modal); Dialog && Preview && Dialog->isVisible())
             std::exchange(Preview, nullptr)(*Dialog);
     }
@@ -223,8 +228,8 @@ QByteArray ToolPdf(const QString& Folder, const QStringList& Puzzles, const QStr
     return Bytes(Path);
 }
 
-// Exports through the menu with Answer, into Path (which should not be there: the file dialog
-// would ask whether to replace it); true once the status line tells the outcome.
+// Exports through the menu with Answer, into Path (the file dialog's question whether to replace
+// a file there is answered yes); true once the status line tells the outcome.
 bool ExportPdf(TFormDriver& Driver, TDialogs& Dialogs, const TAnswer& Answer, const QString& Path)
 {
     Dialogs.AnswerChoice(Answer);
@@ -333,6 +338,23 @@ private slots:
         const QByteArray Tool = ToolPdf(Dir.path(), {Name}, QStringLiteral("1"), true, false);
         QVERIFY(!Tool.isEmpty());
         QVERIFY(Bytes(Path) == Tool);
+    }
+
+    // A name typed without ".pdf" is the file with it, and the dialog asks before that is replaced.
+    void ANameWithoutItsSuffixAsksBeforeAFileIsReplaced()
+    {
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("mine.pdf"));
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly) && File.write("what was there") == 14);
+        File.close();
+        TFormDriver Driver(SampleCases(), TFormDriver::TShell::MainWindow, {}, {}, Settings());
+        TDialogs Dialogs;
+        QVERIFY(ExportPdf(Driver, Dialogs, {}, Folder.filePath(QStringLiteral("mine"))));
+        QCOMPARE(Driver.StatusText(), QStringLiteral("Wrote 1 page to %1").arg(Path));
+        // Whichever watch answered the question heard it.
+        QCOMPARE(Dialogs.Asked + Driver.Messages, QStringList{QStringLiteral("mine.pdf already exists.\nDo you want to replace it?")});
+        QCOMPARE(PdfInfo(Path).first, 1);
     }
 
     void NewPuzzlesReachThePages_data()
