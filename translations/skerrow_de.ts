@@ -359,7 +359,7 @@ Drücken Sie P oder klicken Sie hier, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>Name                  Total      Available</source>
-        <translation>Name                  Anzahl Frei</translation>
+        <translation>Name                  Anzahl   Frei</translation>
     </message>
     <message>
         <source>Numbers are Total / Displayed for each row &amp; column</source>

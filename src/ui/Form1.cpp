@@ -117,6 +117,11 @@ void TForm1::ConnectControls()
     BoardGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeBoardCell(Play, ACol, ARow); };
     BoardGrid->OnFocusCell = [this] { return Cursor(); };
     ShipGrid->setAccessibleName(Tr("Form", "Fleet"));
+    // A name painted wider than its column makes room for itself; the heads follow.
+    ShipGrid->OnColWidthChanged = [this](int ACol) {
+        if (ACol == 0)
+            FitFleetHeads();
+    };
     ShipGrid->OnDescribeCell = [this](int ACol, int ARow) { return DescribeFleetCell(Puzzle().Ships(), ACol, ARow); };
     connect(DefcaseBtn, &QPushButton::clicked, this, Guarded([this] { DefcaseBtnClick(); }));
     CasesGrp->OnClick = Guarded([this] { DefcaseBtnClick(); });
@@ -226,7 +231,7 @@ void TForm1::resizeEvent(QResizeEvent* Event)
 
 void TForm1::FormActivate()
 {
-    LayOutFleet(Placed);
+    LayOutFleet();
     emit Starting();
     if (!Puzzle().Definition())
         LoadCase(0);

@@ -177,7 +177,9 @@ private:
     // grids' cells and fonts.
     void LayOutControls();
     // The fleet's font and its column widths; from the first activation on.
-    void LayOutFleet(const TFormGeometry& Layout);
+    void LayOutFleet();
+    // The fleet's column heads over the columns as they are now.
+    void FitFleetHeads();
     // The shape of the puzzle on the board.
     TBoardShape ShapeOfPuzzle() const;
     // Lays the controls out again when the puzzle on the board has another shape.

@@ -10,6 +10,7 @@
 #include "ui/draw/Theme.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,23 @@
 namespace skerrow {
 
 namespace {
+
+// The fleet's column heads, in one text laid out with spaces for the stored columns. When the name
+// column has grown by Grown pixels (for a long name, such as a Dreadnought's), the gap after the
+// name's head takes as many more spaces as come nearest to it, so the other heads stay over their
+// columns; the stored text is kept as it is otherwise.
+QString FleetHeads(const QFont& Font, int Grown)
+{
+    const QString heads = Tr("Form", "Name                  Total      Available");
+    const int space = std::max(1, QFontMetrics(Font).horizontalAdvance(QLatin1Char(' ')));
+    const int extra = Grown > 0 ? (Grown + space / 2) / space : 0;
+    qsizetype gap = heads.indexOf(QLatin1String("  "));
+    if (gap < 0)
+        gap = heads.indexOf(QLatin1Char(' '));
+    if (extra == 0 || gap < 0)
+        return heads;
+    return QString(heads).insert(gap, QString(extra, QLatin1Char(' ')));
+}
 
 QFont ArialPixels(int PixelSize)
 {
@@ -61,7 +79,7 @@ void TForm1::CreateControls()
     move(335, 65);
     resize(854, 604);
 
-    Label1 = new QLabel(Tr("Form", "Name                  Total      Available"), this);
+    Label1 = new QLabel(FleetHeads(font(), 0), this);
 
     NameLbl = Place(new QLabel(QStringLiteral("Puzzle #202"), this), 416, 200, 72, 16);
     NameLbl->setTextFormat(Qt::PlainText);  // a puzzle's name comes from its file, and is shown as it is
@@ -186,11 +204,12 @@ TBoardShape TForm1::ShapeOfPuzzle() const
 void TForm1::LayOutControls()
 {
     const TFormGeometry g = LayOut(Shape, ZoomPercent, BoardCell);
+    Placed = g;
     Label1->setFont(ArialPixels(g.Label1PixelSize));
     Label1->setGeometry(g.Label1);
     ShipGrid->setGeometry(g.ShipGrid);
     if (Activated)
-        LayOutFleet(g);
+        LayOutFleet();
     else
         ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, g.FleetCell, g.FleetCell);
     NameLbl->move(g.NameLbl);
@@ -198,26 +217,33 @@ void TForm1::LayOutControls()
     BoardGrid->setGeometry(g.BoardGrid);
     BoardGrid->SetCells(Shape.Width + 1, Shape.Height + 1, g.BoardCell, g.BoardCell);
     BoardGrid->SetCanvasFont(BoardFont(g.BoardCell));
-    Placed = g;
     setMinimumSize(LayOut(Shape, ZoomPercent).Form);
     if (isWindow())
         resize(g.Form);
     emit LaidOut();
 }
 
-void TForm1::LayOutFleet(const TFormGeometry& Layout)
+void TForm1::LayOutFleet()
 {
     const QFont font = FleetFont(ZoomPercent);
     ShipGrid->SetCanvasFont(font);
-    ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, Layout.FleetCell, Layout.FleetCell);
+    ShipGrid->SetCells(3 + Shape.LongestShip, Shape.ShipClasses, Placed.FleetCell, Placed.FleetCell);
     for (int col = 0; col < 3; ++col)
-        ShipGrid->SetColWidth(col, Layout.FleetColumns[static_cast<std::size_t>(col)]);
+        ShipGrid->SetColWidth(col, Placed.FleetColumns[static_cast<std::size_t>(col)]);
     // The names get the room they take (a Dreadnought more than the others), now rather than while
     // they are painted.
     for (const TShiprec& ship : Puzzle().Ships())
-        if (const int needed = FleetNameWidth(font, ShipName(ship.Name), Layout.FleetCell);
+        if (const int needed = FleetNameWidth(font, ShipName(ship.Name), Placed.FleetCell);
             needed > ShipGrid->ColWidth(0))
             ShipGrid->SetColWidth(0, needed);
+    FitFleetHeads();
+}
+
+void TForm1::FitFleetHeads()
+{
+    const int grown = ShipGrid->ColWidth(0) - Placed.FleetColumns[0];
+    Label1->setText(FleetHeads(Label1->font(), grown));
+    Label1->resize(Placed.Label1.width() + std::max(0, grown), Placed.Label1.height());
 }
 
 void TForm1::SetZoom(int Percent)

@@ -98,6 +98,8 @@ void TStringGrid::SetColWidth(int ACol, int Width)
         return;
     stored = Width;
     update();
+    if (OnColWidthChanged)
+        OnColWidthChanged(ACol);
 }
 
 int TStringGrid::RowHeight(int ARow) const

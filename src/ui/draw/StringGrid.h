@@ -60,6 +60,8 @@ public:
     std::function<bool(const QKeyEvent& Key)> OnKey;
     // The grid took or lost the focus.
     std::function<void()> OnFocusChanged;
+    // SetColWidth changed a column's width (also while cells are painted, to make room for one).
+    std::function<void(int ACol)> OnColWidthChanged;
     // For screen readers (GridAccessibility.h): what a cell shows, in words, and which cell has
     // the keyboard's focus while the grid has it.
     std::function<QString(int ACol, int ARow)> OnDescribeCell;

@@ -81,6 +81,23 @@ std::vector<TGridCell> UntoldHeaders(const TPuzzleDef& Def)
     return headers;
 }
 
+// How far each column head after the first starts from the left edge of its column of the fleet.
+std::vector<int> HeadsFromTheirColumns(TFormDriver& Driver)
+{
+    const QLabel* heads = Driver.Label1();
+    const TStringGrid* fleet = Driver.ShipGrid();
+    const QFontMetrics metrics(heads->font());
+    const QString text = heads->text();
+    std::vector<int> offsets;
+    int column = 1;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i] != ' ' && text[i - 1] == ' ') {
+            const int head = heads->x() + metrics.horizontalAdvance(text.left(i));
+            offsets.push_back(head - (fleet->x() + fleet->CellRect(column++, 0).Left));
+        }
+    return offsets;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TPuzzleDefPtr)
@@ -125,6 +142,27 @@ private slots:
         QVERIFY(!driver.Label2()->geometry().intersects(driver.NameLbl()->geometry()));
         QCOMPARE(driver.ScreenDiffersFromState(), QString());
         KeepPicture(driver.TopLevel(), QString::fromStdString(puzzle->Name()));
+    }
+
+    // The heads stand over their columns as on the stored board, however much room the names take
+    // (a Dreadnought's more than the others').
+    void TheFleetsHeadsStandOverTheirColumns_data() { BoardRows(); }
+    void TheFleetsHeadsStandOverTheirColumns()
+    {
+        QFETCH(TPuzzleDefPtr, puzzle);
+        TFormDriver stored;
+        const std::vector<int> expected = HeadsFromTheirColumns(stored);
+        QCOMPARE(expected.size(), std::size_t{2});
+        TFormDriver driver({puzzle});
+        const std::vector<int> offsets = HeadsFromTheirColumns(driver);
+        QCOMPARE(offsets.size(), expected.size());
+        // Within half a space, the gap after the name's head being whole spaces.
+        const int slack = QFontMetrics(driver.Label1()->font()).horizontalAdvance(' ') / 2 + 1;
+        for (std::size_t k = 0; k < offsets.size(); ++k)
+            QVERIFY2(std::abs(offsets[k] - expected[k]) <= slack,
+                     qPrintable(QStringLiteral("head %1 lies %2 px from its column, %3 on the stored board")
+                                    .arg(k + 2).arg(offsets[k]).arg(expected[k])));
+        QVERIFY(driver.Label1()->width() >= QFontMetrics(driver.Label1()->font()).horizontalAdvance(driver.Label1()->text()));
     }
 
     void AWholeGameToTheCongratulation_data() { BoardRows(); }

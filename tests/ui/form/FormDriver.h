@@ -74,6 +74,7 @@ public:
     QCheckBox* CheckBox1() const { return Named<QCheckBox>(FormOf, "CheckBox1"); }
     QPlainTextEdit* Memo1() const { return Named<QPlainTextEdit>(FormOf, "Memo1"); }
     QLabel* NameLbl() const { return Named<QLabel>(FormOf, "NameLbl"); }
+    QLabel* Label1() const { return Named<QLabel>(FormOf, "Label1"); }
     QLabel* Label2() const { return Named<QLabel>(FormOf, "Label2"); }
     TStaticText* StaticText1() const { return Named<TStaticText>(FormOf, "StaticText1"); }
     QPushButton* DefcaseBtn() const { return Named<QPushButton>(FormOf, "DefcaseBtn"); }

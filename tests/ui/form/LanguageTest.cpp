@@ -6,8 +6,11 @@
 #include "FormDriver.h"
 
 #include "ui/Application.h"
+#include "ui/FormGeometry.h"
 #include "ui/Language.h"
+#include "ui/draw/StringGrid.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +246,36 @@ private slots:
                                            .section("%2", 0, 0)
                                            .arg(why)),
                      qPrintable(status));
+    }
+
+    // The fleet's heads stand over their columns as the English ones do on the stored board,
+    // however much room the language's ship names take.
+    void FleetHeadsStandOverTheirColumns()
+    {
+        TFormDriver driver(SampleCases(), TFormDriver::TShell::MainWindow);
+        const QLabel* heads = driver.Label1();
+        const TStringGrid* fleet = driver.ShipGrid();
+        const QFontMetrics metrics(heads->font());
+        // Where each head after the first begins, as pixels into the text.
+        const auto starts = [&metrics](const QString& Text) {
+            std::vector<int> found;
+            for (qsizetype i = 1; i < Text.size(); ++i)
+                if (Text[i] != ' ' && Text[i - 1] == ' ')
+                    found.push_back(metrics.horizontalAdvance(Text.left(i)));
+            return found;
+        };
+        const std::vector<int> shown = starts(heads->text());
+        const std::vector<int> english = starts(QStringLiteral("Name                  Total      Available"));
+        QCOMPARE(shown.size(), english.size());
+        const int grown = fleet->ColWidth(0) - LayOut(TBoardShape{}, 100).FleetColumns[0];
+        const int slack = metrics.horizontalAdvance(' ') + 1;
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const int column = fleet->x() + fleet->CellRect(static_cast<int>(k) + 1, 0).Left - heads->x();
+            QVERIFY2(std::abs((shown[k] - column) - (english[k] - (column - grown))) <= slack,
+                     qPrintable(QStringLiteral("head %1 of \"%2\" begins %3 px into its column, the English one %4 px")
+                                    .arg(k + 2).arg(heads->text()).arg(shown[k] - column).arg(english[k] - (column - grown))));
+        }
+        QVERIFY(heads->width() >= metrics.horizontalAdvance(heads->text()));
     }
 
     void CongratulationIsInTheLanguage()
