@@ -31,11 +31,15 @@ struct TPlaces {
 
 // The last placements found, and the position they were found on (kept in the solve's TMemo).
 // The tier 3 techniques all start from the same position until one of them succeeds, so they
-// find the placements once.
+// find the placements once; and a line the next position leaves as it was keeps its starts.
 struct TPlacesMemo {
     bool Valid = false;
     bool Listed = false;  // Places.Items, From and Along too, not only Starts
     std::array<TMask, MaxLines> Ship{}, Water{};
+    // The lengths with a ship left (bit k), and the crossing lines that could take no more parts,
+    // or give up at most 0, 1 or 2 squares, as bits of a row ([0]) and of a column ([1]).
+    unsigned Lengths = 0;
+    std::array<TMask, 2> NoRoom{}, Slack0{}, Slack1{}, Slack2{};
     TPlaces Places;
 
     // After what is known of a shape changed (the squares alone do not show it).
