@@ -41,14 +41,13 @@ struct TLineMemo {
     TLineWays Ways;
 };
 
-// The starts of the legal placements along a line, per length (Placements.cpp), under the solve
-// they belong to and the three words of everything they depend on.
+// The starts of the legal placements along a line, per length (Placements.cpp), under the four
+// words of everything they depend on; shared like the ways of the lines.
 struct TPlaceLineMemo {
-    std::uint64_t Solve = 0;
-    std::array<std::uint64_t, 3> Key{};
+    std::array<std::uint64_t, 4> Key{};  // an empty entry has no length: never a line's
     std::array<TMask, MaxShipLength + 1> Starts{};  // [0]: the squares they cover, together
 };
-TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 3>& Key);
+TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 4>& Key);
 
 // The entry for a line's key in the table of the calling thread. The table is shared by every
 // solve on the thread, so that a solve costs nothing until it asks; an entry of another key is
@@ -66,7 +65,6 @@ struct TMemo {
     TPlacesMemo Places;
     std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
     int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
-    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared placement table
 
     TProbeMemo& Probe(int c, int r, bool AsShip)
     {
@@ -93,12 +91,8 @@ struct TMemo {
         Truth = TTruth::NotSought;
         Places.Forget();
         Probes.clear();
-        Solve = NewSolve();
         NextProbe = 0;
     }
-
-private:
-    static std::uint64_t NewSolve();
 };
 
 } // namespace skerrow::logic

@@ -189,28 +189,35 @@ std::vector<TLineFault> FaultsOf(const TBoard& B, const TLineView& View, int a, 
     return Faults;
 }
 
-// Everything the placements along View's line depend on, in three words: its masks, the slack of
+// Everything the placements along View's line depend on, in four words: its masks, the slack of
 // the lines it and its neighbours can give up to a ship of five (more is as good as five plus
-// two), and the lengths with a ship left. The shapes shown are the same for the whole solve.
-std::array<std::uint64_t, 3> KeyOf(const TLineView& View, unsigned Lengths)
+// two), the lengths with a ship left, and the line itself: which it is, its length and the shapes
+// shown in it. Nothing of the solve is left out, so an entry serves every solve on the thread
+// whose line looks the same, as the ways of a line do (Memo.h).
+std::array<std::uint64_t, 4> KeyOf(const TBoard& B, const TLineView& View, unsigned Lengths)
 {
     auto Small = [](int Slack) { return static_cast<std::uint64_t>(std::clamp(Slack, -1, MaxShipLength + 2) + 1); };
+    const TFacts& F = B.Facts();
+    const std::size_t L = At(View.L);
     return {std::uint64_t{View.Ships} | std::uint64_t{View.Sea} << 16 | std::uint64_t{View.NearShips} << 32 |
                 std::uint64_t{View.NoNewPart} << 48,
             std::uint64_t{View.NoShipHere} | std::uint64_t{View.NoEndHere} << 16 | std::uint64_t{View.OpenBefore} << 32 |
                 std::uint64_t{View.OpenAfter} << 48,
             std::uint64_t{View.ShutBefore} | std::uint64_t{View.ShutAfter} << 16 | Small(View.Room) << 32 |
                 Small(View.Slack) << 36 | Small(View.SlackBefore) << 40 | Small(View.SlackAfter) << 44 |
-                std::uint64_t{Lengths} << 48 | static_cast<std::uint64_t>(View.L) << 54};
+                std::uint64_t{Lengths} << 48 | static_cast<std::uint64_t>(View.L) << 54 |
+                std::uint64_t{B.IsRow(View.L)} << 59 | static_cast<std::uint64_t>(B.Len(View.L)) << 60,
+            std::uint64_t{F.AllowFront[L]} | std::uint64_t{F.AllowMiddle[L]} << 16 | std::uint64_t{F.AllowLast[L]} << 32 |
+                std::uint64_t{F.AllowSingle[L]} << 48};
 }
 
 // The starts of the legal placements along View's line, per length with a ship left; and at [0]
 // the squares they cover.
 std::array<TMask, MaxShipLength + 1> StartsAlong(const TBoard& B, const TLineView& View, unsigned Lengths)
 {
-    const std::array<std::uint64_t, 3> Key = KeyOf(View, Lengths);
+    const std::array<std::uint64_t, 4> Key = KeyOf(B, View, Lengths);
     TPlaceLineMemo& Slot = SharedPlaceLineMemo(Key);
-    if (Slot.Solve == B.Memo().Solve && Slot.Key == Key)
+    if (Slot.Key == Key)
         return Slot.Starts;
     const std::array<TMask, MaxShipLength + 1> Starts = View.Starts(B), Finished = View.Finished();
     std::array<TMask, MaxShipLength + 1> Found{};
@@ -226,7 +233,7 @@ std::array<TMask, MaxShipLength + 1> StartsAlong(const TBoard& B, const TLineVie
         for (int j = 0; j < k; ++j)
             Found[0] |= static_cast<TMask>(Legal << j);
     }
-    Slot = {B.Memo().Solve, Key, Found};
+    Slot = {Key, Found};
     return Found;
 }
 
