@@ -224,7 +224,8 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
         // Only placements along the lines the piece lies in can hold it.
         const int Lines[2] = {Piece.Dir == TDir::Down ? -1 : B.RowLine(Piece.Row),
                               Piece.Dir == TDir::Across ? -1 : B.ColLine(Piece.Col)};
-        for (int k = Piece.Len; k <= MaxShipLength; ++k)
+        // Once they agree on nothing, more of them only count.
+        for (int k = Piece.Len; k <= MaxShipLength && !(Common.Nothing && !Out.Explaining()); ++k)
             for (const int L : Lines)
                 if (L >= 0)
                     for (int i = Places.Along[At(k)][At(L)]; i < Places.Along[At(k)][At(L + 1)]; ++i)
@@ -267,7 +268,7 @@ bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
             continue;
         TCommon Common;
         const int Ways = Places.From[At(k + 1)] - Places.From[At(k)];
-        for (int i = Places.From[At(k)]; i < Places.From[At(k + 1)]; ++i)
+        for (int i = Places.From[At(k)]; i < Places.From[At(k + 1)] && !Common.Nothing; ++i)
             Common.Add(B, Places.Items[At(i)]);
         if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoRoom, .N = k});
