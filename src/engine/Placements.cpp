@@ -288,27 +288,9 @@ void FindStarts(const TBoard& B, TPlacesMemo& Memo)
     Memo.Slack2 = Slack.Slack2;
 }
 
-// The placements themselves, from their starts.
-void ListPlaces(const TBoard& B, TPlaces& Out)
-{
-    const std::array<std::array<TMask, MaxShipLength + 1>, MaxLines>& Starts = Out.Starts;
-    Out.Count = 0;
-    for (int k = 1; k <= MaxShipLength; ++k) {
-        Out.From[At(k)] = Out.Count;
-        for (int L = 0; L < B.Lines(); ++L) {
-            Out.Along[At(k)][At(L)] = static_cast<std::int16_t>(Out.Count);
-            for (TMask m = Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
-                Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(std::countr_zero(m)),
-                                              static_cast<std::int8_t>(k)};
-        }
-        Out.Along[At(k)][At(B.Lines())] = static_cast<std::int16_t>(Out.Count);
-    }
-    Out.From[MaxShipLength + 1] = Out.Count;
-}
-
 } // namespace
 
-const TPlaces& StartsOf(const TBoard& B)
+const TPlaces& PlacesOf(const TBoard& B)
 {
     TPlacesMemo& Memo = B.Memo().Places;
     bool Same = Memo.Valid;
@@ -321,20 +303,25 @@ const TPlaces& StartsOf(const TBoard& B)
             Memo.Water[At(L)] = B.WaterOf(L);
         }
         Memo.Valid = true;
-        Memo.Listed = false;
     }
     return Memo.Places;
 }
 
-const TPlaces& PlacesOf(const TBoard& B)
+int PlaceCount(const TBoard& B, const TPlaces& Places, int k, int Most)
 {
-    TPlacesMemo& Memo = B.Memo().Places;
-    StartsOf(B);
-    if (!Memo.Listed) {
-        ListPlaces(B, Memo.Places);
-        Memo.Listed = true;
-    }
-    return Memo.Places;
+    int Found = 0;
+    for (int L = 0; L < B.Lines() && Found <= Most; ++L)
+        Found += Count(Places.Starts[At(L)][At(k)]);
+    return Found;
+}
+
+std::vector<TPlace> PlacesOfLength(const TBoard& B, const TPlaces& Places, int k)
+{
+    std::vector<TPlace> Found;
+    for (int L = 0; L < B.Lines(); ++L)
+        for (TMask m = Places.Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
+            Found.push_back(PlaceAt(L, m, k));
+    return Found;
 }
 
 std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r)
