@@ -276,7 +276,7 @@ bool LineCombinations(const TBoard& B, TOut& Out)
     // a column.
     TMask FullColumns = 0, FullRows = 0;
     for (int X = 0; X < B.Lines(); ++X)
-        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
+        if (B.Total(X) != UnknownTotal && B.PartsIn(X) >= B.Total(X))
             (B.IsRow(X) ? FullRows : FullColumns) |= Bit(B.PosInCross(X));
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Open = B.Open(L);

@@ -23,9 +23,9 @@ struct TLineSlack {
     explicit TLineSlack(const TBoard& B)
     {
         for (int L = 0; L < B.Lines(); ++L) {
-            const int T = B.Total(L), Ships = Count(B.ShipOf(L));
+            const int T = B.Total(L), Ships = B.PartsIn(L);
             const int R = T == UnknownTotal ? MaxSide : T - Ships;
-            const int S = T == UnknownTotal ? MaxSide : Ships + Count(B.Open(L)) - T;
+            const int S = T == UnknownTotal ? MaxSide : Ships + B.OpenIn(L) - T;
             Room[At(L)] = R;
             Slack[At(L)] = S;
             const std::size_t Side = B.IsRow(L) ? 1 : 0;

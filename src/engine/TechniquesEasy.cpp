@@ -18,7 +18,7 @@ bool LineComplete(const TBoard& B, TOut& Out)
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
         const TMask Open = B.Open(L);
-        if (T == UnknownTotal || !Open || Count(B.ShipOf(L)) != T)
+        if (T == UnknownTotal || !Open || B.PartsIn(L) != T)
             continue;
         Out.WaterMask(L, Open);
         if (Out.Close() && Out.Explaining()) {
@@ -47,8 +47,8 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
         const TMask Open = B.Open(L);
-        const int Needed = T - Count(B.ShipOf(L));
-        if (T == UnknownTotal || !Open || Count(Open) != Needed)
+        const int Needed = T - B.PartsIn(L);
+        if (T == UnknownTotal || !Open || B.OpenIn(L) != Needed)
             continue;
         Out.ShipMask(L, Open);
         if (Out.Close() && Out.Explaining()) {
