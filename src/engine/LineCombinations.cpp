@@ -232,25 +232,23 @@ std::string DecidedText(const TBoard& B, int L, const TLineRules& R, const TFind
     return ListText(Items);
 }
 
-// Subsets of k of n squares, n up to 15.
-int Subsets(int n, int k)
+// The ships left as one word, a byte for each length.
+std::uint64_t LeftWord(const TBoard& B)
 {
-    long long Count = 1;
-    for (int i = 1; i <= k; ++i)
-        Count = Count * (n - k + i) / i;
-    return static_cast<int>(Count);
+    std::uint64_t Left = 0;
+    for (int k = 1; k <= MaxShipLength; ++k)
+        Left = Left << 8 | static_cast<std::uint8_t>(B.FleetState().Remaining[At(k)]);
+    return Left;
 }
 
 // What every allowed way agrees on, remembered when there are enough ways to be worth it (looking
-// in the table costs about as much as trying a few dozen ways).
-TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
+// in the table costs about as much as trying a few dozen ways): more than two, so not none or all
+// of the candidates, nor one of two. Left: LeftWord.
+TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R, std::uint64_t Left)
 {
-    const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
-    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 2)
+    const int Need = B.Total(L) - B.PartsIn(L), Choices = Count(R.Candidates);
+    if (Need <= 0 || Need >= Choices || Choices <= 2)
         return FindWays(B, L, R);
-    std::uint64_t Left = 0;
-    for (int k = 1; k <= MaxShipLength; ++k)
-        Left = Left << 8 | static_cast<std::uint8_t>(R.Left[At(k)]);
     const std::uint64_t First = std::uint64_t{R.Ships} | std::uint64_t{B.WaterOf(L)} << 15 |
                                 std::uint64_t{R.Crossing} << 30 | std::uint64_t{R.ShutAcross} << 45;
     const std::uint64_t Second = std::uint64_t{R.Candidates} | Left << 20;
@@ -275,6 +273,7 @@ bool LineCombinations(const TBoard& B, TOut& Out)
     // The lines that hold their totals already: the columns as bits of a row, the rows as bits of
     // a column.
     TMask FullColumns = 0, FullRows = 0;
+    const std::uint64_t Left = LeftWord(B);
     for (int X = 0; X < B.Lines(); ++X)
         if (B.Total(X) != UnknownTotal && B.PartsIn(X) >= B.Total(X))
             (B.IsRow(X) ? FullRows : FullColumns) |= Bit(B.PosInCross(X));
@@ -284,7 +283,7 @@ bool LineCombinations(const TBoard& B, TOut& Out)
         if (T == UnknownTotal || !Open)
             continue;
         const TLineRules R = RulesOf(B, L, B.IsRow(L) ? FullColumns : FullRows);
-        const TLineWays Ways = WaysOf(B, L, R);
+        const TLineWays Ways = WaysOf(B, L, R, Left);
         if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
         Out.ShipMask(L, Ways.InAll);
