@@ -36,20 +36,28 @@ struct TLineRules {
     std::array<int, MaxShipLength + 1> Left{};
 };
 
+// The squares of line L with a part beside them across the line (Crossing), and those with water
+// or the edge on both sides across it (ShutAcross).
+void ReadAcross(const TBoard& B, int L, TMask& Crossing, TMask& ShutAcross)
+{
+    Crossing = 0;
+    ShutAcross = B.Full(L);
+    for (int d : {-1, 1}) {
+        const int P = B.Parallel(L, d);
+        if (P < 0)
+            continue;
+        Crossing |= B.ShipOf(P);
+        ShutAcross &= B.WaterOf(P);
+    }
+}
+
 // Full: the crossing lines that hold their totals already, as bits of line L's squares.
 TLineRules RulesOf(const TBoard& B, int L, TMask Full)
 {
     TLineRules R;
     R.Full = B.Full(L);
     R.Ships = B.ShipOf(L);
-    R.ShutAcross = R.Full;
-    for (int d : {-1, 1}) {
-        const int P = B.Parallel(L, d);
-        if (P < 0)
-            continue;
-        R.Crossing |= B.ShipOf(P);
-        R.ShutAcross &= B.WaterOf(P);
-    }
+    ReadAcross(B, L, R.Crossing, R.ShutAcross);
     R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full) & ~Full);
     // Finished ships of the line: runs closed at both ends (a single part also across the line).
     const TMask Sea = static_cast<TMask>(B.WaterOf(L) | static_cast<TMask>(~R.Full));
@@ -266,6 +274,24 @@ TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R, std::uint64_t Left
     return Ways;
 }
 
+// The ways of line L: those seen last along it when nothing they depend on has changed since,
+// else found and kept as the line's. Full and Left as for RulesOf and WaysOf.
+TLineWays SeenWays(const TBoard& B, int L, TMask Full, std::uint64_t Left)
+{
+    TLineSeen Now;
+    Now.Ships = B.ShipOf(L);
+    Now.Water = B.WaterOf(L);
+    ReadAcross(B, L, Now.Crossing, Now.ShutAcross);
+    Now.FullOpen = static_cast<TMask>(Full & B.Open(L));
+    Now.Left = Left;
+    TLineSeen& Seen = B.Memo().Seen[At(L)];
+    if (Seen == Now)
+        return Seen.Ways;
+    Now.Ways = WaysOf(B, L, RulesOf(B, L, Full), Left);
+    Seen = Now;
+    return Now.Ways;
+}
+
 } // namespace
 
 bool LineCombinations(const TBoard& B, TOut& Out)
@@ -282,14 +308,15 @@ bool LineCombinations(const TBoard& B, TOut& Out)
         const int T = B.Total(L);
         if (T == UnknownTotal || !Open)
             continue;
-        const TLineRules R = RulesOf(B, L, B.IsRow(L) ? FullColumns : FullRows);
-        const TLineWays Ways = WaysOf(B, L, R, Left);
+        const TMask Full = B.IsRow(L) ? FullColumns : FullRows;
+        const TLineWays Ways = SeenWays(B, L, Full, Left);
         if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
         Out.ShipMask(L, Ways.InAll);
         Out.WaterMask(L, static_cast<TMask>(Open & ~Ways.InAny));
         if (Out.Close() && Out.Explaining()) {
-            const int Need = T - Count(R.Ships);
+            const TLineRules R = RulesOf(B, L, Full);
+            const int Need = T - B.PartsIn(L);
             TFinding& F = Out.Finding();
             F.Lines = {L};
             if (!Out.Wording())

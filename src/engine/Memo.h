@@ -32,6 +32,22 @@ struct TLineWays {
     TMask InAny = 0;        // squares that are ship in some allowed way
 };
 
+// The ways Line combinations last found along a line, with what it found them from: the line's
+// squares, the parts and the water beside them across the line, the crossing lines already full
+// over its undecided squares, and the ships left (LineCombinations.cpp). Along a line where all of
+// these are as they were the ways are the same.
+struct TLineSeen {
+    TMask Ships = 0, Water = 0, Crossing = 0, ShutAcross = 0, FullOpen = 0;
+    std::uint64_t Left = ~std::uint64_t{0};  // no fleet leaves this many: nothing seen yet
+    TLineWays Ways;
+
+    bool operator==(const TLineSeen& Other) const
+    {
+        return Ships == Other.Ships && Water == Other.Water && Crossing == Other.Crossing &&
+               ShutAcross == Other.ShutAcross && FullOpen == Other.FullOpen && Left == Other.Left;
+    }
+};
+
 // A line's ways, under the four words of everything they depend on: the line's squares, the lines
 // beside it, the ships left, the shapes shown in it, its length and its total. Nothing of the solve
 // is left out, so an entry serves every solve on the thread whose line looks the same (the
@@ -63,6 +79,7 @@ struct TMemo {
     TRows TruthShip{};                // Found: its ship squares, per row
 
     TPlacesMemo Places;
+    std::array<TLineSeen, MaxLines> Seen{};
     std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
     int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
 
@@ -90,6 +107,7 @@ struct TMemo {
     {
         Truth = TTruth::NotSought;
         Places.Forget();
+        Seen.fill({});
         Probes.clear();
         NextProbe = 0;
     }
