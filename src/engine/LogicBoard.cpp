@@ -119,7 +119,7 @@ void TBoard::SetWater(int c, int r)
 
 void TBoard::SetShipMask(int L, TMask m)
 {
-    for (; m; m &= static_cast<TMask>(m - 1)) {
+    for (m &= static_cast<TMask>(~ShipOf(L)); m; m &= static_cast<TMask>(m - 1)) {
         const int p = std::countr_zero(m);
         SetShip(ColAt(L, p), RowAt(L, p));
     }
@@ -127,7 +127,7 @@ void TBoard::SetShipMask(int L, TMask m)
 
 void TBoard::SetWaterMask(int L, TMask m)
 {
-    for (; m; m &= static_cast<TMask>(m - 1)) {
+    for (m &= static_cast<TMask>(~WaterOf(L)); m; m &= static_cast<TMask>(m - 1)) {
         const int p = std::countr_zero(m);
         SetWater(ColAt(L, p), RowAt(L, p));
     }
