@@ -413,18 +413,6 @@ void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo)
     }
 }
 
-bool Holds(const TBoard& B, const TPlace& P, const TPiece& Piece)
-{
-    const int Last = P.Start + P.Len - 1;
-    if (Piece.Dir == TDir::Lone) {
-        if (P.Line == B.RowLine(Piece.Row))
-            return P.Start <= Piece.Col && Piece.Col <= Last;
-        return P.Line == B.ColLine(Piece.Col) && P.Start <= Piece.Row && Piece.Row <= Last;
-    }
-    const int a = PieceStart(Piece);
-    return P.Line == PieceLine(B, Piece) && P.Start <= a && a + Piece.Len - 1 <= Last;
-}
-
 std::string PlaceText(const TBoard& B, const TPlace& P)
 {
     const TPiece AsPiece{static_cast<std::int8_t>(B.ColAt(P.Line, P.Start)),

@@ -37,8 +37,6 @@ std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r);
 
 // The squares some legal placement covers, per row.
 TRows Coverable(const TBoard& B, const TPlaces& Places);
-// Whether placement P holds the whole of the open run Piece.
-bool Holds(const TBoard& B, const TPlace& P, const TPiece& Piece);
 std::string PlaceText(const TBoard& B, const TPlace& P);  // "(2,1)-(5,1)"
 
 } // namespace skerrow::logic

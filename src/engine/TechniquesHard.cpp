@@ -213,6 +213,19 @@ bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
     return Out.Changed();
 }
 
+namespace {
+
+// The starts along line L, which Piece lies in, of the ships of k squares (no fewer than the
+// piece's) that would hold the whole of it.
+TMask StartsHolding(const TBoard& B, const TPiece& Piece, int L, int k)
+{
+    const int From = B.IsRow(L) ? Piece.Col : Piece.Row, To = From + Piece.Len - 1;
+    const int Lo = std::max(0, To - k + 1);
+    return Span(Lo, From - Lo + 1);
+}
+
+} // namespace
+
 bool ShipsThroughAPart(const TBoard& B, TOut& Out)
 {
     const TFleetState& Fleet = B.FleetState();
@@ -228,11 +241,10 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
         for (int k = Piece.Len; k <= MaxShipLength && !(Common.Nothing && !Out.Explaining()); ++k)
             for (const int L : Lines)
                 if (L >= 0)
-                    for (TMask m = Places.Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
-                        if (const TPlace P = PlaceAt(L, m, k); Holds(B, P, Piece)) {
-                            ++Ways;
-                            Common.Add(B, P);
-                        }
+                    for (TMask m = Places.Starts[At(L)][At(k)] & StartsHolding(B, Piece, L, k); m; m &= static_cast<TMask>(m - 1)) {
+                        ++Ways;
+                        Common.Add(B, PlaceAt(L, m, k));
+                    }
         if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoShipLeft, .Col = Piece.Col, .Row = Piece.Row, .N = Piece.Len});
         Common.Decide(B, Out);
