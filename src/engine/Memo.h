@@ -1,5 +1,5 @@
-// What one solve remembers between techniques: the placements of the last position, and what
-// each assumption of tier 4 led to.
+// What one solve remembers between techniques: the placements of the last position, the ways
+// Line combinations last found along each line, and what each assumption of tier 4 led to.
 //
 // Design note. Every technique only adds knowledge, and adds the more the more is known, so the
 // closure under tiers 1-3 grows with the position. Two things follow for an assumption made again
