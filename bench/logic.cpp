@@ -1,7 +1,8 @@
 // How long the logical solver takes: the grader over the published puzzles, the quick grade the
 // generator calls, both again on the unique published puzzles that need search (given their
-// solution, as the tool's grade has it), and the next step, with its words, from a player's
-// mid-game position, on the published puzzles and on 15 x 15 ones.
+// solution, as the tool's grade has it; the grade also as the first on its thread), and the next
+// step, with its words, from a player's mid-game position, on the published puzzles and on
+// 15 x 15 ones.
 //
 //   cmake -S . -B build/perf -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKERROW_BUILD_TESTS=OFF -DSKERROW_BUILD_UI=OFF
 //   cmake --build build/perf --target bench_logic && build/perf/bench/bench_logic
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -81,6 +83,17 @@ void BM_GradeSearchNeeding(benchmark::State& State)
     TimeEach(State, Puzzles.size(), [&](std::size_t i) { benchmark::DoNotOptimize(Grade(*Puzzles[i])); });
 }
 BENCHMARK(BM_GradeSearchNeeding)->Unit(benchmark::kMillisecond);
+
+// The same puzzles, each graded on a thread of its own, whose tables of lines are still empty: a
+// first grade, as the tool's is (the thread's start and end included, some tens of microseconds).
+void BM_FirstGradeSearchNeeding(benchmark::State& State)
+{
+    const auto& Puzzles = SearchNeeding();
+    TimeEach(State, Puzzles.size(), [&](std::size_t i) {
+        std::thread([&] { benchmark::DoNotOptimize(Grade(*Puzzles[i])); }).join();
+    });
+}
+BENCHMARK(BM_FirstGradeSearchNeeding)->Unit(benchmark::kMillisecond);
 
 void BM_QuickGradeSearchNeeding(benchmark::State& State)
 {

@@ -36,20 +36,28 @@ struct TLineRules {
     std::array<int, MaxShipLength + 1> Left{};
 };
 
+// The squares of line L with a part beside them across the line (Crossing), and those with water
+// or the edge on both sides across it (ShutAcross).
+void ReadAcross(const TBoard& B, int L, TMask& Crossing, TMask& ShutAcross)
+{
+    Crossing = 0;
+    ShutAcross = B.Full(L);
+    for (int d : {-1, 1}) {
+        const int P = B.Parallel(L, d);
+        if (P < 0)
+            continue;
+        Crossing |= B.ShipOf(P);
+        ShutAcross &= B.WaterOf(P);
+    }
+}
+
 // Full: the crossing lines that hold their totals already, as bits of line L's squares.
 TLineRules RulesOf(const TBoard& B, int L, TMask Full)
 {
     TLineRules R;
     R.Full = B.Full(L);
     R.Ships = B.ShipOf(L);
-    R.ShutAcross = R.Full;
-    for (int d : {-1, 1}) {
-        const int P = B.Parallel(L, d);
-        if (P < 0)
-            continue;
-        R.Crossing |= B.ShipOf(P);
-        R.ShutAcross &= B.WaterOf(P);
-    }
+    ReadAcross(B, L, R.Crossing, R.ShutAcross);
     R.Candidates = static_cast<TMask>(B.Open(L) & ~Beside(R.Crossing, R.Full) & ~Full);
     // Finished ships of the line: runs closed at both ends (a single part also across the line).
     const TMask Sea = static_cast<TMask>(B.WaterOf(L) | static_cast<TMask>(~R.Full));
@@ -232,25 +240,23 @@ std::string DecidedText(const TBoard& B, int L, const TLineRules& R, const TFind
     return ListText(Items);
 }
 
-// Subsets of k of n squares, n up to 15.
-int Subsets(int n, int k)
+// The ships left as one word, a byte for each length.
+std::uint64_t LeftWord(const TBoard& B)
 {
-    long long Count = 1;
-    for (int i = 1; i <= k; ++i)
-        Count = Count * (n - k + i) / i;
-    return static_cast<int>(Count);
+    std::uint64_t Left = 0;
+    for (int k = 1; k <= MaxShipLength; ++k)
+        Left = Left << 8 | static_cast<std::uint8_t>(B.FleetState().Remaining[At(k)]);
+    return Left;
 }
 
 // What every allowed way agrees on, remembered when there are enough ways to be worth it (looking
-// in the table costs about as much as trying a few dozen ways).
-TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
+// in the table costs about as much as trying a few dozen ways): more than two, so not none or all
+// of the candidates, nor one of two. Left: LeftWord.
+TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R, std::uint64_t Left)
 {
-    const int Need = B.Total(L) - Count(R.Ships), Choices = Count(R.Candidates);
-    if (Need < 0 || Need > Choices || Subsets(Choices, Need) <= 2)
+    const int Need = B.Total(L) - B.PartsIn(L), Choices = Count(R.Candidates);
+    if (Need <= 0 || Need >= Choices || Choices <= 2)
         return FindWays(B, L, R);
-    std::uint64_t Left = 0;
-    for (int k = 1; k <= MaxShipLength; ++k)
-        Left = Left << 8 | static_cast<std::uint8_t>(R.Left[At(k)]);
     const std::uint64_t First = std::uint64_t{R.Ships} | std::uint64_t{B.WaterOf(L)} << 15 |
                                 std::uint64_t{R.Crossing} << 30 | std::uint64_t{R.ShutAcross} << 45;
     const std::uint64_t Second = std::uint64_t{R.Candidates} | Left << 20;
@@ -268,6 +274,24 @@ TLineWays WaysOf(const TBoard& B, int L, const TLineRules& R)
     return Ways;
 }
 
+// The ways of line L: those seen last along it when nothing they depend on has changed since,
+// else found and kept as the line's. Full and Left as for RulesOf and WaysOf.
+TLineWays SeenWays(const TBoard& B, int L, TMask Full, std::uint64_t Left)
+{
+    TLineSeen Now;
+    Now.Ships = B.ShipOf(L);
+    Now.Water = B.WaterOf(L);
+    ReadAcross(B, L, Now.Crossing, Now.ShutAcross);
+    Now.FullOpen = static_cast<TMask>(Full & B.Open(L));
+    Now.Left = Left;
+    TLineSeen& Seen = B.Memo().Seen[At(L)];
+    if (Seen == Now)
+        return Seen.Ways;
+    Now.Ways = WaysOf(B, L, RulesOf(B, L, Full), Left);
+    Seen = Now;
+    return Now.Ways;
+}
+
 } // namespace
 
 bool LineCombinations(const TBoard& B, TOut& Out)
@@ -275,22 +299,24 @@ bool LineCombinations(const TBoard& B, TOut& Out)
     // The lines that hold their totals already: the columns as bits of a row, the rows as bits of
     // a column.
     TMask FullColumns = 0, FullRows = 0;
+    const std::uint64_t Left = LeftWord(B);
     for (int X = 0; X < B.Lines(); ++X)
-        if (B.Total(X) != UnknownTotal && Count(B.ShipOf(X)) >= B.Total(X))
+        if (B.Total(X) != UnknownTotal && B.PartsIn(X) >= B.Total(X))
             (B.IsRow(X) ? FullRows : FullColumns) |= Bit(B.PosInCross(X));
     for (int L = 0; L < B.Lines(); ++L) {
         const TMask Open = B.Open(L);
         const int T = B.Total(L);
         if (T == UnknownTotal || !Open)
             continue;
-        const TLineRules R = RulesOf(B, L, B.IsRow(L) ? FullColumns : FullRows);
-        const TLineWays Ways = WaysOf(B, L, R);
+        const TMask Full = B.IsRow(L) ? FullColumns : FullRows;
+        const TLineWays Ways = SeenWays(B, L, Full, Left);
         if (!Ways.Possible)
             return Out.Fail({.Fault = TFault::NoWay, .Line = L});
         Out.ShipMask(L, Ways.InAll);
         Out.WaterMask(L, static_cast<TMask>(Open & ~Ways.InAny));
         if (Out.Close() && Out.Explaining()) {
-            const int Need = T - Count(R.Ships);
+            const TLineRules R = RulesOf(B, L, Full);
+            const int Need = T - B.PartsIn(L);
             TFinding& F = Out.Finding();
             F.Lines = {L};
             if (!Out.Wording())

@@ -78,31 +78,48 @@ void TFacts::UpdateAllowed(int c, int r)
     }
 }
 
-TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo), OpenCount(Facts.W * Facts.H) {}
+TBoard::TBoard(const TFacts& Facts, TMemo& Memo) : F(&Facts), SolveMemo(&Memo), OpenCount(Facts.W * Facts.H)
+{
+    for (int L = 0; L < Lines(); ++L)
+        LineOpen[At(L)] = static_cast<std::uint8_t>(Len(L));
+}
+
+void TBoard::Decided(int c, int r)
+{
+    --OpenCount;
+    --LineOpen[At(r)];
+    --LineOpen[At(F->H + c)];
+}
 
 void TBoard::SetShip(int c, int r)
 {
+    if (IsShip(c, r))
+        return;
     if (IsWater(c, r))
         Break({.Fault = TFault::Conflict, .Col = c, .Row = r});
-    else if (!IsShip(c, r))
-        --OpenCount;
+    else
+        Decided(c, r);
     Ship[At(r)] |= Bit(c);
     Ship[At(F->H + c)] |= Bit(r);
+    ++LineParts[At(r)];
+    ++LineParts[At(F->H + c)];
 }
 
 void TBoard::SetWater(int c, int r)
 {
+    if (IsWater(c, r))
+        return;
     if (IsShip(c, r))
         Break({.Fault = TFault::Conflict, .Col = c, .Row = r});
-    else if (!IsWater(c, r))
-        --OpenCount;
+    else
+        Decided(c, r);
     Water[At(r)] |= Bit(c);
     Water[At(F->H + c)] |= Bit(r);
 }
 
 void TBoard::SetShipMask(int L, TMask m)
 {
-    for (; m; m &= static_cast<TMask>(m - 1)) {
+    for (m &= static_cast<TMask>(~ShipOf(L)); m; m &= static_cast<TMask>(m - 1)) {
         const int p = std::countr_zero(m);
         SetShip(ColAt(L, p), RowAt(L, p));
     }
@@ -110,7 +127,7 @@ void TBoard::SetShipMask(int L, TMask m)
 
 void TBoard::SetWaterMask(int L, TMask m)
 {
-    for (; m; m &= static_cast<TMask>(m - 1)) {
+    for (m &= static_cast<TMask>(~WaterOf(L)); m; m &= static_cast<TMask>(m - 1)) {
         const int p = std::countr_zero(m);
         SetWater(ColAt(L, p), RowAt(L, p));
     }
@@ -133,20 +150,20 @@ void TBoard::Check()
 
 void TBoard::CheckLines()
 {
-    int Parts = 0;
+    int AllParts = 0;
     for (int L = 0; L < Lines(); ++L) {
-        const int Ships = Count(ShipOf(L));
+        const int Ships = PartsIn(L);
         if (IsRow(L))
-            Parts += Ships;
+            AllParts += Ships;
         const int T = Total(L);
         if (T == UnknownTotal)
             continue;
         if (Ships > T)
             Break({.Fault = TFault::LineOver, .Line = L, .N = T});
-        else if (Ships + Count(Open(L)) < T)
+        else if (Ships + OpenIn(L) < T)
             Break({.Fault = TFault::LineShort, .Line = L, .N = T});
     }
-    if (Parts > F->FleetSquares)
+    if (AllParts > F->FleetSquares)
         Break({.Fault = TFault::TooManyParts, .N = F->FleetSquares});
 }
 

@@ -138,6 +138,10 @@ public:
     TMask ShipOf(int L) const { return Ship[static_cast<std::size_t>(L)]; }
     TMask WaterOf(int L) const { return Water[static_cast<std::size_t>(L)]; }
     TMask Open(int L) const { return static_cast<TMask>(Full(L) & ~(ShipOf(L) | WaterOf(L))); }
+    // How many parts line L holds, and how many of its squares are undecided: Count of ShipOf(L)
+    // and of Open(L), kept as the squares are decided.
+    int PartsIn(int L) const { return LineParts[static_cast<std::size_t>(L)]; }
+    int OpenIn(int L) const { return LineOpen[static_cast<std::size_t>(L)]; }
     // The square at position p of line L.
     int ColAt(int L, int p) const { return IsRow(L) ? p : L - F->H; }
     int RowAt(int L, int p) const { return IsRow(L) ? L : p; }
@@ -182,6 +186,7 @@ public:
     TPartKind PartAt(int c, int r) const;
 
 private:
+    void Decided(int c, int r);  // an undecided square is decided
     void CheckLines();
     void CheckTouching();
     void CheckShapes();
@@ -194,6 +199,7 @@ private:
     TMemo* SolveMemo;
     std::array<TMask, MaxLines> Ship{};
     std::array<TMask, MaxLines> Water{};
+    std::array<std::uint8_t, MaxLines> LineParts{}, LineOpen{};
     int OpenCount = 0;
     TWhy Fault{};
     TFleetState Fleet{};

@@ -1,5 +1,5 @@
-// What one solve remembers between techniques: the placements of the last position, and what
-// each assumption of tier 4 led to.
+// What one solve remembers between techniques: the placements of the last position, the ways
+// Line combinations last found along each line, and what each assumption of tier 4 led to.
 //
 // Design note. Every technique only adds knowledge, and adds the more the more is known, so the
 // closure under tiers 1-3 grows with the position. Two things follow for an assumption made again
@@ -32,6 +32,22 @@ struct TLineWays {
     TMask InAny = 0;        // squares that are ship in some allowed way
 };
 
+// The ways Line combinations last found along a line, with what it found them from: the line's
+// squares, the parts and the water beside them across the line, the crossing lines already full
+// over its undecided squares, and the ships left (LineCombinations.cpp). Along a line where all of
+// these are as they were the ways are the same.
+struct TLineSeen {
+    TMask Ships = 0, Water = 0, Crossing = 0, ShutAcross = 0, FullOpen = 0;
+    std::uint64_t Left = ~std::uint64_t{0};  // no fleet leaves this many: nothing seen yet
+    TLineWays Ways;
+
+    bool operator==(const TLineSeen& Other) const
+    {
+        return Ships == Other.Ships && Water == Other.Water && Crossing == Other.Crossing &&
+               ShutAcross == Other.ShutAcross && FullOpen == Other.FullOpen && Left == Other.Left;
+    }
+};
+
 // A line's ways, under the four words of everything they depend on: the line's squares, the lines
 // beside it, the ships left, the shapes shown in it, its length and its total. Nothing of the solve
 // is left out, so an entry serves every solve on the thread whose line looks the same (the
@@ -41,14 +57,13 @@ struct TLineMemo {
     TLineWays Ways;
 };
 
-// The starts of the legal placements along a line, per length (Placements.cpp), under the solve
-// they belong to and the three words of everything they depend on.
+// The starts of the legal placements along a line, per length (Placements.cpp), under the four
+// words of everything they depend on; shared like the ways of the lines.
 struct TPlaceLineMemo {
-    std::uint64_t Solve = 0;
-    std::array<std::uint64_t, 3> Key{};
+    std::array<std::uint64_t, 4> Key{};  // an empty entry has no length: never a line's
     std::array<TMask, MaxShipLength + 1> Starts{};  // [0]: the squares they cover, together
 };
-TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 3>& Key);
+TPlaceLineMemo& SharedPlaceLineMemo(const std::array<std::uint64_t, 4>& Key);
 
 // The entry for a line's key in the table of the calling thread. The table is shared by every
 // solve on the thread, so that a solve costs nothing until it asks; an entry of another key is
@@ -64,9 +79,9 @@ struct TMemo {
     TRows TruthShip{};                // Found: its ship squares, per row
 
     TPlacesMemo Places;
+    std::array<TLineSeen, MaxLines> Seen{};
     std::vector<TProbeMemo> Probes;  // made when tier 4 is first needed: most solves never are
     int NextProbe = 0;               // the square (column + width * row) the next pass of tier 4 starts from
-    std::uint64_t Solve = NewSolve();  // marks this solve's entries of the shared placement table
 
     TProbeMemo& Probe(int c, int r, bool AsShip)
     {
@@ -92,13 +107,10 @@ struct TMemo {
     {
         Truth = TTruth::NotSought;
         Places.Forget();
+        Seen.fill({});
         Probes.clear();
-        Solve = NewSolve();
         NextProbe = 0;
     }
-
-private:
-    static std::uint64_t NewSolve();
 };
 
 } // namespace skerrow::logic

@@ -1,4 +1,4 @@
-// A ship's place along a line and the lists of them, as Placements.h finds them and a solve's
+// A ship's place along a line and the masks of them, as Placements.h finds them and a solve's
 // memo (Memo.h) keeps them.
 #pragma once
 
@@ -17,25 +17,28 @@ struct TPlace {
 
 using TRows = std::array<TMask, MaxSide>;
 
+// The legal placements of every length, as masks of their first squares: [L][k] for a ship of k
+// squares along line L; [L][0]: the squares they cover, together.
 struct TPlaces {
-    static constexpr int Capacity = MaxSide * MaxSide + 2 * MaxSide * MaxSide * (MaxShipLength - 1);
-    int Count = 0;
-    std::array<int, MaxShipLength + 2> From{};  // the placements of length k: From[k] .. From[k + 1] - 1
-    // Those of length k along line L: Along[k][L] .. Along[k][L + 1] - 1 (for k from 1 to the
-    // longest, L up to the number of lines).
-    std::array<std::array<std::int16_t, MaxLines + 1>, MaxShipLength + 1> Along{};
-    // The same as masks of their first squares, [L][k]; [L][0]: the squares they cover, together.
     std::array<std::array<TMask, MaxShipLength + 1>, MaxLines> Starts{};
-    std::array<TPlace, Capacity> Items;
 };
+
+// The placement of k squares along line L that starts at the lowest square of Starts.
+inline TPlace PlaceAt(int L, TMask Starts, int k)
+{
+    return {static_cast<std::int8_t>(L), static_cast<std::int8_t>(std::countr_zero(Starts)), static_cast<std::int8_t>(k)};
+}
 
 // The last placements found, and the position they were found on (kept in the solve's TMemo).
 // The tier 3 techniques all start from the same position until one of them succeeds, so they
-// find the placements once.
+// find the placements once; and a line the next position leaves as it was keeps its starts.
 struct TPlacesMemo {
     bool Valid = false;
-    bool Listed = false;  // Places.Items, From and Along too, not only Starts
     std::array<TMask, MaxLines> Ship{}, Water{};
+    // The lengths with a ship left (bit k), and the crossing lines that could take no more parts,
+    // or give up at most 0, 1 or 2 squares, as bits of a row ([0]) and of a column ([1]).
+    unsigned Lengths = 0;
+    std::array<TMask, 2> NoRoom{}, Slack0{}, Slack1{}, Slack2{};
     TPlaces Places;
 
     // After what is known of a shape changed (the squares alone do not show it).

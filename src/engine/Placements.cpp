@@ -23,9 +23,9 @@ struct TLineSlack {
     explicit TLineSlack(const TBoard& B)
     {
         for (int L = 0; L < B.Lines(); ++L) {
-            const int T = B.Total(L), Ships = Count(B.ShipOf(L));
+            const int T = B.Total(L), Ships = B.PartsIn(L);
             const int R = T == UnknownTotal ? MaxSide : T - Ships;
-            const int S = T == UnknownTotal ? MaxSide : Ships + Count(B.Open(L)) - T;
+            const int S = T == UnknownTotal ? MaxSide : Ships + B.OpenIn(L) - T;
             Room[At(L)] = R;
             Slack[At(L)] = S;
             const std::size_t Side = B.IsRow(L) ? 1 : 0;
@@ -95,54 +95,61 @@ struct TLineView {
                                        (Lines.Slack2[Side] & ThreeAtEnd));
     }
 
-    // The starts of ships of k squares that pass every condition read from the masks; without
-    // Lines, those of the water, the other ships and the shapes shown only.
-    TMask Starts(const TBoard& B, int k, bool Lines = true) const
+    // The starts of ships of each length k that pass every condition read from the masks ([k]);
+    // without Lines, those of the water, the other ships and the shapes shown only. The lengths
+    // are taken in turn, each from the runs of the one before.
+    std::array<TMask, MaxShipLength + 1> Starts(const TBoard& B, bool Lines = true) const
     {
         const TFacts& F = B.Facts();
-        const TMask Dry = static_cast<TMask>(B.Full(L) & ~Sea);
-        TMask Starts = Dry;
-        for (int j = 1; j < k; ++j)
-            Starts &= Shifted(Dry, j);
-        Starts &= static_cast<TMask>(~Shifted(Ships, -1) & ~Shifted(Ships, k));
-        for (int j = -1; j <= k; ++j)
-            Starts &= static_cast<TMask>(~Shifted(NearShips, j));
+        // The squares a ship may cover (no water, no part beside them across the line), and those
+        // just beyond its ends that may not stay open (a part there, or a crossing line's slack).
+        TMask Body = static_cast<TMask>(Full & ~Sea & ~(NearShips | NearShips << 1 | NearShips >> 1));
+        TMask Beyond = Ships;
         if (Lines) {
-            for (int j = 0; j < k; ++j)
-                Starts &= static_cast<TMask>(~Shifted(static_cast<TMask>(NoNewPart | NoShipHere), j));
-            Starts &= static_cast<TMask>(~Shifted(NoEndHere, -1) & ~Shifted(NoEndHere, k));
+            Body &= static_cast<TMask>(~(NoNewPart | NoShipHere));
+            Beyond |= NoEndHere;
         }
-        if (k == 1)
-            return static_cast<TMask>(Starts & F.AllowSingle[At(L)]);
-        Starts &= static_cast<TMask>(F.AllowFront[At(L)] & Shifted(F.AllowLast[At(L)], k - 1));
-        for (int j = 1; j < k - 1; ++j)
-            Starts &= Shifted(F.AllowMiddle[At(L)], j);
-        return Starts;
+        std::array<TMask, MaxShipLength + 1> Found{};
+        TMask Run = Body, Middles = 0xFFFF;
+        for (int k = 1; k <= MaxShipLength; ++k) {
+            if (k >= 2)
+                Run &= Shifted(Body, k - 1);
+            if (k >= 3)
+                Middles &= Shifted(F.AllowMiddle[At(L)], k - 2);
+            const TMask Ends = static_cast<TMask>(Run & ~(Beyond << 1) & ~Shifted(Beyond, k));
+            Found[At(k)] = k == 1 ? static_cast<TMask>(Ends & F.AllowSingle[At(L)])
+                                  : static_cast<TMask>(Ends & Middles & F.AllowFront[At(L)] & Shifted(F.AllowLast[At(L)], k - 1));
+        }
+        return Found;
     }
 
-    // A ship already finished there (one square: shut in across the line too).
-    bool Finished(TMask m, TMask Ends, int a, int k) const
+    // The starts of the ships already finished there, per length (one square: shut in across the
+    // line too): parts all along, and water or the edge at both ends.
+    std::array<TMask, MaxShipLength + 1> Finished() const
     {
-        if ((Ships & m) != m || (Ends & ~Sea) != 0)
-            return false;
-        return k >= 2 || ((ShutBefore >> a & 1u) && (ShutAfter >> a & 1u));
+        const TMask Shut = static_cast<TMask>(Sea | ~Full);
+        std::array<TMask, MaxShipLength + 1> Found{};
+        TMask Run = Ships;
+        for (int k = 1; k <= MaxShipLength; ++k) {
+            if (k >= 2)
+                Run &= Shifted(Ships, k - 1);
+            Found[At(k)] = static_cast<TMask>(Run & ((Shut << 1) | 1u) & Shifted(Shut, k));
+        }
+        Found[1] &= static_cast<TMask>(ShutBefore & ShutAfter);
+        return Found;
     }
 
-    // Whether the lines can take any ship of k squares along this one that passed the masks, so
-    // that only Finished is left to ask (Fits): room for k parts, and slack for the two squares at
-    // its ends and the k + 2 beside it in each line next to it.
+    // Whether the lines can take any ship of k squares along this one that passed the masks and
+    // is not finished: room for k parts, and slack for the two squares at its ends and the k + 2
+    // beside it in each line next to it.
     bool Roomy(int k) const { return Room >= k && Slack >= 2 && SlackBefore >= k + 2 && SlackAfter >= k + 2; }
 
-    // The rest of the conditions, for a start that passed the masks: not finished, and this line
-    // and the lines beside it can take the parts and the water.
-    bool Fits(int a, int k, bool Roomy) const
+    // For a start that passed the masks and is no finished ship: whether this line and the lines
+    // beside it can take the parts and the water.
+    bool Takes(int a, int k) const
     {
         const TMask m = Span(a, k);
         const TMask Ends = static_cast<TMask>(Beside(m, Full) & ~m);
-        if (Finished(m, Ends, a, k))
-            return false;
-        if (Roomy)
-            return true;
         if (Count(static_cast<TMask>(m & ~Ships)) > Room || Count(static_cast<TMask>(Ends & Open)) > Slack)
             return false;
         const TMask Around = static_cast<TMask>(m | Ends);
@@ -182,109 +189,139 @@ std::vector<TLineFault> FaultsOf(const TBoard& B, const TLineView& View, int a, 
     return Faults;
 }
 
-// Everything the placements along View's line depend on, in three words: its masks, the slack of
+// Everything the placements along View's line depend on, in four words: its masks, the slack of
 // the lines it and its neighbours can give up to a ship of five (more is as good as five plus
-// two), and the lengths with a ship left. The shapes shown are the same for the whole solve.
-std::array<std::uint64_t, 3> KeyOf(const TLineView& View, unsigned Lengths)
+// two), the lengths with a ship left, and the line itself: which it is, its length and the shapes
+// shown in it. Nothing of the solve is left out, so an entry serves every solve on the thread
+// whose line looks the same, as the ways of a line do (Memo.h).
+std::array<std::uint64_t, 4> KeyOf(const TBoard& B, const TLineView& View, unsigned Lengths)
 {
     auto Small = [](int Slack) { return static_cast<std::uint64_t>(std::clamp(Slack, -1, MaxShipLength + 2) + 1); };
+    const TFacts& F = B.Facts();
+    const std::size_t L = At(View.L);
     return {std::uint64_t{View.Ships} | std::uint64_t{View.Sea} << 16 | std::uint64_t{View.NearShips} << 32 |
                 std::uint64_t{View.NoNewPart} << 48,
             std::uint64_t{View.NoShipHere} | std::uint64_t{View.NoEndHere} << 16 | std::uint64_t{View.OpenBefore} << 32 |
                 std::uint64_t{View.OpenAfter} << 48,
             std::uint64_t{View.ShutBefore} | std::uint64_t{View.ShutAfter} << 16 | Small(View.Room) << 32 |
                 Small(View.Slack) << 36 | Small(View.SlackBefore) << 40 | Small(View.SlackAfter) << 44 |
-                std::uint64_t{Lengths} << 48 | static_cast<std::uint64_t>(View.L) << 54};
+                std::uint64_t{Lengths} << 48 | static_cast<std::uint64_t>(View.L) << 54 |
+                std::uint64_t{B.IsRow(View.L)} << 59 | static_cast<std::uint64_t>(B.Len(View.L)) << 60,
+            std::uint64_t{F.AllowFront[L]} | std::uint64_t{F.AllowMiddle[L]} << 16 | std::uint64_t{F.AllowLast[L]} << 32 |
+                std::uint64_t{F.AllowSingle[L]} << 48};
 }
 
 // The starts of the legal placements along View's line, per length with a ship left; and at [0]
 // the squares they cover.
 std::array<TMask, MaxShipLength + 1> StartsAlong(const TBoard& B, const TLineView& View, unsigned Lengths)
 {
-    const std::array<std::uint64_t, 3> Key = KeyOf(View, Lengths);
+    const std::array<std::uint64_t, 4> Key = KeyOf(B, View, Lengths);
     TPlaceLineMemo& Slot = SharedPlaceLineMemo(Key);
-    if (Slot.Solve == B.Memo().Solve && Slot.Key == Key)
+    if (Slot.Key == Key)
         return Slot.Starts;
+    const std::array<TMask, MaxShipLength + 1> Starts = View.Starts(B), Finished = View.Finished();
     std::array<TMask, MaxShipLength + 1> Found{};
     for (int k = 1; k <= MaxShipLength; ++k) {
         if (!(Lengths >> k & 1u) || (k == 1 && !B.IsRow(View.L)))
             continue;
-        const bool Roomy = View.Roomy(k);
-        for (TMask Starts = View.Starts(B, k); Starts; Starts &= static_cast<TMask>(Starts - 1)) {
-            const int a = std::countr_zero(Starts);
-            if (View.Fits(a, k, Roomy)) {
-                Found[At(k)] |= Bit(a);
-                Found[0] |= Span(a, k);
-            }
-        }
+        TMask Legal = static_cast<TMask>(Starts[At(k)] & ~Finished[At(k)]);
+        if (!View.Roomy(k))
+            for (TMask m = Legal; m; m &= static_cast<TMask>(m - 1))
+                if (!View.Takes(std::countr_zero(m), k))
+                    Legal &= static_cast<TMask>(~(m & -m));
+        Found[At(k)] = Legal;
+        for (int j = 0; j < k; ++j)
+            Found[0] |= static_cast<TMask>(Legal << j);
     }
-    Slot = {B.Memo().Solve, Key, Found};
+    Slot = {Key, Found};
     return Found;
 }
 
-// The starts of the legal placements along every line (TPlaces::Starts).
-void FindStarts(const TBoard& B, TPlaces& Out)
+// The lengths with a ship left, as bits.
+unsigned LengthsLeft(const TBoard& B)
 {
-    const TFleetState& Fleet = B.FleetState();
-    const TLineSlack Slack(B);
     unsigned Lengths = 0;
     for (int k = 1; k <= MaxShipLength; ++k)
-        if (Fleet.Remaining[At(k)] > 0)
+        if (B.FleetState().Remaining[At(k)] > 0)
             Lengths |= 1u << k;
-    for (int L = 0; L < B.Lines(); ++L) {
-        TLineView View;
-        View.Read(B, Slack, L);
-        Out.Starts[At(L)] = StartsAlong(B, View, Lengths);
-    }
+    return Lengths;
 }
 
-// The placements themselves, from their starts.
-void ListPlaces(const TBoard& B, TPlaces& Out)
+// Whether line L's starts are the ones Memo holds: the line and the lines beside it are as they
+// were, and so is the slack of the lines crossing them wherever one of the three is open (Moved:
+// the crossing lines whose slack is not). Those are all a line's starts depend on.
+bool SameStarts(const TBoard& B, const TPlacesMemo& Memo, int L, TMask Moved)
 {
-    const std::array<std::array<TMask, MaxShipLength + 1>, MaxLines>& Starts = Out.Starts;
-    Out.Count = 0;
-    for (int k = 1; k <= MaxShipLength; ++k) {
-        Out.From[At(k)] = Out.Count;
-        for (int L = 0; L < B.Lines(); ++L) {
-            Out.Along[At(k)][At(L)] = static_cast<std::int16_t>(Out.Count);
-            for (TMask m = Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
-                Out.Items[At(Out.Count++)] = {static_cast<std::int8_t>(L), static_cast<std::int8_t>(std::countr_zero(m)),
-                                              static_cast<std::int8_t>(k)};
-        }
-        Out.Along[At(k)][At(B.Lines())] = static_cast<std::int16_t>(Out.Count);
+    TMask Open = 0;
+    for (const int Line : {B.Parallel(L, -1), L, B.Parallel(L, 1)}) {
+        if (Line < 0)
+            continue;
+        if (Memo.Ship[At(Line)] != B.ShipOf(Line) || Memo.Water[At(Line)] != B.WaterOf(Line))
+            return false;
+        Open |= B.Open(Line);
     }
-    Out.From[MaxShipLength + 1] = Out.Count;
+    return (Moved & Open) == 0;
+}
+
+// The starts of the legal placements along every line (TPlaces::Starts), found again only for
+// the lines that changed since Memo's position.
+void FindStarts(const TBoard& B, TPlacesMemo& Memo)
+{
+    const TLineSlack Slack(B);
+    const unsigned Lengths = LengthsLeft(B);
+    const bool Reuse = Memo.Valid && Memo.Lengths == Lengths;
+    std::array<TMask, 2> Moved{};
+    for (std::size_t Side = 0; Side < 2; ++Side)
+        Moved[Side] = static_cast<TMask>((Memo.NoRoom[Side] ^ Slack.NoRoom[Side]) | (Memo.Slack0[Side] ^ Slack.Slack0[Side]) |
+                                         (Memo.Slack1[Side] ^ Slack.Slack1[Side]) | (Memo.Slack2[Side] ^ Slack.Slack2[Side]));
+    for (int L = 0; L < B.Lines(); ++L) {
+        if (Reuse && SameStarts(B, Memo, L, Moved[B.IsRow(L) ? 0 : 1]))
+            continue;
+        TLineView View;
+        View.Read(B, Slack, L);
+        Memo.Places.Starts[At(L)] = StartsAlong(B, View, Lengths);
+    }
+    Memo.Lengths = Lengths;
+    Memo.NoRoom = Slack.NoRoom;
+    Memo.Slack0 = Slack.Slack0;
+    Memo.Slack1 = Slack.Slack1;
+    Memo.Slack2 = Slack.Slack2;
 }
 
 } // namespace
 
-const TPlaces& StartsOf(const TBoard& B)
+const TPlaces& PlacesOf(const TBoard& B)
 {
     TPlacesMemo& Memo = B.Memo().Places;
     bool Same = Memo.Valid;
     for (int L = 0; L < B.Lines() && Same; ++L)
         Same = Memo.Ship[At(L)] == B.ShipOf(L) && Memo.Water[At(L)] == B.WaterOf(L);
     if (!Same) {
-        FindStarts(B, Memo.Places);
+        FindStarts(B, Memo);
         for (int L = 0; L < B.Lines(); ++L) {
             Memo.Ship[At(L)] = B.ShipOf(L);
             Memo.Water[At(L)] = B.WaterOf(L);
         }
         Memo.Valid = true;
-        Memo.Listed = false;
     }
     return Memo.Places;
 }
 
-const TPlaces& PlacesOf(const TBoard& B)
+int PlaceCount(const TBoard& B, const TPlaces& Places, int k, int Most)
 {
-    TPlacesMemo& Memo = B.Memo().Places;
-    StartsOf(B);
-    if (!Memo.Listed) {
-        ListPlaces(B, Memo.Places);
-        Memo.Listed = true;
-    }
-    return Memo.Places;
+    int Found = 0;
+    for (int L = 0; L < B.Lines() && Found <= Most; ++L)
+        Found += Count(Places.Starts[At(L)][At(k)]);
+    return Found;
+}
+
+std::vector<TPlace> PlacesOfLength(const TBoard& B, const TPlaces& Places, int k)
+{
+    std::vector<TPlace> Found;
+    for (int L = 0; L < B.Lines(); ++L)
+        for (TMask m = Places.Starts[At(L)][At(k)]; m; m &= static_cast<TMask>(m - 1))
+            Found.push_back(PlaceAt(L, m, k));
+    return Found;
 }
 
 std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r)
@@ -300,12 +337,10 @@ std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r)
         for (int k = Along ? 1 : 2; k <= MaxShipLength; ++k) {
             if (Fleet.Remaining[At(k)] <= 0)
                 continue;
-            const TMask Starts = View.Starts(B, k, false);
-            for (int a = std::max(0, p - k + 1); a <= p && a + k <= B.Len(L); ++a) {
-                const TMask m = Span(a, k);
-                if ((Starts >> a & 1u) && !View.Finished(m, static_cast<TMask>(Beside(m, View.Full) & ~m), a, k))
+            const TMask Starts = static_cast<TMask>(View.Starts(B, false)[At(k)] & ~View.Finished()[At(k)]);
+            for (int a = std::max(0, p - k + 1); a <= p && a + k <= B.Len(L); ++a)
+                if (Starts >> a & 1u)
                     Each.push_back(FaultsOf(B, View, a, k));
-            }
         }
     }
     // As few faults as tell why none of them fits: each time the one most of the rest share.
@@ -376,18 +411,6 @@ void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo)
         Cover[At(r)] = OnShip ? Column : TMask{0};
         Halo[At(r)] = OnShip ? static_cast<TMask>(Wide & ~Column) : Wide;
     }
-}
-
-bool Holds(const TBoard& B, const TPlace& P, const TPiece& Piece)
-{
-    const int Last = P.Start + P.Len - 1;
-    if (Piece.Dir == TDir::Lone) {
-        if (P.Line == B.RowLine(Piece.Row))
-            return P.Start <= Piece.Col && Piece.Col <= Last;
-        return P.Line == B.ColLine(Piece.Col) && P.Start <= Piece.Row && Piece.Row <= Last;
-    }
-    const int a = PieceStart(Piece);
-    return P.Line == PieceLine(B, Piece) && P.Start <= a && a + Piece.Len - 1 <= Last;
 }
 
 std::string PlaceText(const TBoard& B, const TPlace& P)

@@ -15,10 +15,12 @@
 
 namespace skerrow::logic {
 
-// The legal placements of every length with a ship left, shortest first.
+// The legal placements of every length with a ship left.
 const TPlaces& PlacesOf(const TBoard& B);
-// The same, but only their starts and the squares they cover (TPlaces::Starts).
-const TPlaces& StartsOf(const TBoard& B);
+// How many of them have k squares (counted up to one more than Most), and those, line by line and
+// along each by their starts.
+int PlaceCount(const TBoard& B, const TPlaces& Places, int k, int Most = MaxSide * MaxSide);
+std::vector<TPlace> PlacesOfLength(const TBoard& B, const TPlaces& Places, int k);
 // The squares a placement covers, and the squares around it that would be water, per row.
 void ShapeOf(const TBoard& B, const TPlace& P, TRows& Cover, TRows& Halo);
 // A line a ship would break: it would take more parts than the line's total leaves room for
@@ -35,8 +37,6 @@ std::vector<TLineFault> NoFitFaults(const TBoard& B, int c, int r);
 
 // The squares some legal placement covers, per row.
 TRows Coverable(const TBoard& B, const TPlaces& Places);
-// Whether placement P holds the whole of the open run Piece.
-bool Holds(const TBoard& B, const TPlace& P, const TPiece& Piece);
 std::string PlaceText(const TBoard& B, const TPlace& P);  // "(2,1)-(5,1)"
 
 } // namespace skerrow::logic

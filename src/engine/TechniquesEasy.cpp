@@ -17,9 +17,9 @@ bool LineComplete(const TBoard& B, TOut& Out)
 {
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
-        const TMask Open = B.Open(L);
-        if (T == UnknownTotal || !Open || Count(B.ShipOf(L)) != T)
+        if (T == UnknownTotal || B.OpenIn(L) == 0 || B.PartsIn(L) != T)
             continue;
+        const TMask Open = B.Open(L);
         Out.WaterMask(L, Open);
         if (Out.Close() && Out.Explaining()) {
             TFinding& F = Out.Finding();
@@ -46,10 +46,10 @@ bool LineNeedsAll(const TBoard& B, TOut& Out)
 {
     for (int L = 0; L < B.Lines(); ++L) {
         const int T = B.Total(L);
-        const TMask Open = B.Open(L);
-        const int Needed = T - Count(B.ShipOf(L));
-        if (T == UnknownTotal || !Open || Count(Open) != Needed)
+        if (T == UnknownTotal || B.OpenIn(L) == 0 || B.OpenIn(L) != T - B.PartsIn(L))
             continue;
+        const TMask Open = B.Open(L);
+        const int Needed = T - B.PartsIn(L);
         Out.ShipMask(L, Open);
         if (Out.Close() && Out.Explaining()) {
             TFinding& F = Out.Finding();

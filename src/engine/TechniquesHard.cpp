@@ -132,7 +132,7 @@ std::string NoFitText(const TBoard& B, const std::vector<TPlacement>& Squares, c
 
 bool NoShipFits(const TBoard& B, TOut& Out)
 {
-    const TRows Covered = Coverable(B, StartsOf(B));
+    const TRows Covered = Coverable(B, PlacesOf(B));
     if (!Out.Explaining()) {
         for (int r = 0; r < B.H(); ++r)
             Out.WaterMask(r, static_cast<TMask>(B.Open(r) & ~Covered[At(r)]));
@@ -182,26 +182,26 @@ bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
     const TPlaces& Places = PlacesOf(B);
     for (int k = MaxShipLength; k >= 1; --k) {
         const int Left = Fleet.Remaining[At(k)];
-        const int First = Places.From[At(k)], Found = Places.From[At(k + 1)] - First;
-        if (Left <= 0 || Found > Left)
+        if (Left <= 0 || PlaceCount(B, Places, k, Left) > Left)
             continue;
-        if (Found < Left)
+        const std::vector<TPlace> Found = PlacesOfLength(B, Places, k);
+        if (static_cast<int>(Found.size()) < Left)
             return Out.Fail({.Fault = TFault::NoRoom, .N = k});
-        for (int i = First; i < First + Found; ++i)
-            for (int j = i + 1; j < First + Found; ++j)
-                if (!Apart(B, Places.Items[At(i)], Places.Items[At(j)]))
+        for (std::size_t i = 0; i < Found.size(); ++i)
+            for (std::size_t j = i + 1; j < Found.size(); ++j)
+                if (!Apart(B, Found[i], Found[j]))
                     return Out.Fail({.Fault = TFault::NoRoom, .N = k});
-        for (int i = First; i < First + Found; ++i) {
+        for (const TPlace& P : Found) {
             TCommon One;
-            One.Add(B, Places.Items[At(i)]);
+            One.Add(B, P);
             One.Decide(B, Out);
         }
         if (Out.Close() && Out.Explaining()) {
             if (!Out.Wording())
                 return true;
             std::vector<std::string> Where;
-            for (int i = First; i < First + Found; ++i)
-                Where.push_back(PlaceText(B, Places.Items[At(i)]));
+            for (const TPlace& P : Found)
+                Where.push_back(PlaceText(B, P));
             Out.Finding().Sentence =
                 Left == 1 ? Fill(Words("Reasoning", "The only place left for the %1 is %2, so it lies there."),
                                  {ShipText(k), ListText(Where)})
@@ -212,6 +212,19 @@ bool OnlyPlaceForShips(const TBoard& B, TOut& Out)
     }
     return Out.Changed();
 }
+
+namespace {
+
+// The starts along line L, which Piece lies in, of the ships of k squares (no fewer than the
+// piece's) that would hold the whole of it.
+TMask StartsHolding(const TBoard& B, const TPiece& Piece, int L, int k)
+{
+    const int From = B.IsRow(L) ? Piece.Col : Piece.Row, To = From + Piece.Len - 1;
+    const int Lo = std::max(0, To - k + 1);
+    return Span(Lo, From - Lo + 1);
+}
+
+} // namespace
 
 bool ShipsThroughAPart(const TBoard& B, TOut& Out)
 {
@@ -224,14 +237,14 @@ bool ShipsThroughAPart(const TBoard& B, TOut& Out)
         // Only placements along the lines the piece lies in can hold it.
         const int Lines[2] = {Piece.Dir == TDir::Down ? -1 : B.RowLine(Piece.Row),
                               Piece.Dir == TDir::Across ? -1 : B.ColLine(Piece.Col)};
-        for (int k = Piece.Len; k <= MaxShipLength; ++k)
+        // Once they agree on nothing, more of them only count.
+        for (int k = Piece.Len; k <= MaxShipLength && !(Common.Nothing && !Out.Explaining()); ++k)
             for (const int L : Lines)
                 if (L >= 0)
-                    for (int i = Places.Along[At(k)][At(L)]; i < Places.Along[At(k)][At(L + 1)]; ++i)
-                        if (Holds(B, Places.Items[At(i)], Piece)) {
-                            ++Ways;
-                            Common.Add(B, Places.Items[At(i)]);
-                        }
+                    for (TMask m = Places.Starts[At(L)][At(k)] & StartsHolding(B, Piece, L, k); m; m &= static_cast<TMask>(m - 1)) {
+                        ++Ways;
+                        Common.Add(B, PlaceAt(L, m, k));
+                    }
         if (Ways == 0)
             return Out.Fail({.Fault = TFault::NoShipLeft, .Col = Piece.Col, .Row = Piece.Row, .N = Piece.Len});
         Common.Decide(B, Out);
@@ -266,10 +279,10 @@ bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
         if (Left <= 0)
             continue;
         TCommon Common;
-        const int Ways = Places.From[At(k + 1)] - Places.From[At(k)];
-        for (int i = Places.From[At(k)]; i < Places.From[At(k + 1)]; ++i)
-            Common.Add(B, Places.Items[At(i)]);
-        if (Ways == 0)
+        for (int L = 0; L < B.Lines() && !Common.Nothing; ++L)
+            for (TMask m = Places.Starts[At(L)][At(k)]; m && !Common.Nothing; m &= static_cast<TMask>(m - 1))
+                Common.Add(B, PlaceAt(L, m, k));
+        if (!Common.Any)
             return Out.Fail({.Fault = TFault::NoRoom, .N = k});
         if (Left > 1)
             Common.NoCover();  // two ships cannot share a square: only the water they agree on counts
@@ -280,7 +293,7 @@ bool EveryPlaceOfAShip(const TBoard& B, TOut& Out)
             Out.Finding().Sentence =
                 Fill(Left == 1 ? Words("Reasoning", "The %1 left can go in %2 places, and all of them %3.")
                                : Words("Reasoning", "Each %1 left can go in %2 places, and all of them %3."),
-                     {ShipText(k), std::to_string(Ways), AgreementText(B, Out.Finding(), false)});
+                     {ShipText(k), std::to_string(PlaceCount(B, Places, k)), AgreementText(B, Out.Finding(), false)});
             return true;
         }
     }
