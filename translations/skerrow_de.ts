@@ -437,6 +437,17 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>the fleet %1 does not fit on a %2 x %3 board without ships touching</source>
+        <translation>die Flotte %1 passt nicht auf ein Spielfeld von %2 x %3, ohne dass sich Schiffe berühren</translation>
+    </message>
+    <message>
+        <source>the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching</source>
+        <translation>die Flotte %1 fand in %4 Versuchen keinen Platz auf einem Spielfeld von %2 x %3: Sie passt vielleicht nicht, ohne dass sich Schiffe berühren</translation>
+    </message>
+</context>
+<context>
     <name>Grades</name>
     <message>
         <source>Easy</source>
@@ -462,8 +473,8 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three Cruisers of two and four Destroyers of one. The numbers beside the rows and above the columns say how many ship parts each line holds. Ships lie across or down and never touch, not even at a corner. A given part must be covered by a ship&apos;s part of that shape; given water stays empty.&lt;/p&gt;&lt;p&gt;Other puzzles have boards of 6 to 15 squares each way and fleets of their own, listed above the board, the five-square Dreadnought among them. A line whose total the puzzle does not tell shows &quot;?&quot; and the parts it holds.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; click a square to choose a ship that starts there and runs right or down; double-click a ship to take it off again; right-click a square to note in pencil that it is water, then a ship part, then nothing again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;On the board&lt;/b&gt; (Tab takes you there): the arrow keys move the cursor square, Home and End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; H gives a hint, the next step and why; P pauses the game and hides the board, and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q quits.&lt;/p&gt;&lt;p&gt;The game is kept as you play, its time too: start Skerrow again and it goes on where you left it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Zehn Schiffe verstecken sich auf dem Spielfeld: ein Flugzeugträger aus vier Feldern, zwei Schlachtschiffe aus drei, drei Kreuzer aus zwei und vier Zerstörer aus einem. Die Zahlen neben den Zeilen und über den Spalten sagen, wie viele Schiffsteile jede Linie enthält. Schiffe liegen waagerecht oder senkrecht und berühren sich nie, nicht einmal an einer Ecke. Ein vorgegebenes Teil muss von einem Schiffsteil dieser Form bedeckt werden; vorgegebenes Wasser bleibt leer.&lt;/p&gt;&lt;p&gt;Andere Rätsel haben Spielfelder von 6 bis 15 Feldern in jeder Richtung und eigene Flotten, über dem Spielfeld aufgeführt, darunter das Großkampfschiff aus fünf Feldern. Eine Linie, deren Summe das Rätsel nicht verrät, zeigt „?“ und die Teile, die sie enthält.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Maus:&lt;/b&gt; Klicken Sie auf ein Feld, um ein Schiff zu wählen, das dort beginnt und nach rechts oder unten reicht; ein Doppelklick auf ein Schiff nimmt es wieder weg; ein Rechtsklick auf ein Feld notiert mit Bleistift, dass es Wasser ist, dann ein Schiffsteil, dann wieder nichts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Auf dem Spielfeld&lt;/b&gt; (mit Tab gelangen Sie dorthin): Die Pfeiltasten bewegen das Cursorfeld, Pos1 und Ende gehen an die Enden seiner Zeile; Eingabe oder Leertaste öffnen dort das Schiffsmenü (Esc schließt es); Entf oder Rücktaste nehmen sein Schiff weg; W notiert Wasser, S ein Schiffsteil, 0 nichts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; H gibt einen Tipp, den nächsten Schritt und warum; P hält das Spiel an und verdeckt das Spielfeld, P noch einmal spielt weiter; Strg+N macht ein neues Rätsel der zuletzt gewählten Stufe auf einem Spielfeld der Größe, die Sie spielen; Strg+Z nimmt den letzten Schritt zurück, Strg+Umschalt+Z oder Strg+Y macht ihn wieder; Strg+O öffnet eine Rätseldatei, Strg+S speichert das Rätsel in eine, Strg+P druckt es oder eine Reihe neuer; Strg++ und Strg+- machen das Spielfeld größer und kleiner, Strg+0 gibt ihm seine Originalgröße; Strg+Q beendet.&lt;/p&gt;&lt;p&gt;Das Spiel wird beim Spielen gespeichert, auch seine Zeit: Starten Sie Skerrow wieder, und es geht dort weiter, wo Sie aufgehört haben.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three Cruisers of two and four Destroyers of one. The numbers beside the rows and above the columns say how many ship parts each line holds. Ships lie across or down and never touch, not even at a corner. A given part must be covered by a ship&apos;s part of that shape; given water stays empty.&lt;/p&gt;&lt;p&gt;Other puzzles have boards of 6 to 15 squares each way and fleets of their own, listed above the board, the five-square Dreadnought among them. A line whose total the puzzle does not tell shows &quot;?&quot; and the parts it holds.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; click a square to choose a ship that starts there and runs right or down; double-click a ship to take it off again; right-click a square to note in pencil that it is water, then a ship part, then nothing again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;On the board&lt;/b&gt;, which has the keys from the start (Tab goes on to the other controls): the arrow keys move the cursor square, Home and End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; H gives a hint a rung at a time: where to look, then the reasoning, then what it decides; Shift+H writes what the hint shown decides in pencil; P pauses the game and hides the board, and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q quits.&lt;/p&gt;&lt;p&gt;The game is kept as you play, its time too: start Skerrow again and it goes on where you left it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zehn Schiffe verstecken sich auf dem Spielfeld: ein Flugzeugträger aus vier Feldern, zwei Schlachtschiffe aus drei, drei Kreuzer aus zwei und vier Zerstörer aus einem. Die Zahlen neben den Zeilen und über den Spalten sagen, wie viele Schiffsteile jede Linie enthält. Schiffe liegen waagerecht oder senkrecht und berühren sich nie, nicht einmal an einer Ecke. Ein vorgegebenes Teil muss von einem Schiffsteil dieser Form bedeckt werden; vorgegebenes Wasser bleibt leer.&lt;/p&gt;&lt;p&gt;Andere Rätsel haben Spielfelder von 6 bis 15 Feldern in jeder Richtung und eigene Flotten, über dem Spielfeld aufgeführt, darunter das Großkampfschiff aus fünf Feldern. Eine Linie, deren Summe das Rätsel nicht verrät, zeigt „?“ und die Teile, die sie enthält.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Maus:&lt;/b&gt; Klicken Sie auf ein Feld, um ein Schiff zu wählen, das dort beginnt und nach rechts oder unten reicht; ein Doppelklick auf ein Schiff nimmt es wieder weg; ein Rechtsklick auf ein Feld notiert mit Bleistift, dass es Wasser ist, dann ein Schiffsteil, dann wieder nichts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Auf dem Spielfeld&lt;/b&gt;, das die Tasten von Anfang an bekommt (Tab führt weiter zu den übrigen Bedienelementen): Die Pfeiltasten bewegen das Cursorfeld, Pos1 und Ende gehen an die Enden seiner Zeile; Eingabe oder Leertaste öffnen dort das Schiffsmenü (Esc schließt es); Entf oder Rücktaste nehmen sein Schiff weg; W notiert Wasser, S ein Schiffsteil, 0 nichts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; H gibt einen Tipp Stufe für Stufe: wohin Sie schauen sollten, dann die Begründung, dann was er entscheidet; Umschalt+H schreibt mit Bleistift ein, was der gezeigte Tipp entscheidet; P hält das Spiel an und verdeckt das Spielfeld, P noch einmal spielt weiter; Strg+N macht ein neues Rätsel der zuletzt gewählten Stufe auf einem Spielfeld der Größe, die Sie spielen; Strg+Z nimmt den letzten Schritt zurück, Strg+Umschalt+Z oder Strg+Y macht ihn wieder; Strg+O öffnet eine Rätseldatei, Strg+S speichert das Rätsel in eine, Strg+P druckt es oder eine Reihe neuer; Strg++ und Strg+- machen das Spielfeld größer und kleiner, Strg+0 gibt ihm seine Originalgröße; Strg+Q beendet.&lt;/p&gt;&lt;p&gt;Das Spiel wird beim Spielen gespeichert, auch seine Zeit: Starten Sie Skerrow wieder, und es geht dort weiter, wo Sie aufgehört haben.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -2363,10 +2374,6 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
         <translation>Rätsel</translation>
     </message>
     <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -2381,6 +2388,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>The records cannot be read (%1).</source>
         <translation>Die Aufzeichnungen lassen sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>Grade and size</source>
+        <translation>Stufe und Größe</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2671,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>print module</source>
         <translation>Druckmodul</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>

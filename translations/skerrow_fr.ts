@@ -437,6 +437,17 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>the fleet %1 does not fit on a %2 x %3 board without ships touching</source>
+        <translation>la flotte %1 ne tient pas sur un plateau de %2 x %3 sans que des navires se touchent</translation>
+    </message>
+    <message>
+        <source>the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching</source>
+        <translation>la flotte %1 n&apos;a pas trouvé de place sur un plateau de %2 x %3 en %4 essais : elle ne tient peut-être pas sans que des navires se touchent</translation>
+    </message>
+</context>
+<context>
     <name>Grades</name>
     <message>
         <source>Easy</source>
@@ -462,8 +473,8 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three Cruisers of two and four Destroyers of one. The numbers beside the rows and above the columns say how many ship parts each line holds. Ships lie across or down and never touch, not even at a corner. A given part must be covered by a ship&apos;s part of that shape; given water stays empty.&lt;/p&gt;&lt;p&gt;Other puzzles have boards of 6 to 15 squares each way and fleets of their own, listed above the board, the five-square Dreadnought among them. A line whose total the puzzle does not tell shows &quot;?&quot; and the parts it holds.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; click a square to choose a ship that starts there and runs right or down; double-click a ship to take it off again; right-click a square to note in pencil that it is water, then a ship part, then nothing again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;On the board&lt;/b&gt; (Tab takes you there): the arrow keys move the cursor square, Home and End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; H gives a hint, the next step and why; P pauses the game and hides the board, and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q quits.&lt;/p&gt;&lt;p&gt;The game is kept as you play, its time too: start Skerrow again and it goes on where you left it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dix navires se cachent sur le plateau : un porte-avions de quatre cases, deux cuirassés de trois, trois croiseurs de deux et quatre torpilleurs d&apos;une. Les nombres à côté des lignes et au-dessus des colonnes disent combien de segments de navire chaque rangée contient. Les navires sont placés horizontalement ou verticalement et ne se touchent jamais, pas même par un coin. Un segment donné doit être couvert par un segment de navire de cette forme ; l&apos;eau donnée reste vide.&lt;/p&gt;&lt;p&gt;D&apos;autres grilles ont des plateaux de 6 à 15 cases dans chaque sens et leurs propres flottes, listées au-dessus du plateau, dont le dreadnought de cinq cases. Une rangée dont la grille ne dit pas le total affiche « ? » et les segments qu&apos;elle contient.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Souris :&lt;/b&gt; cliquez sur une case pour choisir un navire qui y commence et s&apos;étend vers la droite ou vers le bas ; double-cliquez sur un navire pour le retirer ; un clic droit sur une case note au crayon qu&apos;elle est de l&apos;eau, puis un segment de navire, puis plus rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sur le plateau&lt;/b&gt; (Tab vous y amène) : les flèches déplacent la case du curseur, Début et Fin vont aux bouts de sa ligne ; Entrée ou Espace ouvre le menu des navires (Échap le ferme) ; Suppr ou Retour arrière retire son navire ; W note de l&apos;eau, S un segment de navire, 0 rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Touches :&lt;/b&gt; H donne un indice, l&apos;étape suivante et pourquoi ; P met la partie en pause et cache le plateau, P à nouveau la reprend ; Ctrl+N crée une nouvelle grille du dernier niveau choisi, sur un plateau de la taille que vous jouez ; Ctrl+Z annule le dernier coup, Ctrl+Maj+Z ou Ctrl+Y le rétablit ; Ctrl+O ouvre un fichier de grille, Ctrl+S y enregistre la grille, Ctrl+P l&apos;imprime, elle ou une série de nouvelles ; Ctrl++ et Ctrl+- agrandissent et réduisent le plateau, Ctrl+0 lui rend sa taille réelle ; Ctrl+Q quitte.&lt;/p&gt;&lt;p&gt;La partie est gardée pendant que vous jouez, son temps aussi : relancez Skerrow et elle reprend là où vous l&apos;avez laissée.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Ten ships hide on the board: one Carrier of four squares, two Battleships of three, three Cruisers of two and four Destroyers of one. The numbers beside the rows and above the columns say how many ship parts each line holds. Ships lie across or down and never touch, not even at a corner. A given part must be covered by a ship&apos;s part of that shape; given water stays empty.&lt;/p&gt;&lt;p&gt;Other puzzles have boards of 6 to 15 squares each way and fleets of their own, listed above the board, the five-square Dreadnought among them. A line whose total the puzzle does not tell shows &quot;?&quot; and the parts it holds.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; click a square to choose a ship that starts there and runs right or down; double-click a ship to take it off again; right-click a square to note in pencil that it is water, then a ship part, then nothing again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;On the board&lt;/b&gt;, which has the keys from the start (Tab goes on to the other controls): the arrow keys move the cursor square, Home and End go to the ends of its row; Enter or Space opens the ship menu there (Escape closes it); Delete or Backspace takes its ship off; W notes water, S a ship part, 0 nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; H gives a hint a rung at a time: where to look, then the reasoning, then what it decides; Shift+H writes what the hint shown decides in pencil; P pauses the game and hides the board, and P again goes on; Ctrl+N makes a new puzzle of the grade chosen last, on a board of the size you play; Ctrl+Z takes back the last step, Ctrl+Shift+Z or Ctrl+Y makes it again; Ctrl+O opens a puzzle file, Ctrl+S saves the puzzle to one, Ctrl+P prints it or a set of new ones; Ctrl++ and Ctrl+- make the board larger and smaller, Ctrl+0 gives it its actual size; Ctrl+Q quits.&lt;/p&gt;&lt;p&gt;The game is kept as you play, its time too: start Skerrow again and it goes on where you left it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dix navires se cachent sur le plateau : un porte-avions de quatre cases, deux cuirassés de trois, trois croiseurs de deux et quatre torpilleurs d&apos;une. Les nombres à côté des lignes et au-dessus des colonnes disent combien de segments de navire chaque rangée contient. Les navires sont placés horizontalement ou verticalement et ne se touchent jamais, pas même par un coin. Un segment donné doit être couvert par un segment de navire de cette forme ; l&apos;eau donnée reste vide.&lt;/p&gt;&lt;p&gt;D&apos;autres grilles ont des plateaux de 6 à 15 cases dans chaque sens et leurs propres flottes, listées au-dessus du plateau, dont le dreadnought de cinq cases. Une rangée dont la grille ne dit pas le total affiche « ? » et les segments qu&apos;elle contient.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Souris :&lt;/b&gt; cliquez sur une case pour choisir un navire qui y commence et s&apos;étend vers la droite ou vers le bas ; double-cliquez sur un navire pour le retirer ; un clic droit sur une case note au crayon qu&apos;elle est de l&apos;eau, puis un segment de navire, puis plus rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sur le plateau&lt;/b&gt;, qui reçoit les touches dès le départ (Tab passe aux autres commandes) : les flèches déplacent la case du curseur, Début et Fin vont aux bouts de sa ligne ; Entrée ou Espace ouvre le menu des navires (Échap le ferme) ; Suppr ou Retour arrière retire son navire ; W note de l&apos;eau, S un segment de navire, 0 rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Touches :&lt;/b&gt; H donne un indice un échelon à la fois : où regarder, puis le raisonnement, puis ce qu&apos;il décide ; Maj+H écrit au crayon ce que décide l&apos;indice affiché ; P met la partie en pause et cache le plateau, P à nouveau la reprend ; Ctrl+N crée une nouvelle grille du dernier niveau choisi, sur un plateau de la taille que vous jouez ; Ctrl+Z annule le dernier coup, Ctrl+Maj+Z ou Ctrl+Y le rétablit ; Ctrl+O ouvre un fichier de grille, Ctrl+S y enregistre la grille, Ctrl+P l&apos;imprime, elle ou une série de nouvelles ; Ctrl++ et Ctrl+- agrandissent et réduisent le plateau, Ctrl+0 lui rend sa taille réelle ; Ctrl+Q quitte.&lt;/p&gt;&lt;p&gt;La partie est gardée pendant que vous jouez, son temps aussi : relancez Skerrow et elle reprend là où vous l&apos;avez laissée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -2363,10 +2374,6 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
         <translation>Grille</translation>
     </message>
     <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
@@ -2381,6 +2388,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>The records cannot be read (%1).</source>
         <translation>Les relevés ne peuvent pas être lus (%1).</translation>
+    </message>
+    <message>
+        <source>Grade and size</source>
+        <translation>Niveau et taille</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2671,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>print module</source>
         <translation>module d&apos;impression</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>

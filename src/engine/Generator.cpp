@@ -28,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/Solver.h"
 #include "model/ShipParts.h"
+#include "model/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -289,8 +290,8 @@ TBoard BoardOf(const TBoardPlan& Plan)
 
 [[noreturn]] void RefuseFleet(const TBoard& Board)
 {
-    throw std::invalid_argument("the fleet " + FleetText(Board.Fleet) + " does not fit on a " + std::to_string(Board.W) +
-                                " x " + std::to_string(Board.H) + " board without ships touching");
+    throw std::invalid_argument(Fill(Words("Generator", "the fleet %1 does not fit on a %2 x %3 board without ships touching"),
+                                     {FleetText(Board.Fleet), std::to_string(Board.W), std::to_string(Board.H)}));
 }
 
 } // namespace
@@ -323,9 +324,9 @@ TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan,
             return *Def;
     }
     if (Unlaid == MaxAttempts)
-        throw std::invalid_argument("the fleet " + FleetText(Board.Fleet) + " found no room on a " +
-                                    std::to_string(Board.W) + " x " + std::to_string(Board.H) + " board in " +
-                                    std::to_string(MaxAttempts) + " tries: it may not fit without ships touching");
+        throw std::invalid_argument(
+            Fill(Words("Generator", "the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching"),
+                 {FleetText(Board.Fleet), std::to_string(Board.W), std::to_string(Board.H), std::to_string(MaxAttempts)}));
     throw std::logic_error("no " + Name + " after " + std::to_string(MaxAttempts) +
                            " attempts: the grade may be out of reach of this fleet on this board");
 }

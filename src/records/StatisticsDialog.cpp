@@ -144,7 +144,7 @@ QGroupBox* TStatisticsDialog::NewLastBox(const TStatistics& Statistics, const QT
 {
     auto* LastBox = new QGroupBox(Tr("Statistics", "Last %1 solves").arg(LastSolvesShown), this);
     auto* LastLayout = new QVBoxLayout(LastBox);
-    LastTable = NewTable({Tr("Statistics", "Finished"), Tr("Statistics", "Puzzle"), Tr("Statistics", "Size"), Tr("Statistics", "Time"),
+    LastTable = NewTable({Tr("Statistics", "Finished"), Tr("Statistics", "Puzzle"), Tr("Statistics", "Grade and size"), Tr("Statistics", "Time"),
                           Tr("Statistics", "Help")},
                          QStringLiteral("last"), LastBox);
     LastTable->setRowCount(static_cast<int>(Statistics.Last.size()));

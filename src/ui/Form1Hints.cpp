@@ -118,8 +118,11 @@ void TForm1::FollowHints(bool OtherPuzzle)
     CheckOutlined = false;
     ShowHintMarks();
     emit HintsChanged();
-    if (!news.isEmpty())
+    if (!news.isEmpty()) {
         emit HintNews(news);
+        // Also where the hints' words stood when the pane is hidden, in place of what they said.
+        emit Status(news);
+    }
 }
 
 } // namespace skerrow

@@ -1,6 +1,7 @@
 #include "ui/NewPuzzleDialog.h"
 
 #include "model/PuzzleDef.h"
+#include "model/Words.h"
 #include "ui/Language.h"
 
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -168,10 +170,13 @@ void TNewPuzzleDialog::accept()
     try {
         const TBoardPlan plan = Plan();
         if (plan.Fleet.empty())
-            throw std::invalid_argument("the fleet has no ships");
+            throw std::invalid_argument(Words("Puzzle", "the fleet has no ships"));
         CheckBoardPlan(plan);
     } catch (const std::invalid_argument& Why) {
-        Problem->setText(Tr("New puzzle dialog", "No puzzle: %1.").arg(QString::fromStdString(Why.what())));
+        // A board's size, "6 x 6", stays on one line however the reason wraps.
+        QString why = QString::fromStdString(Why.what());
+        why.replace(QRegularExpression(QStringLiteral("(\\d+) x (\\d+)")), QStringLiteral("\\1\u00a0x\u00a0\\2"));
+        Problem->setText(Tr("New puzzle dialog", "No puzzle: %1.").arg(why));
         Problem->show();
         return;
     }

@@ -43,6 +43,13 @@ std::string SavedGameText(const QString& Path)
 
 } // namespace
 
+QString TOpened::SourceAtStart() const
+{
+    if (!Path.isEmpty() || Source.isEmpty())
+        return Source;
+    return Source.left(1).toUpper() + Source.mid(1);
+}
+
 TOpened TPuzzleFiles::FromFile(const QString& Path)
 {
     const QFileInfo file(Path);
@@ -67,21 +74,25 @@ TOpened TPuzzleFiles::FromFile(const QString& Path)
 TOpened TPuzzleFiles::FromText(const QString& Text, const QString& Source)
 {
     const QString stem = QStringLiteral("Shared puzzle");
+    std::optional<TReadError> listFault;  // why the text is no list of puzzles, line by line
     if (Text.contains(QChar('\n'))) {
         try {
             std::vector<TPuzzleDefPtr> puzzles = ReadPuzzleText(Text.toStdString(), Source.toStdString());
             if (puzzles.size() > 1)
                 return {std::nullopt, Source, {}, {}, std::move(puzzles), stem};
-        } catch (const TReadError&) {
-            // Read again as one puzzle below, which says what is wrong with it.
+        } catch (const TReadError& Error) {
+            listFault = Error;  // read again as one puzzle below
         }
     }
     TPuzzleDefPtr puzzle;
     try {
         puzzle = PuzzleFromText(Text.toStdString());
     } catch (const TReadError& Error) {
-        return {std::nullopt, Source,
-                Tr("Status", "Cannot read the puzzle from %1: %2").arg(Source, QString::fromStdString(Error.Fault()))};
+        // Text of several lines is told by the line at fault, as a file is.
+        const QString why = listFault && listFault->Line() > 0
+                                ? Tr("Status", "line %1: %2").arg(listFault->Line()).arg(QString::fromStdString(listFault->Fault()))
+                                : QString::fromStdString(Error.Fault());
+        return {std::nullopt, Source, Tr("Status", "Cannot read the puzzle from %1: %2").arg(Source, why)};
     }
     return Playable(puzzle, Source, stem);
 }

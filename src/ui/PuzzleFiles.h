@@ -25,6 +25,10 @@ struct TOpened {
     std::vector<TPuzzleDefPtr> Several{};
     QString Stem{};
     std::string Game{};  // the text of a saved game (.skerrow-game), to go on with
+
+    // Source as a sentence or a title begins with it: a file's name as it is, else with a
+    // capital ("The clipboard").
+    QString SourceAtStart() const;
 };
 
 class TPuzzleFiles {

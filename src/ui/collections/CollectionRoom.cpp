@@ -148,7 +148,7 @@ bool TCollectionRoom::Open(const TOpened& Opened)
     }
     TCollection puzzles;
     try {
-        puzzles = MakeCollection(Opened.Source.toStdString(), Opened.Several, Opened.Stem.toStdString());
+        puzzles = MakeCollection(Opened.SourceAtStart().toStdString(), Opened.Several, Opened.Stem.toStdString());
     } catch (const TBadPuzzle& Error) {
         emit News(tr("Cannot open the puzzles of %1: %2").arg(Opened.Source, QString::fromStdString(Error.what())));
         return false;
@@ -158,7 +158,7 @@ bool TCollectionRoom::Open(const TOpened& Opened)
     WriteCollection();
     Grade();
     Recent->Add(Opened.Path);
-    emit News(tr("%1 holds %2 puzzles: choose one to play.").arg(Opened.Source).arg(Collection.Size()));
+    emit News(tr("%1 holds %2 puzzles: choose one to play.").arg(Opened.SourceAtStart()).arg(Collection.Size()));
     ShowChooser();
     return true;
 }

@@ -344,6 +344,10 @@ private slots:
         QVERIFY(chooser);
         QTableView* table = TableOf(chooser);
         QCOMPARE(Cell(chooser, 59, "Name"), QString("Shared puzzle (60)"));
+        // Where they came from heads the list as a title does, and the news as a sentence does.
+        QVERIFY2(chooser->findChild<QLabel*>("ChooserSummary")->text().startsWith("The clipboard: 60 puzzles"),
+                 qPrintable(chooser->findChild<QLabel*>("ChooserSummary")->text()));
+        QCOMPARE(driver.StatusText(), QString("The clipboard holds 60 puzzles: choose one to play."));
         QVERIFY(table->verticalScrollBar()->isVisible());
         const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
         const int wanted = table->fontMetrics().horizontalAdvance(QString("Shared puzzle (60)")) + margins;

@@ -173,7 +173,7 @@ private slots:
     }
 
     // A ship placed where the first hint decided water drops it, and the second hint built on it,
-    // and the pane says so; choosing a hint in the list shows its marks again.
+    // and the pane and the status line say so; choosing a hint in the list shows its marks again.
     void AMoveAgainstAHintDropsItAndSaysSo()
     {
         QTemporaryDir dir;
@@ -196,6 +196,7 @@ private slots:
         QTRY_VERIFY(news->isVisible());
         QCOMPARE(news->text(), QStringLiteral("Hint 2 (Line complete) is dropped: a ship part is noted at (1,2), "
                                               "where it decided water."));
+        QCOMPARE(driver.StatusText(), news->text());
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(driver.Form().Hints().Hints().front().Number, 1);
 
@@ -203,6 +204,7 @@ private slots:
         driver.ClickSquare(3, 2, "Destroyer");
         QVERIFY(IsPart(driver.Puzzle().Cell(3, 2)));
         QVERIFY2(news->text().startsWith(QStringLiteral("Hint 1 (Given shapes) is dropped: ")), qPrintable(news->text()));
+        QCOMPARE(driver.StatusText(), news->text());
         QCOMPARE(list->topLevelItemCount(), 0);
     }
 

@@ -280,7 +280,8 @@ private slots:
             QTRY_COMPARE(Dialog.height(), Dialog.sizeHint().height());
         }));
         QVERIFY(stayedOpen);
-        QVERIFY2(problem.contains("cannot fit on a 6 x 6 board"), qPrintable(problem));
+        // The board's size is kept on one line, however the reason wraps.
+        QVERIFY2(problem.contains(QStringLiteral("cannot fit on a 6\u00a0x\u00a06 board")), qPrintable(problem));
         QVERIFY(!driver.Main()->MakingPuzzle());
         QCOMPARE(driver.NameLbl()->text(), QString("Puzzle 202"));
     }
