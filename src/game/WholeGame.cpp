@@ -81,21 +81,20 @@ public:
         }
         for (std::size_t Step = 1; Step <= Count; ++Step) {
             Move(Step, true, [this] { return Game.Redo(); });
-            Arrive(Step, Step <= Done, Step,
-                   Words("Kept game", "the history cannot be replayed: step %1 of %2 does not lead where it led before"));
+            Arrive(Step, Step <= Done, Step, true);
         }
         for (std::size_t Step = Count; Step > Done; --Step) {
             Move(Step, false, [this] { return Game.Undo(); });
-            Arrive(Step - 1, true, Step,
-                   Words("Kept game", "the history cannot be replayed: step %1 of %2 does not take back what it did"));
+            Arrive(Step - 1, true, Step, false);
         }
     }
 
 private:
     // Step made again (Redo), or taken back.
+    // The words of a fault come only when the walk fails: a sound history of a thousand steps
+    // is checked at every start.
     void Move(std::size_t Step, bool Redo, const std::function<bool()>& Make)
     {
-        const std::string Number = std::to_string(Step), Of = std::to_string(Count);
         try {
             if (Make())
                 return;
@@ -104,22 +103,27 @@ private:
                                                           "again (%3)")
                                      : Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be taken "
                                                           "back (%3)"),
-                                {Number, Of, Error.what()}));
+                                {std::to_string(Step), std::to_string(Count), Error.what()}));
         }
         throw TBadSave(Fill(Redo ? Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be made again")
                                  : Words("Kept game", "the history cannot be replayed: step %1 of %2 cannot be taken back"),
-                            {Number, Of}));
+                            {std::to_string(Step), std::to_string(Count)}));
     }
 
-    // The walk is at position Index of the history, having moved by Step: the same position as
-    // the walk found there before when it was there before (Known).
-    void Arrive(std::size_t Index, bool Known, std::size_t Step, const std::string& Fault)
+    // The walk is at position Index of the history, having moved by Step (made again: Redo, else
+    // taken back): the same position as the walk found there before when it was there before
+    // (Known).
+    void Arrive(std::size_t Index, bool Known, std::size_t Step, bool Redo)
     {
         const std::uint64_t Here = Hash(Game.Position());
         if (!Known)
             At[Index] = Here;
         else if (At[Index] != Here)
-            throw TBadSave(Fill(Fault, {std::to_string(Step), std::to_string(Count)}));
+            throw TBadSave(Fill(Redo ? Words("Kept game", "the history cannot be replayed: step %1 of %2 does not lead "
+                                                          "where it led before")
+                                     : Words("Kept game", "the history cannot be replayed: step %1 of %2 does not take "
+                                                          "back what it did"),
+                                {std::to_string(Step), std::to_string(Count)}));
     }
 
     TGame& Game;

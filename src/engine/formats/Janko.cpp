@@ -48,7 +48,9 @@ private:
     std::vector<int> ReadTotals(const TLine& Line, std::optional<int> Count, bool Columns);
     void ReadProblem(const TLine& Line);
     void PassSolution();
-    void Check(bool Has, const std::string& Fault) const;
+    // Refuses the block for Fault (marked with WordsNoop) unless it Has what Fault misses; the
+    // words are looked up only then.
+    void Check(bool Has, const char* Fault) const;
 
     TLines& Lines;
     const std::string& Source;
@@ -179,10 +181,10 @@ void TBlockReader::PassSolution()
         Lines.Next();
 }
 
-void TBlockReader::Check(bool Has, const std::string& Fault) const
+void TBlockReader::Check(bool Has, const char* Fault) const
 {
     if (!Has)
-        Refuse(BeginLine, Fault);
+        Refuse(BeginLine, Words("janko.at block", Fault));
 }
 
 TPuzzleDefPtr TBlockReader::Read()
@@ -191,11 +193,11 @@ TPuzzleDefPtr TBlockReader::Read()
         const auto Tokens = formats::SplitWords(Line->Text);
         const auto Key = Tokens[0];
         if (Key == "end") {
-            Check(Width && Height, Words("janko.at block", "the block that begins here has no size"));
-            Check(HasShips, Words("janko.at block", "the block that begins here has no 'ships' line"));
-            Check(HasColumns, Words("janko.at block", "the block that begins here has no 'clabels'"));
-            Check(HasRows, Words("janko.at block", "the block that begins here has no 'rlabels'"));
-            Check(HasProblem, Words("janko.at block", "the block that begins here has no 'problem'"));
+            Check(Width && Height, WordsNoop("janko.at block", "the block that begins here has no size"));
+            Check(HasShips, WordsNoop("janko.at block", "the block that begins here has no 'ships' line"));
+            Check(HasColumns, WordsNoop("janko.at block", "the block that begins here has no 'clabels'"));
+            Check(HasRows, WordsNoop("janko.at block", "the block that begins here has no 'rlabels'"));
+            Check(HasProblem, WordsNoop("janko.at block", "the block that begins here has no 'problem'"));
             Data.Width = *Width;
             Data.Height = *Height;
             return formats::Checked(std::move(Data), Source, BeginLine);
