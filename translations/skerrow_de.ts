@@ -446,6 +446,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
         <source>the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching</source>
         <translation>die Flotte %1 fand in %4 Versuchen keinen Platz auf einem Spielfeld von %2 x %3: Sie passt vielleicht nicht, ohne dass sich Schiffe berühren</translation>
     </message>
+    <message>
+        <source>no %1 after %2 attempts: the grade may be out of reach of this fleet on this board</source>
+        <translation>kein Rätsel %1 nach %2 Versuchen: Die Stufe ist mit dieser Flotte auf diesem Spielfeld vielleicht nicht zu erreichen</translation>
+    </message>
 </context>
 <context>
     <name>Grades</name>

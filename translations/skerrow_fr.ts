@@ -446,6 +446,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
         <source>the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching</source>
         <translation>la flotte %1 n&apos;a pas trouvé de place sur un plateau de %2 x %3 en %4 essais : elle ne tient peut-être pas sans que des navires se touchent</translation>
     </message>
+    <message>
+        <source>no %1 after %2 attempts: the grade may be out of reach of this fleet on this board</source>
+        <translation>pas de grille %1 après %2 essais : le niveau est peut-être hors de portée de cette flotte sur ce plateau</translation>
+    </message>
 </context>
 <context>
     <name>Grades</name>

@@ -327,8 +327,8 @@ TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed, const TBoardPlan& Plan,
         throw std::invalid_argument(
             Fill(Words("Generator", "the fleet %1 found no room on a %2 x %3 board in %4 tries: it may not fit without ships touching"),
                  {FleetText(Board.Fleet), std::to_string(Board.W), std::to_string(Board.H), std::to_string(MaxAttempts)}));
-    throw std::logic_error("no " + Name + " after " + std::to_string(MaxAttempts) +
-                           " attempts: the grade may be out of reach of this fleet on this board");
+    throw std::logic_error(Fill(Words("Generator", "no %1 after %2 attempts: the grade may be out of reach of this fleet on this board"),
+                                {Name, std::to_string(MaxAttempts)}));
 }
 
 TPuzzleDefPtr Generate(TGrade Grade, std::uint64_t Seed) { return Generate(Grade, Seed, TBoardPlan{}); }
