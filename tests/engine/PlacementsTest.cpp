@@ -1,8 +1,9 @@
 // The placements of the ships left are found again only along the lines a position changed; on
 // every other line the solve keeps those of the position before. Checked against the same found
-// afresh: random fleets on boards of several shapes, some totals unknown and some shapes given,
-// and players' positions of random squares of the solution, taken in random order so that each
-// follows one unlike it.
+// by a solve of its own, which has no position before: random fleets on boards of several
+// shapes, some totals unknown and some shapes given, and players' positions of random squares of
+// the solution, taken in random order so that each follows one unlike it. And the table of
+// placements per line that every solve on a thread shares, against a thread's empty one.
 #include "engine/FleetLayout.h"
 #include "engine/LogicBoard.h"
 #include "engine/Memo.h"
@@ -12,15 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 namespace skerrow {
 namespace {
 
 using namespace logic;
 
-// A puzzle of a random layout on a board of W x H: its totals, each unknown one time in four,
-// and three of its ship squares given with their shapes.
-std::optional<TPuzzleData> RandomPuzzle(TRandom& R, int W, int H)
+// A puzzle of a random layout on a board of W x H: its totals, each unknown Unknown times in a
+// hundred, and three of its ship squares given with their shapes.
+std::optional<TPuzzleData> RandomPuzzle(TRandom& R, int W, int H, int Unknown = 25)
 {
     const std::optional<std::vector<TPlacement>> Layout = LayFleet({W, H, StandardFleet()}, R);
     if (!Layout)
@@ -39,12 +41,21 @@ std::optional<TPuzzleData> RandomPuzzle(TRandom& R, int W, int H)
         }
     for (std::vector<int>* Totals : {&Data.ColTotals, &Data.RowTotals})
         for (int& Total : *Totals)
-            if (R.Chance(25))
+            if (R.Chance(Unknown))
                 Total = UnknownTotal;
     R.Shuffle(Parts);
     Data.Givens.assign(Parts.begin(), Parts.begin() + 3);
     Data.Solution = *Layout;
     return Data;
+}
+
+// The facts of Def: its givens' shapes.
+TFacts FactsOf(const TPuzzleDef& Def)
+{
+    TFacts Facts(Def);
+    for (const TPlacement& Given : Def.Givens())
+        Facts.SetKind(Given.Col - 1, Given.Row - 1, Given.Kind);
+    return Facts;
 }
 
 // A player's position: the givens and about Percent of the other squares, as the solution has them.
@@ -91,9 +102,7 @@ TEST(Placements, KeptFromThePositionBeforeAreThoseFoundAfresh)
             if (!Data)
                 continue;
             const TPuzzleDef Def(*Data);
-            TFacts Facts(Def);
-            for (const TPlacement& Given : Def.Givens())
-                Facts.SetKind(Given.Col - 1, Given.Row - 1, Given.Kind);
+            const TFacts Facts = FactsOf(Def);
             TMemo Kept;  // one solve's, over all its positions
             for (int Position = 0; Position < 30; ++Position) {
                 const int Percent = R.Below(90);
@@ -111,6 +120,49 @@ TEST(Placements, KeptFromThePositionBeforeAreThoseFoundAfresh)
             }
         }
     EXPECT_GT(Compared, 500);
+}
+
+// The placements along a line are kept in a table that every solve on the thread shares, by all
+// they depend on. Puzzles alike in their squares but not in their totals, whose lines differ only
+// in what the lines beside them can still take, must not take each other's: each position is
+// compared with the same found on a thread of its own, whose table is empty.
+TEST(Placements, SharedOnAThreadAreThoseOfANewThread)
+{
+    TRandom R(20261226);
+    std::optional<TPuzzleData> Base;
+    while (!Base)
+        Base = RandomPuzzle(R, 10, 10, 0);
+    // The same positions on every variant: the same squares, other totals.
+    std::vector<std::pair<int, std::uint64_t>> Positions;
+    for (int Position = 0; Position < 20; ++Position)
+        Positions.emplace_back(R.Below(40), R.Next());
+    for (int Variant = 0; Variant < 24; ++Variant) {
+        TPuzzleData Data = *Base;
+        for (std::vector<int>* Totals : {&Data.ColTotals, &Data.RowTotals})
+            for (int& Total : *Totals)
+                if (R.Chance(30))
+                    Total = UnknownTotal;
+        const TPuzzleDef Def(Data);
+        const TFacts Facts = FactsOf(Def);
+        for (std::size_t Position = 0; Position < Positions.size(); ++Position) {
+            const auto [Percent, Seed] = Positions[Position];
+            TMemo Here;
+            TBoard B(Facts, Here);
+            TRandom Same(Seed);
+            PutPosition(Def, B, Same, Percent);
+            ASSERT_FALSE(B.Broken());
+            const TPlaces Shared = PlacesOf(B);
+            TPlaces Alone;
+            std::thread([&] {
+                TMemo Fresh;
+                TBoard A(Facts, Fresh);
+                TRandom Again(Seed);
+                PutPosition(Def, A, Again, Percent);
+                Alone = PlacesOf(A);
+            }).join();
+            EXPECT_EQ(Difference(B, Shared, Alone), "") << "variant " << Variant << ", position " << Position;
+        }
+    }
 }
 
 } // namespace
