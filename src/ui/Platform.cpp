@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -124,10 +125,23 @@ QString AskSaveFile(QWidget* Parent, const QString& Title, const QString& Path, 
 {
     QFileDialog dialog(Parent, Title, Path, Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(Suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    const QString named = dialog.selectedFiles().first();
+    if (!QFileInfo(named).suffix().isEmpty())
+        return named;  // the dialog asked before it let an existing file be chosen
+    // The dialog asked, if at all, about the name as typed; the desktop's own dialog does not know
+    // the suffix. The name with it is asked about here, in the dialog's own words.
+    const QString file = named + QLatin1Char('.') + Suffix;
+    // Qt's own translations hold these words, under the dialog's name; the program's do not.
+    const char* const dialogWords = "QFileDialog";
+    const char* const replace = "%1 already exists.\nDo you want to replace it?";
+    const QString question = QCoreApplication::translate(dialogWords, replace);
+    if (QFileInfo::exists(file) &&
+        QMessageBox::question(Parent, Title, question.arg(QFileInfo(file).fileName()), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    return file;
 }
 
 bool OpenWebPage(const QString& Address)

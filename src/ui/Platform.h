@@ -18,9 +18,9 @@ namespace skerrow {
 void ShowMessage(QWidget* Parent, const QString& Text);
 
 // A save dialog over Parent, opening at Path (a folder, or a file in it to suggest): the file the
-// player names, with Suffix ("pdf") added when the name has none, or empty when they cancel. The
-// dialog adds the suffix itself, so that it asks before it replaces a file of the name with the
-// suffix too.
+// player names, with Suffix ("pdf") added when the name has none, or empty when they cancel. A
+// file of the name with the suffix added is replaced only when the player says so, whichever
+// dialog the desktop shows.
 QString AskSaveFile(QWidget* Parent, const QString& Title, const QString& Path, const QString& Filter, const QString& Suffix);
 
 // Waits Milliseconds while the window goes on painting and can be closed; the player's input made
