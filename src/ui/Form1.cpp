@@ -87,6 +87,7 @@ TForm1::~TForm1()
         grid->OnDescribeCell = nullptr;
         grid->OnFocusCell = nullptr;
         grid->OnDrawCell = nullptr;
+        grid->OnColWidthChanged = nullptr;
     }
 }
 
