@@ -1,5 +1,7 @@
 #include "files/WholeFile.h"
 
+#include "files/RegularFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -53,6 +55,9 @@ void WriteWholeFile(const std::string& Path, std::string_view Bytes)
         Fail(Path, "no file named");
     if (!Target.has_filename() || std::filesystem::is_directory(Target, Ignored))
         Fail(Path, "it is a folder");
+    // A pipe or a device at the name stays what it is: the new file would take its place.
+    if (const std::string Kind = NonRegularKind(Path); !Kind.empty())
+        Fail(Path, "it is " + Kind);
 
     const auto [Temporary, File] = CreateBeside(Target, Path);
     // Says why, with errno as the step that failed left it, after removing the new file.

@@ -1,7 +1,8 @@
 // Writing a file whole or not at all: the bytes go to a new file beside it, every write checked
 // and flushed to the disk, and only then does the new file take the old one's name. A failure at
 // any point removes the new file and leaves the old one as it was. A symbolic link at the name is
-// replaced by the new file, never written through: its target stays as it was.
+// replaced by the new file, never written through: its target stays as it was. A named pipe, a
+// device or a socket at the name (or where a link there leads) is refused, as a folder is.
 #pragma once
 
 #include <stdexcept>

@@ -140,7 +140,7 @@ void TSolveChart::Describe()
 {
     QStringList Parts;
     for (const TChartSeries& Line : Series) {
-        const QString Grade = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : Line.Grade;
+        const QString Grade = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : GradeText(Line.Grade);
         Parts.append(Tr("Statistics", "%1: %2 solved").arg(Grade).arg(Line.Points.size()));
     }
     setAccessibleDescription(Parts.isEmpty() ? Tr("Statistics", "No puzzle solved in these days.") : Parts.join(QStringLiteral("; ")));
@@ -230,7 +230,7 @@ void TSolveChart::DrawLegend(QPainter& Painter) const
     qreal X = Plot.left();
     const qreal LegendY = Metrics.height() * 0.5 + 2;
     for (const TChartSeries& Line : Series) {
-        const QString Name = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : Line.Grade;
+        const QString Name = Line.Grade.isEmpty() ? Tr("Statistics", "Grade not known") : GradeText(Line.Grade);
         DrawMark(Painter, Line.Grade, QPointF(X + 6, LegendY + Metrics.height() / 2), false, Ground);
         Painter.setPen(Ink);
         Painter.drawText(QPointF(X + 16, LegendY + Metrics.ascent()), Name);

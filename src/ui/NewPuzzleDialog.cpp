@@ -58,7 +58,7 @@ TNewPuzzleDialog::TNewPuzzleDialog(const TNewPuzzleChoice& Last, TGrade Grade, Q
     GradeBox = new QComboBox(this);
     GradeBox->setObjectName(QStringLiteral("GradeBox"));
     for (TGrade grade : Grades)
-        GradeBox->addItem(QString::fromLatin1(GradeName(grade)), static_cast<int>(grade));
+        GradeBox->addItem(Tr("Grades", GradeName(grade)), static_cast<int>(grade));
     GradeBox->setCurrentIndex(std::max(0, GradeBox->findData(static_cast<int>(Grade))));
     form->addRow(Tr("New puzzle dialog", "&Grade:"), GradeBox);
 

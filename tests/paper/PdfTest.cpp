@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace skerrow::paper {
 namespace {
 
@@ -182,9 +184,11 @@ TEST_F(WholeFile, AFileThatCannotBeWrittenSaysWhyAndLeavesTheFolderAsItWas)
         {Folder / "missing" / "out.pdf", "No such file or directory"},
         {Folder, "it is a folder"},
         {Folder / "sub" / "", "it is a folder"},
+        {Folder / "pipe", "it is a named pipe (FIFO)"},  // replaced, it would be a pipe no more
         {"", "no file named"},
     };
     fs::create_directory(Folder / "sub");
+    ASSERT_EQ(::mkfifo((Folder / "pipe").c_str(), 0600), 0);
     for (const auto& Case : Cases) {
         try {
             WriteWholeFile(Case.Target.string(), "bytes");
@@ -192,7 +196,8 @@ TEST_F(WholeFile, AFileThatCannotBeWrittenSaysWhyAndLeavesTheFolderAsItWas)
         } catch (const TWriteError& Error) {
             EXPECT_EQ(std::string(Error.what()), "cannot write '" + Case.Target.string() + "': " + Case.Reason);
         }
-        EXPECT_EQ(Files(), 1u) << Case.Target;
+        EXPECT_EQ(Files(), 2u) << Case.Target;
+        EXPECT_TRUE(fs::is_fifo(Folder / "pipe")) << Case.Target;
     }
 }
 

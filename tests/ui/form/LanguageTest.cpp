@@ -2,14 +2,18 @@
 // once under LANGUAGE=de, once under LANG=fr_FR.UTF-8 and once in English, and
 // SKERROW_EXPECTED_LANGUAGE says which ("de", "fr", or empty for English). The menus, the ship
 // menu, the congratulation and the core's sentences (a hint, Check's answer, why a puzzle or a kept
-// game is refused) are read from the real widgets, the real popup menu and the real message box.
+// game is refused), the grades of the new puzzle dialog and of the statistics chart are read from
+// the real widgets, the real popup menu and the real message box.
 #include "FormDriver.h"
 
+#include "records/SolveChart.h"
 #include "ui/Application.h"
 #include "ui/FormGeometry.h"
 #include "ui/Language.h"
+#include "ui/NewPuzzleDialog.h"
 #include "ui/draw/StringGrid.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -34,6 +38,8 @@ struct TWords {
     QString SecondHint;
     QString ShowMe;           // the form's button
     QString Congratulation;   // the message box's lines
+    QStringList Grades;       // the grades Game ▸ New puzzle… offers
+    QString ChartSolves;      // the statistics chart told to a screen reader, two Hard solves
 };
 
 const std::array<TWords, 3> Table = {{
@@ -48,7 +54,9 @@ const std::array<TWords, 3> Table = {{
      "Given shapes: (1,3) is the north end of a ship, so its ship continues south into (1,4) and its other "
      "sides are water.",
      "Show me",
-     "Congratulations!\nKeep up the good work and you will soon make Admiral!"},
+     "Congratulations!\nKeep up the good work and you will soon make Admiral!",
+     {"Easy", "Medium", "Hard", "Expert"},
+     "Hard: 2 solved"},
     {"de",
      {"&Spiel", "&Bearbeiten", "&Ansicht", "&Hilfe"},
      "Strg+Q",
@@ -60,7 +68,9 @@ const std::array<TWords, 3> Table = {{
      "Vorgegebene Formen: (1,3) ist das nördliche Ende eines Schiffs, also geht sein Schiff nach Süden in (1,4) "
      "weiter, und seine übrigen Seiten sind Wasser.",
      "Zeig es mir",
-     "Herzlichen Glückwunsch!\nWeiter so, und Sie werden bald Admiral!"},
+     "Herzlichen Glückwunsch!\nWeiter so, und Sie werden bald Admiral!",
+     {"Leicht", "Mittel", "Schwer", "Experte"},
+     "Schwer: 2 gelöst"},
     {"fr",
      {"&Jeu", "&Édition", "&Affichage", "Aid&e"},
      "Ctrl+Q",
@@ -72,7 +82,9 @@ const std::array<TWords, 3> Table = {{
      "Formes données : (1,3) est l'extrémité nord d'un navire, donc son navire continue vers le sud en (1,4) et "
      "ses autres côtés sont de l'eau.",
      "Montre-moi",
-     "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !"},
+     "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !",
+     {"Facile", "Moyen", "Difficile", "Expert"},
+     "Difficile : 2 résolues"},
 }};
 
 // An input the window refuses, and the reason it gives in English, German and French: given to
@@ -276,6 +288,25 @@ private slots:
                                     .arg(k + 2).arg(heads->text()).arg(shown[k] - column).arg(english[k] - (column - grown))));
         }
         QVERIFY(heads->width() >= metrics.horizontalAdvance(heads->text()));
+    }
+
+    // The grades where they are not the menus' items: the new puzzle's choice, the chart's series.
+    void GradesAreInTheLanguage()
+    {
+        TNewPuzzleDialog dialog(TNewPuzzleChoice{}, TGrade::Easy);
+        const auto* box = dialog.findChild<QComboBox*>(QStringLiteral("GradeBox"));
+        QVERIFY(box);
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        QCOMPARE(offered, Expected().Grades);
+
+        const QTimeZone utc = QTimeZone::utc();
+        TSolveChart chart;
+        chart.SetSeries({{QStringLiteral("Hard"),
+                          {{QDateTime(QDate(2026, 12, 20), QTime(9, 0), utc), 300}, {QDateTime(QDate(2026, 12, 21), QTime(9, 0), utc), 500}}}},
+                        QDate(2026, 11, 25), QDate(2026, 12, 24), utc);
+        QCOMPARE(chart.accessibleDescription(), Expected().ChartSolves);
     }
 
     void CongratulationIsInTheLanguage()
