@@ -94,11 +94,20 @@ int PrintCommand(const std::vector<std::string>& Words)
     // than ending the process with the part written left behind.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string& Path = Arguments.Options.at("--pdf");
-    try {
-        WriteWholeFile(Path, Pdf);
-    } catch (const TWriteError& Error) {
-        std::cerr << "skerrow-puzzle: " << Error.what() << '\n';
-        return 2;
+    if (Path == "-") {
+        // For a pipe: the PDF, made whole before a byte of it is written.
+        std::cout.write(Pdf.data(), static_cast<std::streamsize>(Pdf.size()));
+        if (!std::cout.flush()) {
+            std::cerr << "skerrow-puzzle: cannot write the PDF to standard output\n";
+            return 2;
+        }
+    } else {
+        try {
+            WriteWholeFile(Path, Pdf);
+        } catch (const TWriteError& Error) {
+            std::cerr << "skerrow-puzzle: " << Error.what() << '\n';
+            return 2;
+        }
     }
     int Status = 0;
     for (const paper::TPaperPuzzle& Puzzle : Puzzles)

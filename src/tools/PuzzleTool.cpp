@@ -68,7 +68,8 @@ Commands:
                         the puzzles as a PDF to print: each PUZZLE a file (all its puzzles),
                         a code or a name; 1 puzzle to a page unless --per-page says more,
                         the solutions on the last pages with --solutions, A4 paper unless
-                        --paper letter; FILE is replaced whole or left as it was
+                        --paper letter; FILE is replaced whole or left as it was, and - is
+                        standard output
 
 Options:
   -h, --help            show this help

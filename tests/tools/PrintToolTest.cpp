@@ -210,6 +210,16 @@ TEST_F(Print, PuzzlesWithoutOneSolutionAreNamedAndExitOneWithTheFileWritten)
     EXPECT_NE(PageText(Pdf, 2).find("No solution"), std::string::npos);
 }
 
+TEST_F(Print, DashIsStandardOutputAndGetsTheSameFile)
+{
+    const fs::path Pdf = Folder / "hard.pdf";
+    ASSERT_EQ(RunTool({"print", "--pdf", Pdf.string(), "Hard #48213"}).Status, 0);
+    const auto Run = RunTool({"print", "--pdf", "-", "Hard #48213"});
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    EXPECT_EQ(Run.Out, test::FileText(Pdf.string()));
+    EXPECT_FALSE(fs::exists("-"));
+}
+
 TEST_F(Print, LetterPaperIsLetterSized)
 {
     const fs::path Pdf = Folder / "letter.pdf";
