@@ -2680,6 +2680,10 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>The %1 oldest steps are no longer kept: a kept game holds at most %2 steps and %3 MB, and undo no longer reaches them.</source>
+        <translation>Die %1 ältesten Schritte werden nicht mehr gespeichert: Ein gespeichertes Spiel hält höchstens %2 Schritte und %3 MB, und Rückgängig reicht nicht mehr zu ihnen zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Techniques</name>
@@ -2742,6 +2746,65 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
     <message>
         <source>One assumption</source>
         <translation>Eine Annahme</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>es ist eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no name is free for a new file beside it</source>
+        <translation>daneben ist kein Name für eine neue Datei frei</translation>
+    </message>
+    <message>
+        <source>no file named</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>setting its permissions</source>
+        <translation>beim Setzen der Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>beim Schreiben</translation>
+    </message>
+    <message>
+        <source>flushing to the disk</source>
+        <translation>beim Sichern auf die Platte</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation>beim Schließen</translation>
+    </message>
+    <message>
+        <source>replacing the old file</source>
+        <translation>beim Ersetzen der alten Datei</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>

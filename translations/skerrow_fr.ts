@@ -2680,6 +2680,10 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
+    <message>
+        <source>The %1 oldest steps are no longer kept: a kept game holds at most %2 steps and %3 MB, and undo no longer reaches them.</source>
+        <translation>Les %1 plus anciens coups ne sont plus gardés : une partie gardée en contient au plus %2 et %3 Mo, et l&apos;annulation ne les atteint plus.</translation>
+    </message>
 </context>
 <context>
     <name>Techniques</name>
@@ -2742,6 +2746,65 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
     <message>
         <source>One assumption</source>
         <translation>Une hypothèse</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>c&apos;est un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c&apos;est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c&apos;est un socket</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no name is free for a new file beside it</source>
+        <translation>aucun nom n&apos;est libre pour un nouveau fichier à côté</translation>
+    </message>
+    <message>
+        <source>no file named</source>
+        <translation>aucun fichier nommé</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>setting its permissions</source>
+        <translation>en réglant ses droits</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>en écrivant</translation>
+    </message>
+    <message>
+        <source>flushing to the disk</source>
+        <translation>en vidant vers le disque</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation>en fermant</translation>
+    </message>
+    <message>
+        <source>replacing the old file</source>
+        <translation>en remplaçant l&apos;ancien fichier</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,14 @@ namespace skerrow {
 class TWriteError : public std::runtime_error {
 public:
     TWriteError(const std::string& Path, std::string Cause, const std::string& Step = {});
+    // Why, in English: the system's reason, or one of this writer's own, which the window looks up
+    // in the player's language (context "Writing"); and the step it failed at, or empty.
     const std::string& Cause() const { return FCause; }
+    const std::string& Step() const { return FStep; }
 
 private:
     std::string FCause;
+    std::string FStep;
 };
 
 // Throws TWriteError when Path cannot be written (a folder missing or not writable, Path a

@@ -99,15 +99,17 @@ void TGameStore::Save()
         try {
             WriteWholeFile(QFile::encodeName(File).toStdString(), text);
         } catch (const TWriteError& Error) {
-            problem = QString::fromStdString(Error.Cause());
+            problem = WriteFault(Error);
         }
     }
     if (dropped > 0) {
-        const QLocale english(QLocale::English);
-        emit Problem(QStringLiteral("The %1 oldest steps are no longer kept: a kept game holds at most %2 steps "
-                                    "and %3 MB, and undo no longer reaches them.")
-                         .arg(english.toString(static_cast<qulonglong>(dropped)),
-                              english.toString(static_cast<qulonglong>(MaxKeptGameSteps)))
+        // Numbers as the player's language writes them: "1,000" in English, "1.000" in German.
+        const QString language = DesktopLanguage();
+        const QLocale numbers = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+        emit Problem(Tr("Status", "The %1 oldest steps are no longer kept: a kept game holds at most %2 steps "
+                                  "and %3 MB, and undo no longer reaches them.")
+                         .arg(numbers.toString(static_cast<qulonglong>(dropped)),
+                              numbers.toString(static_cast<qulonglong>(MaxKeptGameSteps)))
                          .arg(MaxKeptGameBytes >> 20));
     }
     const bool wasFailing = !NotKeptWhy.isEmpty();

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "files/RegularFile.h"
+#include "files/WholeFile.h"
 #include "ui/Language.h"
 
 #include <QDateTime>
@@ -73,6 +74,16 @@ QString ReadFault(const TFileReadError& Error)
     case TFileReadError::TKind::Unreadable: break;
     }
     return reason;
+}
+
+QString WriteFault(const TWriteError& Error) { return Tr("Writing", Error.Cause().c_str()); }
+
+QString WriteFailure(const QString& Path, const TWriteError& Error)
+{
+    const QString why = Error.Step().empty()
+                            ? WriteFault(Error)
+                            : Tr("Writing", "%1 (%2)").arg(WriteFault(Error), Tr("Writing", Error.Step().c_str()));
+    return Tr("Writing", "cannot write '%1': %2").arg(Path, why);
 }
 
 QString SetAsideUnreadable(const QString& Path, QString& Why)

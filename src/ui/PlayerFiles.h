@@ -31,6 +31,13 @@ QString RecordsFolder();
 QString DialogPath(const QStringList& Recent, const QString& Name = {});
 
 class TFileReadError;
+class TWriteError;
+
+// Why a file of the player's could not be written, in the player's language: the writer's own
+// reasons ("it is a folder") translated, the system's ("No space left on device") as it gives them.
+QString WriteFault(const TWriteError& Error);
+// The whole of it with the file and the step: "cannot write 'FILE': why (writing)".
+QString WriteFailure(const QString& Path, const TWriteError& Error);
 
 // Why a file of the player's could not be read, worded for the player ("it is a named pipe
 // (FIFO)", "Permission denied"); empty for a file that is not there, which is no fault.

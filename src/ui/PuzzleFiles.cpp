@@ -7,6 +7,7 @@
 #include "files/WholeFile.h"
 #include "game/KeptGame.h"
 #include "ui/Language.h"
+#include "ui/PlayerFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -124,7 +125,7 @@ bool TPuzzleFiles::Save(const TPuzzleDef& Def, const QString& Path, QString& New
         WriteWholeFile(QFile::encodeName(Path).toStdString(), WritePuzzle(Def));
     } catch (const TWriteError& Error) {
         News = Tr("Status", "Cannot save the puzzle to %1: %2; a file there stays as it was")
-                   .arg(Path, QString::fromStdString(Error.Cause()));
+                   .arg(Path, WriteFault(Error));
         return false;
     }
     News = Tr("Status", "Saved %1 to %2").arg(NameOf(Def), Path);

@@ -159,7 +159,7 @@ QString TSettings::Save()
     try {
         WriteWholeFile(QFile::encodeName(File).toStdString(), Text(Values).toStdString());
     } catch (const TWriteError& Error) {
-        return QString::fromStdString(Error.Cause());
+        return WriteFault(Error);
     }
     return {};
 }

@@ -77,7 +77,7 @@ QString TCollectionStore::WriteText(const QString& Path, const std::string& Text
     try {
         WriteWholeFile(QFile::encodeName(Path).toStdString(), Text);
     } catch (const TWriteError& Error) {
-        return QString::fromStdString(Error.Cause());
+        return WriteFault(Error);
     }
     return {};
 }

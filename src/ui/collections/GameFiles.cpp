@@ -90,7 +90,7 @@ bool TGameFiles::Save(const QString& Path, QString& News)
         WriteWholeFile(QFile::encodeName(Path).toStdString(), text);
     } catch (const TWriteError& Error) {
         News = tr("Cannot save the game to %1: %2; a file there stays as it was")
-                   .arg(Path, QString::fromStdString(Error.Cause()));
+                   .arg(Path, WriteFault(Error));
         return false;
     }
     News = tr("Saved the game of %1 to %2").arg(NameOf(Form), Path);

@@ -80,6 +80,8 @@ struct TPrinting::TJob {
                 WriteWholeFile(QFile::encodeName(PdfPath).toStdString(), paper::PuzzlesPdf(Pages));
             else
                 Module = LoadModule<IPrintModule>(ModuleFile, Tr("Status", "print module"), &Fault);
+        } catch (const TWriteError& Error) {
+            Fault = WriteFailure(PdfPath, Error);
         } catch (const std::exception& Error) {
             Fault = QString::fromStdString(Error.what());
         }

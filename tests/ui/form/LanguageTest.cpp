@@ -6,11 +6,13 @@
 // the real widgets, the real popup menu and the real message box.
 #include "FormDriver.h"
 
+#include "files/WholeFile.h"
 #include "records/SolveChart.h"
 #include "ui/Application.h"
 #include "ui/FormGeometry.h"
 #include "ui/Language.h"
 #include "ui/NewPuzzleDialog.h"
+#include "ui/PlayerFiles.h"
 #include "ui/draw/StringGrid.h"
 
 #include <QComboBox>
@@ -40,6 +42,7 @@ struct TWords {
     QString Congratulation;   // the message box's lines
     QStringList Grades;       // the grades Game ▸ New puzzle… offers
     QString ChartSolves;      // the statistics chart told to a screen reader, two Hard solves
+    QString FolderWrite;      // why a folder (%1) cannot be written as a file
 };
 
 const std::array<TWords, 3> Table = {{
@@ -56,7 +59,8 @@ const std::array<TWords, 3> Table = {{
      "Show me",
      "Congratulations!\nKeep up the good work and you will soon make Admiral!",
      {"Easy", "Medium", "Hard", "Expert"},
-     "Hard: 2 solved"},
+     "Hard: 2 solved",
+     "cannot write '%1': it is a folder"},
     {"de",
      {"&Spiel", "&Bearbeiten", "&Ansicht", "&Hilfe"},
      "Strg+Q",
@@ -70,7 +74,8 @@ const std::array<TWords, 3> Table = {{
      "Zeig es mir",
      "Herzlichen Glückwunsch!\nWeiter so, und Sie werden bald Admiral!",
      {"Leicht", "Mittel", "Schwer", "Experte"},
-     "Schwer: 2 gelöst"},
+     "Schwer: 2 gelöst",
+     "'%1' lässt sich nicht schreiben: es ist ein Ordner"},
     {"fr",
      {"&Jeu", "&Édition", "&Affichage", "Aid&e"},
      "Ctrl+Q",
@@ -84,7 +89,8 @@ const std::array<TWords, 3> Table = {{
      "Montre-moi",
      "Félicitations !\nContinuez ainsi et vous serez bientôt amiral !",
      {"Facile", "Moyen", "Difficile", "Expert"},
-     "Difficile : 2 résolues"},
+     "Difficile : 2 résolues",
+     "impossible d'écrire « %1 » : c'est un dossier"},
 }};
 
 // An input the window refuses, and the reason it gives in English, German and French: given to
@@ -307,6 +313,19 @@ private slots:
                           {{QDateTime(QDate(2026, 12, 20), QTime(9, 0), utc), 300}, {QDateTime(QDate(2026, 12, 21), QTime(9, 0), utc), 500}}}},
                         QDate(2026, 11, 25), QDate(2026, 12, 24), utc);
         QCOMPARE(chart.accessibleDescription(), Expected().ChartSolves);
+    }
+
+    // Why a file of the player's cannot be written, as the status line and the print module
+    // give it.
+    void WriteFaultsAreInTheLanguage()
+    {
+        QTemporaryDir dir;
+        try {
+            WriteWholeFile(QFile::encodeName(dir.path()).toStdString(), "x");
+            QFAIL("a folder was written as a file");
+        } catch (const TWriteError& Error) {
+            QCOMPARE(WriteFailure(dir.path(), Error), Expected().FolderWrite.arg(dir.path()));
+        }
     }
 
     void CongratulationIsInTheLanguage()
