@@ -280,6 +280,10 @@
         <source>Skerrow puzzles (*.skerrow);;All files (*)</source>
         <translation>Skerrow-Rätsel (*.skerrow);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Skerrow puzzles and games (*.skerrow *.skerrow-game);;Skerrow puzzles (*.skerrow);;Skerrow games (*.skerrow-game);;All files (*)</source>
+        <translation>Skerrow-Rätsel und -Spiele (*.skerrow *.skerrow-game);;Skerrow-Rätsel (*.skerrow);;Skerrow-Spiele (*.skerrow-game);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>File kinds</name>

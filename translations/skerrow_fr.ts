@@ -280,6 +280,10 @@
         <source>Skerrow puzzles (*.skerrow);;All files (*)</source>
         <translation>Grilles Skerrow (*.skerrow);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Skerrow puzzles and games (*.skerrow *.skerrow-game);;Skerrow puzzles (*.skerrow);;Skerrow games (*.skerrow-game);;All files (*)</source>
+        <translation>Grilles et parties Skerrow (*.skerrow *.skerrow-game);;Grilles Skerrow (*.skerrow);;Parties Skerrow (*.skerrow-game);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>File kinds</name>

@@ -143,8 +143,8 @@ QString TPuzzleFiles::FileFilter() { return Tr("Dialogs", "Skerrow puzzles (*.sk
 
 QString TPuzzleFiles::OpenFilter()
 {
-    return QStringLiteral("Skerrow puzzles and games (*.skerrow *.skerrow-game);;Skerrow puzzles (*.skerrow);;"
-                          "Skerrow games (*.skerrow-game);;All files (*)");
+    return Tr("Dialogs", "Skerrow puzzles and games (*.skerrow *.skerrow-game);;Skerrow puzzles (*.skerrow);;"
+                         "Skerrow games (*.skerrow-game);;All files (*)");
 }
 
 } // namespace skerrow
