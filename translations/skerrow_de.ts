@@ -2755,32 +2755,12 @@ Das Kästchen unten zeigt oder verbirgt die Felder, die kein Schiffsteil aufnehm
 <context>
     <name>Writing</name>
     <message>
-        <source>it is a named pipe (FIFO)</source>
-        <translation>es ist eine benannte Pipe (FIFO)</translation>
-    </message>
-    <message>
-        <source>it is a device</source>
-        <translation>es ist ein Gerät</translation>
-    </message>
-    <message>
-        <source>it is a socket</source>
-        <translation>es ist ein Socket</translation>
-    </message>
-    <message>
-        <source>it is no regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>no name is free for a new file beside it</source>
         <translation>daneben ist kein Name für eine neue Datei frei</translation>
     </message>
     <message>
         <source>no file named</source>
         <translation>kein Dateiname angegeben</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>setting its permissions</source>

@@ -2755,32 +2755,12 @@ La case à cocher ci-dessous montre ou cache les cases qui ne peuvent recevoir a
 <context>
     <name>Writing</name>
     <message>
-        <source>it is a named pipe (FIFO)</source>
-        <translation>c&apos;est un tube nommé (FIFO)</translation>
-    </message>
-    <message>
-        <source>it is a device</source>
-        <translation>c&apos;est un périphérique</translation>
-    </message>
-    <message>
-        <source>it is a socket</source>
-        <translation>c&apos;est un socket</translation>
-    </message>
-    <message>
-        <source>it is no regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>no name is free for a new file beside it</source>
         <translation>aucun nom n&apos;est libre pour un nouveau fichier à côté</translation>
     </message>
     <message>
         <source>no file named</source>
         <translation>aucun fichier nommé</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>setting its permissions</source>

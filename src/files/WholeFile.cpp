@@ -1,5 +1,6 @@
 #include "files/WholeFile.h"
 
+#include "files/RegularFile.h"
 #include "model/Words.h"
 
 #include <atomic>
@@ -21,20 +22,11 @@ namespace {
     throw TWriteError(Path, Cause, Step);
 }
 
-// Why Path cannot be replaced by a new file when something other than a file or a folder is there
-// (a pipe or a device stays what it is); null when nothing stops it.
-const char* NotReplaceable(const std::string& Path)
+// Refuses to write where something other than a file is: a folder, a pipe or a device stays
+// what it is. Kind as NonRegularKind words it ("a folder").
+[[noreturn]] void FailKind(const std::string& Path, const std::string& Kind)
 {
-    struct stat Info {};
-    if (::stat(Path.c_str(), &Info) != 0 || S_ISREG(Info.st_mode) || S_ISDIR(Info.st_mode))
-        return nullptr;
-    if (S_ISFIFO(Info.st_mode))
-        return WordsNoop("Writing", "it is a named pipe (FIFO)");
-    if (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode))
-        return WordsNoop("Writing", "it is a device");
-    if (S_ISSOCK(Info.st_mode))
-        return WordsNoop("Writing", "it is a socket");
-    return WordsNoop("Writing", "it is no regular file");
+    throw TWriteError(Path, "it is " + Kind, {}, Kind);
 }
 
 // A new file beside Path, only ours: its name and its descriptor.
@@ -57,22 +49,21 @@ std::pair<std::string, int> CreateBeside(const std::filesystem::path& Target, co
 
 } // namespace
 
-TWriteError::TWriteError(const std::string& Path, std::string Cause, const std::string& Step)
+TWriteError::TWriteError(const std::string& Path, std::string Cause, const std::string& Step, std::string Kind)
     : std::runtime_error("cannot write '" + Path + "': " + Cause + (Step.empty() ? "" : " (" + Step + ")")),
-      FCause(std::move(Cause)), FStep(Step)
+      FCause(std::move(Cause)), FStep(Step), FKind(std::move(Kind))
 {
 }
 
 void WriteWholeFile(const std::string& Path, std::string_view Bytes)
 {
     const std::filesystem::path Target(Path);
-    std::error_code Ignored;
     if (Path.empty())
         Fail(Path, WordsNoop("Writing", "no file named"));
-    if (!Target.has_filename() || std::filesystem::is_directory(Target, Ignored))
-        Fail(Path, WordsNoop("Writing", "it is a folder"));
-    if (const char* Why = NotReplaceable(Path))
-        Fail(Path, Why);
+    if (!Target.has_filename())
+        FailKind(Path, WordsNoop("File kinds", "a folder"));
+    if (const std::string Kind = NonRegularKind(Path); !Kind.empty())
+        FailKind(Path, Kind);
 
     const auto [Temporary, File] = CreateBeside(Target, Path);
     // Says why, with errno as the step that failed left it, after removing the new file.

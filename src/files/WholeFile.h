@@ -15,15 +15,18 @@ namespace skerrow {
 // device (writing)"; Cause(): the cause alone.
 class TWriteError : public std::runtime_error {
 public:
-    TWriteError(const std::string& Path, std::string Cause, const std::string& Step = {});
+    TWriteError(const std::string& Path, std::string Cause, const std::string& Step = {}, std::string Kind = {});
     // Why, in English: the system's reason, or one of this writer's own, which the window looks up
-    // in the player's language (context "Writing"); and the step it failed at, or empty.
+    // in the player's language (context "Writing"); the step it failed at, or empty; and what is
+    // at the name when that is no file ("a folder", as NonRegularKind words it), or empty.
     const std::string& Cause() const { return FCause; }
     const std::string& Step() const { return FStep; }
+    const std::string& Kind() const { return FKind; }
 
 private:
     std::string FCause;
     std::string FStep;
+    std::string FKind;
 };
 
 // Throws TWriteError when Path cannot be written (a folder missing or not writable, Path a

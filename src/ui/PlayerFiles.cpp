@@ -36,6 +36,9 @@ TPlayerFolder Folder(const char* Variable, const char* UnderHome)
     return {QDir::cleanPath(home + QChar('/') + QLatin1String(UnderHome) + QChar('/') + app), {}};
 }
 
+// "it is a named pipe (FIFO)": Kind as NonRegularKind words it.
+QString ItIs(const std::string& Kind) { return Tr("Status", "it is %1").arg(Tr("File kinds", Kind.c_str())); }
+
 // Tries this many names for a file set aside before it gives up.
 constexpr int SetAsideNames = 100;
 
@@ -69,14 +72,17 @@ QString ReadFault(const TFileReadError& Error)
     const QString reason = QString::fromStdString(Error.Reason());
     switch (Error.Kind()) {
     case TFileReadError::TKind::Missing: return {};
-    case TFileReadError::TKind::NotRegular: return Tr("Status", "it is %1").arg(Tr("File kinds", Error.Reason().c_str()));
+    case TFileReadError::TKind::NotRegular: return ItIs(Error.Reason());
     case TFileReadError::TKind::TooLarge: return Tr("Status", "it is far too large");
     case TFileReadError::TKind::Unreadable: break;
     }
     return reason;
 }
 
-QString WriteFault(const TWriteError& Error) { return Tr("Writing", Error.Cause().c_str()); }
+QString WriteFault(const TWriteError& Error)
+{
+    return Error.Kind().empty() ? Tr("Writing", Error.Cause().c_str()) : ItIs(Error.Kind());
+}
 
 QString WriteFailure(const QString& Path, const TWriteError& Error)
 {
